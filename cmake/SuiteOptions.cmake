@@ -1,0 +1,29 @@
+# Compiler flags shared by every target of the suite.
+add_library(suite_options INTERFACE)
+target_compile_options(suite_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow
+                                               -Wnon-virtual-dtor -Wold-style-cast)
+if(SUITE_WARNINGS_AS_ERRORS)
+    target_compile_options(suite_options INTERFACE -Werror)
+endif()
+target_compile_definitions(suite_options INTERFACE QT_NO_KEYWORDS QT_NO_CAST_FROM_ASCII
+                                                   SUITE_VERSION="${PROJECT_VERSION}")
+
+if(SUITE_SANITIZERS)
+    set(_suite_san -fsanitize=address,undefined -fno-sanitize-recover=undefined
+                   -fno-omit-frame-pointer)
+    target_compile_options(suite_options INTERFACE ${_suite_san})
+    target_link_options(suite_options INTERFACE ${_suite_san})
+endif()
+
+# A program of the suite: built into the shared bin directory and installed beside its siblings.
+function(suite_program target)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_BIN_DIR}")
+    install(TARGETS ${target} RUNTIME DESTINATION bin)
+endfunction()
+
+# A data file that ships beside the programs (for example readme.txt).
+function(suite_program_data file)
+    get_filename_component(_name "${file}" NAME)
+    configure_file("${file}" "${SUITE_BIN_DIR}/${_name}" COPYONLY)
+    install(FILES "${file}" DESTINATION bin)
+endfunction()

@@ -1,0 +1,149 @@
+#include "common/File_IO.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Linux has no sharing modes: an open file never keeps other readers or writers out, which is
+// what the suite asks for anyway.
+namespace common {
+namespace {
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd)
+        : m_fd(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    [[nodiscard]] int get() const { return m_fd; }
+    [[nodiscard]] bool isOpen() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+// Opens an existing regular file; a directory counts as a file that cannot be opened.
+int OpenExisting(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::optional<off_t> FileSize(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        return std::nullopt;
+    }
+    return st.st_size;
+}
+
+bool ReadFully(int fd, char* out, std::size_t count, off_t offset) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::pread(fd, out + done, count - done, offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return n == 0;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool WriteFully(int fd, std::string_view block, off_t offset) {
+    std::size_t done = 0;
+    while (done < block.size()) {
+        const ssize_t n = ::pwrite(fd, block.data() + done, block.size() - done,
+                                   offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> ReadFileTail(const std::string& path, std::uint32_t distance,
+                                        std::uint32_t count) {
+    const FileDescriptor file(OpenExisting(path, O_RDONLY));
+    if (!file.isOpen()) {
+        return std::nullopt;
+    }
+    std::string buffer(static_cast<std::size_t>(count) + 1, '\0');
+    const auto size = FileSize(file.get());
+    if (size && *size >= static_cast<off_t>(distance)) {
+        // A short read leaves the rest NUL, which is what the callers expect of a short file.
+        (void)ReadFully(file.get(), buffer.data(), count, *size - distance);
+    }
+    return buffer;
+}
+
+WriteTailResult WriteFileTail(const std::string& path, std::uint32_t distance,
+                              std::string_view block, bool lengthenFirst, const WriteRetry& retry) {
+    int fd = -1;
+    for (int attempt = 1; attempt <= retry.attempts; ++attempt) {
+        fd = OpenExisting(path, O_RDWR);
+        // The pause follows a successful open as well: it gives whoever just let go of the
+        // file (the media player) time to finish.
+        if (attempt < retry.attempts && retry.yield) {
+            for (int i = 0; i < retry.yieldsPerAttempt; ++i) {
+                retry.yield();
+            }
+        }
+        if (fd >= 0) {
+            break;
+        }
+    }
+    const FileDescriptor file(fd);
+    if (!file.isOpen()) {
+        return WriteTailResult::OpenFailed;
+    }
+
+    const auto oldSize = FileSize(file.get());
+    if (!oldSize) {
+        return WriteTailResult::WriteFailed;
+    }
+    off_t size = *oldSize;
+    if (lengthenFirst) {
+        if (::ftruncate(file.get(), size + distance) != 0) {
+            return WriteTailResult::WriteFailed;
+        }
+        size += distance;
+    } else if (size < static_cast<off_t>(distance)) {
+        // Writing before the start of the file would mean writing far past its end instead.
+        return WriteTailResult::WriteFailed;
+    }
+
+    const bool written =
+        WriteFully(file.get(), block, size - distance) && ::fdatasync(file.get()) == 0;
+    if (!written) {
+        if (lengthenFirst) {
+            // Never leave a file longer than it was with zeros where the tag should be.
+            (void)::ftruncate(file.get(), *oldSize);
+        }
+        return WriteTailResult::WriteFailed;
+    }
+    return WriteTailResult::Written;
+}
+
+} // namespace common
