@@ -28,8 +28,9 @@ private:
     int m_fd;
 };
 
-// Opens an existing regular file; a directory counts as a file that cannot be opened.
-int OpenExisting(const std::string& path, int flags) {
+// Opens an existing regular file and takes its size; a directory counts as a file that cannot
+// be opened.
+int OpenExisting(const std::string& path, int flags, off_t& size) {
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
     if (fd < 0) {
         return -1;
@@ -39,15 +40,8 @@ int OpenExisting(const std::string& path, int flags) {
         ::close(fd);
         return -1;
     }
+    size = st.st_size;
     return fd;
-}
-
-std::optional<off_t> FileSize(int fd) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        return std::nullopt;
-    }
-    return st.st_size;
 }
 
 bool ReadFully(int fd, char* out, std::size_t count, off_t offset) {
@@ -85,15 +79,15 @@ bool WriteFully(int fd, std::string_view block, off_t offset) {
 
 std::optional<std::string> ReadFileTail(const std::string& path, std::uint32_t distance,
                                         std::uint32_t count) {
-    const FileDescriptor file(OpenExisting(path, O_RDONLY));
+    off_t size = 0;
+    const FileDescriptor file(OpenExisting(path, O_RDONLY, size));
     if (!file.isOpen()) {
         return std::nullopt;
     }
     std::string buffer(static_cast<std::size_t>(count) + 1, '\0');
-    const auto size = FileSize(file.get());
-    if (size && *size >= static_cast<off_t>(distance)) {
+    if (size >= static_cast<off_t>(distance)) {
         // A short read leaves the rest NUL, which is what the callers expect of a short file.
-        (void)ReadFully(file.get(), buffer.data(), count, *size - distance);
+        (void)ReadFully(file.get(), buffer.data(), count, size - distance);
     }
     return buffer;
 }
@@ -101,8 +95,9 @@ std::optional<std::string> ReadFileTail(const std::string& path, std::uint32_t d
 WriteTailResult WriteFileTail(const std::string& path, std::uint32_t distance,
                               std::string_view block, bool lengthenFirst, const WriteRetry& retry) {
     int fd = -1;
+    off_t oldSize = 0;
     for (int attempt = 1; attempt <= retry.attempts; ++attempt) {
-        fd = OpenExisting(path, O_RDWR);
+        fd = OpenExisting(path, O_RDWR, oldSize);
         // The pause follows a successful open as well: it gives whoever just let go of the
         // file (the media player) time to finish.
         if (attempt < retry.attempts && retry.yield) {
@@ -119,11 +114,7 @@ WriteTailResult WriteFileTail(const std::string& path, std::uint32_t distance,
         return WriteTailResult::OpenFailed;
     }
 
-    const auto oldSize = FileSize(file.get());
-    if (!oldSize) {
-        return WriteTailResult::WriteFailed;
-    }
-    off_t size = *oldSize;
+    off_t size = oldSize;
     if (lengthenFirst) {
         if (::ftruncate(file.get(), size + distance) != 0) {
             return WriteTailResult::WriteFailed;
@@ -139,7 +130,7 @@ WriteTailResult WriteFileTail(const std::string& path, std::uint32_t distance,
     if (!written) {
         if (lengthenFirst) {
             // Never leave a file longer than it was with zeros where the tag should be.
-            (void)::ftruncate(file.get(), *oldSize);
+            (void)::ftruncate(file.get(), oldSize);
         }
         return WriteTailResult::WriteFailed;
     }
