@@ -42,6 +42,7 @@ private Q_SLOTS:
     void stranglyPlacedMarkerIsNeverOverwritten();
     void unwritableFileGivesUpAfterTheAttempts();
     void retryYieldsBetweenAttempts();
+    void filesOver4GiB();
 };
 
 void tst_TagRecord::trimTrailingBlanks_data() {
@@ -230,6 +231,22 @@ void tst_TagRecord::retryYieldsBetweenAttempts() {
              WriteTailResult::Written);
     QCOMPARE(TagFixture::contents(late).size(), 300 + 128);
     QCOMPARE(yields, 15); // the file opens at the fifth attempt, whose pause runs in full
+}
+
+void tst_TagRecord::filesOver4GiB() {
+    const TagFixture fixture;
+    const QString path = fixture.write("big.mp3", {});
+    const qint64 size = (qint64(1) << 32) + 1000; // sparse: no real disk is used
+    QVERIFY(QFile::resize(path, size));
+
+    const TagRecord tag = Record("Long", "Player");
+    QCOMPARE(common::WriteTagRecord(path.toStdString(), tag, NoWait()), WriteTailResult::Written);
+    QCOMPARE(QFileInfo(path).size(), size + 128);
+    QCOMPARE(common::ReadTagRecord(path.toStdString()).record, tag);
+
+    QCOMPARE(common::WriteTagRecord(path.toStdString(), Record("Again", ""), NoWait()),
+             WriteTailResult::Written);
+    QCOMPARE(QFileInfo(path).size(), size + 128);
 }
 
 QTEST_APPLESS_MAIN(tst_TagRecord)
