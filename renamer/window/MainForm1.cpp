@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -54,6 +55,10 @@ QPlainTextEdit* LegendBox(QWidget* parent, const char* name, const QString& text
     box->setFrameShape(QFrame::NoFrame);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setGeometry(rect);
+    QPalette legend = box->palette();
+    legend.setColor(QPalette::Base, Qt::black);
+    legend.setColor(QPalette::Text, Qt::white);
+    box->setPalette(legend);
     return box;
 }
 
@@ -117,11 +122,15 @@ MainForm1::MainForm1(MessageBoxes& messages, const Volumes& volumes, const QStri
 }
 
 void MainForm1::buildControls() {
+    // White on black; the lists and the template box keep the desktop's own colours.
+    QPalette dark = palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    setPalette(dark);
+    setAutoFillBackground(true);
     setStyleSheet(QStringLiteral(
-        "MainForm1, QGroupBox, QCheckBox, QPlainTextEdit { background: black; color: white; }"
-        "QGroupBox { border: 1px solid gray; margin-top: 8px; padding-top: 4px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"
-        "QLabel#MP3Founded { background: white; color: black; border: 1px solid black; }"
+        "QGroupBox, QCheckBox, QStatusBar { color: white; }"
+        "QLabel#MP3Founded { background: white; color: black; border: 1px solid gray; }"
         "QPushButton#Label1, QPushButton#Label2 { background: transparent; color: rgb(0, 192, "
         "192); border: 1px solid rgb(0, 192, 192); font-family: Arial; font-size: 9pt; "
         "font-weight: bold; }"));
@@ -196,8 +205,7 @@ void MainForm1::setStatus(const QString& text) {
 void MainForm1::setBusy(bool busy) {
     // While a walk lets events run, nothing may start another walk over the same state.
     m_busy = busy;
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{m_drive1, m_dir1, m_check1, m_label1, m_label2}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{m_drive1, m_dir1, m_check1, m_label1}) {
         control->setEnabled(!busy);
     }
     m_file1->setEnabled(!busy && !m_check1->isChecked());

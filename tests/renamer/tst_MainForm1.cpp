@@ -86,6 +86,8 @@ private Q_SLOTS:
     void allFilesRun();
     void selectedFilesRun();
     void treeRunShowsCountsStatusAndProgress();
+    void closingEndsATreeRunAfterTheCurrentFile();
+    void templateEditDuringATreeRunAppliesToTheNextFile();
     void fileThatCannotBeOpenedIsReported();
     void unreadableDriveReturnsToThePreviousOne();
     void directoryChangeCounts();
@@ -238,6 +240,36 @@ void tst_MainForm1::treeRunShowsCountsStatusAndProgress() {
     QCOMPARE(fixture.entries(u"sub/deeper"_qs), QStringList{u"Abc - Three.mp3"_qs});
     QCOMPARE(fixture.entries(u".hidden"_qs), QStringList{u"h.mp3"_qs});
     QCOMPARE(fixture.checksums(), before);
+}
+
+void tst_MainForm1::closingEndsATreeRunAfterTheCurrentFile() {
+    const Mp3Fixture fixture;
+    fixture.write(u"a.mp3"_qs, Song("Abc", "One"));
+    fixture.write(u"b.mp3"_qs, Song("Abc", "Two"));
+    fixture.write(u"sub/c.mp3"_qs, Song("Abc", "Three"));
+    Window w(fixture.root());
+    w.form.show();
+    w.click("Check2");
+    QTimer::singleShot(0, &w.form, [&] { w.form.close(); });
+
+    w.click("Label1");
+
+    QCOMPARE(fixture.entries(), (QStringList{u"Abc - One.mp3"_qs, u"b.mp3"_qs, u"sub"_qs}));
+    QCOMPARE(fixture.entries(u"sub"_qs), QStringList{u"c.mp3"_qs});
+    QCOMPARE(w.founded(), u"1"_qs);
+}
+
+void tst_MainForm1::templateEditDuringATreeRunAppliesToTheNextFile() {
+    const Mp3Fixture fixture;
+    fixture.write(u"a.mp3"_qs, Song("Abc", "One"));
+    fixture.write(u"b.mp3"_qs, Song("Abc", "Two"));
+    Window w(fixture.root());
+    w.click("Check2");
+    QTimer::singleShot(0, &w.form, [&] { w.get<QLineEdit>("Text1")->setText(u"§2"_qs); });
+
+    w.click("Label1");
+
+    QCOMPARE(fixture.entries(), (QStringList{u"Abc - One.mp3"_qs, u"Two.mp3"_qs}));
 }
 
 void tst_MainForm1::fileThatCannotBeOpenedIsReported() {
