@@ -78,7 +78,8 @@ std::string Bytes(const QString& path) {
 
 MainForm1::MainForm1(MessageBoxes& messages, const Volumes& volumes, const QString& startPlace,
                      QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+    // A fixed frame with a close button only, above the other windows.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , m_messages(messages)
     , m_volumes(volumes.mounted())
