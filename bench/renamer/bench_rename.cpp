@@ -108,6 +108,8 @@ void RenameFreshCopies(benchmark::State& state, Rename rename) {
     for (auto _ : state) {
         bench::TempTree copy("bench-rename");
         std::filesystem::copy(master, copy.root(), std::filesystem::copy_options::recursive);
+        // Writing the copy back must not weigh on the timed renames.
+        ::sync();
         const auto start = std::chrono::steady_clock::now();
         const bool ok = rename(copy.root().string());
         const auto end = std::chrono::steady_clock::now();
