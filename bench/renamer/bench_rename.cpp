@@ -1,0 +1,140 @@
+// Renames a generated tree of 10,000 tagged files in 100 directories to "artist - title.mp3":
+// through quillet's command-line mode, and through the plainest C loop that does the same job
+// (read the last 130 bytes, build the name, rename) as the yardstick. Each run works on a fresh
+// copy of the tree; the copying is not timed.
+#include "BenchTree.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr std::size_t kDirs = 100;
+constexpr std::size_t kFilesPerDir = 100;
+
+const std::filesystem::path& MasterTree() {
+    static bench::TempTree tree("bench-rename-master");
+    static const bool made = [] {
+        bench::MakeTaggedTree(tree.root(), kDirs, kFilesPerDir);
+        return true;
+    }();
+    (void)made;
+    return tree.root();
+}
+
+std::string Trimmed(const char* field, std::size_t length) {
+    std::size_t n = strnlen(field, length);
+    while (n > 0 && field[n - 1] == ' ') {
+        --n;
+    }
+    return std::string(field, n);
+}
+
+std::size_t PlainLoop(const std::string& root) {
+    std::size_t renamed = 0;
+    DIR* top = ::opendir(root.c_str());
+    while (const dirent* d = ::readdir(top)) {
+        if (d->d_name[0] == '.') {
+            continue;
+        }
+        const std::string dir = root + '/' + d->d_name + '/';
+        DIR* sub = ::opendir(dir.c_str());
+        while (const dirent* f = ::readdir(sub)) {
+            const std::size_t len = std::strlen(f->d_name);
+            if (len < 4 || strcasecmp(f->d_name + len - 4, ".mp3") != 0) {
+                continue;
+            }
+            const std::string path = dir + f->d_name;
+            const int fd = ::open(path.c_str(), O_RDONLY);
+            struct stat st {};
+            char tail[131] = {};
+            if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size < 130 ||
+                ::pread(fd, tail, 130, st.st_size - 130) != 130) {
+                if (fd >= 0) {
+                    ::close(fd);
+                }
+                continue;
+            }
+            ::close(fd);
+            const char* tag = static_cast<const char*>(memmem(tail, 130, "TAG", 3));
+            if (tag == nullptr || tag + 63 > tail + 130) {
+                continue;
+            }
+            const std::string name = Trimmed(tag + 33, 30) + " - " + Trimmed(tag + 3, 30) + ".mp3";
+            if (::rename(path.c_str(), (dir + name).c_str()) == 0) {
+                ++renamed;
+            }
+        }
+        ::closedir(sub);
+    }
+    ::closedir(top);
+    return renamed;
+}
+
+int RunQuillet(const std::string& root) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string program = QUILLET_PATH;
+    std::string recurse = "--recurse";
+    std::string dir = root;
+    char* argv[] = {program.data(), recurse.data(), dir.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+template <typename Rename>
+void RenameFreshCopies(benchmark::State& state, Rename rename) {
+    const auto& master = MasterTree();
+    for (auto _ : state) {
+        bench::TempTree copy("bench-rename");
+        std::filesystem::copy(master, copy.root(), std::filesystem::copy_options::recursive);
+        // Writing the copy back must not weigh on the timed renames.
+        ::sync();
+        const auto start = std::chrono::steady_clock::now();
+        const bool ok = rename(copy.root().string());
+        const auto end = std::chrono::steady_clock::now();
+        if (!ok) {
+            state.SkipWithError("the renaming failed");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["files/s"] =
+        benchmark::Counter(static_cast<double>(kDirs * kFilesPerDir * state.iterations()),
+                           benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_PlainLoop(benchmark::State& state) {
+    RenameFreshCopies(
+        state, [](const std::string& root) { return PlainLoop(root) == kDirs * kFilesPerDir; });
+}
+
+void BM_QuilletCommandLine(benchmark::State& state) {
+    RenameFreshCopies(state, [](const std::string& root) { return RunQuillet(root) == 0; });
+}
+
+} // namespace
+
+BENCHMARK(BM_PlainLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_QuilletCommandLine)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK_MAIN();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+// quillet [--template T] [--recurse] [--dry-run] DIRECTORY
+// quillet [--template T] [--dry-run] FILE...
+// `args` leaves out the program's name. Returns the exit status: 0 when every file with a
+// usable tag got its new name, 1 when some could not, 2 for wrong arguments.
+[[nodiscard]] int RunCommandLine(const std::vector<std::string>& args, std::ostream& out,
+                                 std::ostream& err);
+
+} // namespace quillet

@@ -1,0 +1,92 @@
+#include "renamer/core/MainModule.h"
+
+#include "renamer/core/DirectoryListing.h"
+#include "renamer/core/SearchDIR.h"
+
+namespace quillet {
+
+std::string WithTrailingSlash(std::string path) {
+    if (path.empty() || path.back() != '/') {
+        path += '/';
+    }
+    return path;
+}
+
+MainModule::MainModule(Hooks hooks)
+    : m_hooks(std::move(hooks)) {}
+
+bool MainModule::Yield() const {
+    if (m_hooks.yield) {
+        m_hooks.yield();
+    }
+    return m_hooks.stopped && m_hooks.stopped();
+}
+
+std::int64_t MainModule::ScanTree(const std::string& directory) {
+    m_basePath = WithTrailingSlash(directory);
+    m_fileCount = 0;
+    // A run still going inside a pending event keeps its own copy; this one may change freely.
+    std::vector<std::string> dirList;
+    CollectDirs(m_basePath, dirList, m_hooks.yield);
+    m_dirList = std::move(dirList);
+    m_countOnly = true;
+    const auto dirs = m_dirList;
+    for (const auto& dir : dirs) {
+        (void)ScanMP3Files(dir);
+        if (Yield()) {
+            break;
+        }
+    }
+    return m_fileCount;
+}
+
+std::int64_t MainModule::RenameTree(std::int64_t fileTotal) {
+    m_fileTotal = fileTotal;
+    m_countOnly = false;
+    m_fileCount = 0;
+    const auto dirs = m_dirList;
+    for (const auto& dir : dirs) {
+        if (!ScanMP3Files(dir)) {
+            break;
+        }
+    }
+    return m_fileCount;
+}
+
+bool MainModule::ScanMP3Files(const std::string& directory) {
+    // A directory named like an MP3 file ends the walk of the directory that holds it.
+    DirectoryListing listing(directory, Mp3Entries::UpToFirstDirectory);
+    if (m_countOnly) {
+        m_fileCount += static_cast<std::int64_t>(listing.mp3Files().size());
+        return true;
+    }
+    for (const auto& name : listing.mp3Files()) {
+        if (m_fileCount > m_fileTotal) {
+            return true;
+        }
+        const auto result = RenameByTag(listing, name, m_hooks.templateText());
+        if (m_hooks.fileDone) {
+            m_hooks.fileDone(directory + name, result);
+        }
+        if (m_hooks.step) {
+            m_hooks.step();
+        }
+        ++m_fileCount;
+        if (Yield()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void MainModule::RenameFiles(const std::string& directory, const std::vector<std::string>& names) {
+    DirectoryListing listing(WithTrailingSlash(directory), Mp3Entries::AllFiles);
+    for (const auto& name : names) {
+        const auto result = RenameByTag(listing, name, m_hooks.templateText());
+        if (m_hooks.fileDone) {
+            m_hooks.fileDone(listing.directory() + name, result);
+        }
+    }
+}
+
+} // namespace quillet

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "renamer/core/RenameByTag.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+// The walk state the window's handlers share, and the runs that use it. Holds no widget: the
+// window hands in what it must be asked or told through the hooks.
+class MainModule {
+public:
+    struct Hooks {
+        std::function<std::string()> templateText; // read again at each file
+        std::function<void()> yield;               // lets pending window events run
+        std::function<void()> step;                // one step of the progress bar
+        std::function<void(const std::string& path, const FileResult&)> fileDone;
+        std::function<bool()> stopped; // the program is closing: end the walk after this file
+    };
+
+    explicit MainModule(Hooks hooks);
+
+    // Collects the tree below `directory` into the directory list and counts its MP3 files.
+    [[nodiscard]] std::int64_t ScanTree(const std::string& directory);
+
+    // Renames the files of the last scanned tree; handles at most `fileTotal` + 1 of them.
+    // Returns the number handled.
+    [[nodiscard]] std::int64_t RenameTree(std::int64_t fileTotal);
+
+    // Renames the given files of one directory, without steps or pending events in between.
+    void RenameFiles(const std::string& directory, const std::vector<std::string>& names);
+
+    [[nodiscard]] const std::vector<std::string>& DirList() const { return m_dirList; }
+    [[nodiscard]] const std::string& BasePath() const { return m_basePath; }
+
+private:
+    // False when the walk must end.
+    [[nodiscard]] bool ScanMP3Files(const std::string& directory);
+    // Lets pending events run; true when the walk must end.
+    [[nodiscard]] bool Yield() const;
+
+    Hooks m_hooks;
+    std::string m_basePath;
+    std::vector<std::string> m_dirList;
+    std::int64_t m_fileCount = 0;
+    std::int64_t m_fileTotal = 0;
+    bool m_countOnly = true;
+};
+
+// `path` with a "/" at its end.
+[[nodiscard]] std::string WithTrailingSlash(std::string path);
+
+} // namespace quillet

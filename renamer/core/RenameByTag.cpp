@@ -1,0 +1,86 @@
+#include "renamer/core/RenameByTag.h"
+
+#include "common/File_IO.h"
+#include "common/TagLayout.h"
+#include "renamer/core/SafeRename.h"
+#include "renamer/core/TagName.h"
+
+#include <climits>
+
+namespace quillet {
+namespace {
+
+FileOutcome FromRename(RenameOutcome outcome) {
+    switch (outcome) {
+    case RenameOutcome::Renamed:
+        return FileOutcome::Renamed;
+    case RenameOutcome::Exists:
+        return FileOutcome::NameTaken;
+    case RenameOutcome::TooLong:
+        return FileOutcome::TooLong;
+    case RenameOutcome::Unsafe:
+        return FileOutcome::Unsafe;
+    case RenameOutcome::Failed:
+        break;
+    }
+    return FileOutcome::Failed;
+}
+
+} // namespace
+
+bool IsFailure(FileOutcome outcome) {
+    switch (outcome) {
+    case FileOutcome::Renamed:
+    case FileOutcome::NoTag:
+    case FileOutcome::NoFieldValue:
+    case FileOutcome::SameName:
+        return false;
+    default:
+        return true;
+    }
+}
+
+FileResult RenameByTag(DirectoryListing& listing, const std::string& name,
+                       std::string_view templateText, bool apply) {
+    using common::TagLayout::kTailSize;
+    const std::string path = listing.directory() + name;
+    const auto tail = common::ReadFileTail(path, kTailSize, kTailSize);
+    if (!tail) {
+        return {.outcome = FileOutcome::CannotOpen, .newName = {}, .error = 0};
+    }
+    auto tagName = BuildTagName(std::string_view(*tail).substr(0, kTailSize), templateText);
+    FileResult result{
+        .outcome = FileOutcome::Renamed, .newName = std::move(tagName.name), .error = 0};
+    switch (tagName.outcome) {
+    case NameOutcome::NoTag:
+        result.outcome = FileOutcome::NoTag;
+        return result;
+    case NameOutcome::NoFieldValue:
+        result.outcome = FileOutcome::NoFieldValue;
+        return result;
+    case NameOutcome::Separator:
+        result.outcome = FileOutcome::Separator;
+        return result;
+    case NameOutcome::Named:
+        break;
+    }
+
+    if (result.newName == name) {
+        result.outcome = FileOutcome::SameName;
+    } else if (result.newName.size() > NAME_MAX) {
+        result.outcome = FileOutcome::TooLong;
+    } else if (listing.isTaken(result.newName)) {
+        result.outcome = FileOutcome::NameTaken;
+    } else if (apply) {
+        // The listing may be stale; the rename itself refuses to replace all the same.
+        const auto renamed = RenameNoReplace(path, listing.directory() + result.newName);
+        result.outcome = FromRename(renamed.outcome);
+        result.error = renamed.error;
+    }
+    if (result.outcome == FileOutcome::Renamed) {
+        listing.recordRename(name, result.newName);
+    }
+    return result;
+}
+
+} // namespace quillet

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+// Renaming that never replaces a file: on Linux rename() silently removes a file of the new
+// name, which would lose it.
+namespace quillet {
+
+enum class RenameOutcome {
+    Renamed,
+    Exists,  // a file of the new name exists; nothing changed
+    TooLong, // the new name is longer than the file system allows; nothing changed
+    Unsafe,  // the file system can neither refuse to replace nor link; nothing changed
+    Failed,  // any other refusal, `error` says which; nothing changed
+};
+
+struct RenameResult {
+    RenameOutcome outcome = RenameOutcome::Failed;
+    int error = 0; // errno of a Failed rename
+};
+
+// renameat2 with RENAME_NOREPLACE, or RenameByLink where the file system lacks it.
+[[nodiscard]] RenameResult RenameNoReplace(const std::string& from, const std::string& to);
+
+// link() refuses an existing name, so linking and then unlinking the old name never replaces.
+[[nodiscard]] RenameResult RenameByLink(const std::string& from, const std::string& to);
+
+} // namespace quillet

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The file name a tag and a template give, without touching any file.
+namespace quillet {
+
+enum class NameOutcome {
+    Named,        // `name` is the new name, extension included
+    NoTag,        // no "tag" in any letter case in the tail
+    NoFieldValue, // no placeholder of the template has a value
+    Separator,    // `name` would hold a path separator, so it is no plain name
+};
+
+struct TagName {
+    NameOutcome outcome = NameOutcome::NoTag;
+    std::string name; // UTF-8; set for Named and Separator
+};
+
+// `tail` holds the last bytes of the file as ReadFileTail returns them; `templateText` is the
+// user's template in UTF-8, where "§" followed by a digit 1 to 5 names a field.
+[[nodiscard]] TagName BuildTagName(std::string_view tail, std::string_view templateText);
+
+} // namespace quillet

@@ -1,0 +1,321 @@
+#include "renamer/window/MainForm1.h"
+
+#include "common/TagPlaceholders.h"
+#include "renamer/window/DirListBox.h"
+#include "renamer/window/FileListBox.h"
+#include "renamer/window/MessageBoxes.h"
+#include "renamer/window/Progress_Bar.h"
+#include "renamer/window/StepProgressBar.h"
+#include "renamer/window/Volumes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include <climits>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Quillet'98");
+const QString kReady = QStringLiteral("Status: Ready");
+const QString kScanning = QStringLiteral("Status: Scanning subdirectories... PLEASE WAIT");
+constexpr QSize kClientSize(540, 380);
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QString Legend(std::size_t first, std::size_t last) {
+    QStringList lines;
+    for (std::size_t i = first; i <= last; ++i) {
+        const auto text = common::kPlaceholderHelpTexts.at(i);
+        lines.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QPlainTextEdit* LegendBox(QWidget* parent, const char* name, const QString& text, QRect rect) {
+    auto* box = new QPlainTextEdit(text, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setGeometry(rect);
+    QPalette legend = box->palette();
+    legend.setColor(QPalette::Base, Qt::black);
+    legend.setColor(QPalette::Text, Qt::white);
+    box->setPalette(legend);
+    return box;
+}
+
+QPushButton* ButtonLabel(QWidget* parent, const char* name, const QString& text, QRect rect) {
+    auto* label = new QPushButton(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFlat(true);
+    label->setGeometry(rect);
+    return label;
+}
+
+std::string Bytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+MainForm1::MainForm1(MessageBoxes& messages, const Volumes& volumes, const QString& startPlace,
+                     QWidget* parent)
+    // A fixed frame with a close button only, above the other windows.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+    , m_messages(messages)
+    , m_volumes(volumes.mounted())
+    , m_module({
+          .templateText = [this] { return m_text1->text().toUtf8().toStdString(); },
+          .yield = [] { QCoreApplication::processEvents(); },
+          .step = [this] { m_progressBar->stepIt(); },
+          .fileDone = [this](const std::string& path,
+                             const quillet::FileResult& result) { fileDone(path, result); },
+          .stopped = [this] { return m_closing; },
+      }) {
+    setObjectName(QStringLiteral("MainForm1"));
+    setWindowTitle(kTitle);
+    setFixedSize(kClientSize);
+    buildControls();
+
+    const int w = kClientSize.width();
+    const int h = kClientSize.height();
+    m_statusBar = static_cast<QStatusBar*>(
+        CreateBar(this, QRect(0, h - 20, w, 20), QStringLiteral("WState")));
+    // It covers the status bar, whose text is empty during a tree run: shown only then.
+    m_progressBar = static_cast<StepProgressBar*>(
+        CreateBar(this, QRect(0, h - 18, w, 17), QStringLiteral("Progress_Bar")));
+    m_progressBar->hide();
+    setStatus(kReady);
+
+    const QString start = QDir(startPlace).absolutePath();
+    m_drive = volumeOf(start);
+    m_drive1->setCurrentIndex(static_cast<int>(m_volumes.indexOf(m_drive)));
+    m_dir1->setPath(start);
+    m_file1->setPath(m_dir1->path());
+    m_driveDirs.insert(m_drive, m_dir1->path());
+    m_mp3Founded->setText(QString::number(m_file1->count()));
+
+    connect(m_drive1, &QComboBox::activated, this, &MainForm1::Drive1_Change);
+    connect(m_dir1, &DirListBox::changed, this, &MainForm1::Dir1_Change);
+    connect(m_check1, &QCheckBox::clicked, this, &MainForm1::Check1_Click);
+    connect(m_check2, &QCheckBox::clicked, this, &MainForm1::Check2_Click);
+    connect(m_label1, &QPushButton::clicked, this, &MainForm1::Label1_Click);
+    connect(m_label2, &QPushButton::clicked, this, &MainForm1::Label2_Click);
+}
+
+void MainForm1::buildControls() {
+    // White on black; the lists and the template box keep the desktop's own colours.
+    QPalette dark = palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    setPalette(dark);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral(
+        "QGroupBox, QCheckBox, QStatusBar { color: white; }"
+        "QLabel#MP3Founded { background: white; color: black; border: 1px solid gray; }"
+        "QPushButton#Label1, QPushButton#Label2 { background: transparent; color: rgb(0, 192, "
+        "192); border: 1px solid rgb(0, 192, 192); font-family: Arial; font-size: 9pt; "
+        "font-weight: bold; }"));
+
+    m_drive1 = new QComboBox(this);
+    m_drive1->setObjectName(QStringLiteral("Drive1"));
+    m_drive1->addItems(m_volumes);
+    m_drive1->setGeometry(8, 8, 250, 24);
+
+    m_dir1 = new DirListBox(this);
+    m_dir1->setObjectName(QStringLiteral("Dir1"));
+    m_dir1->setGeometry(8, 38, 250, 166);
+
+    m_file1 = new FileListBox(this);
+    m_file1->setObjectName(QStringLiteral("File1"));
+    m_file1->setGeometry(266, 8, 266, 196);
+    m_file1->setEnabled(false);
+
+    auto* frame1 = new QGroupBox(QStringLiteral("Filename Format:"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setGeometry(8, 210, 524, 142);
+
+    m_text1 = new QLineEdit(
+        QString::fromUtf8(common::kPlaceholderSignUtf8.data()) + QStringLiteral("1 - ") +
+            QString::fromUtf8(common::kPlaceholderSignUtf8.data()) + QStringLiteral("2"),
+        frame1);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setGeometry(10, 24, 290, 24);
+    LegendBox(frame1, "Text2", Legend(0, 2), QRect(10, 56, 145, 60));
+    LegendBox(frame1, "Text3", Legend(3, 4), QRect(160, 56, 140, 60));
+
+    m_check1 = new QCheckBox(QStringLiteral("Rename all files in this path"), frame1);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_check1->setChecked(true);
+    m_check1->setGeometry(310, 20, 206, 22);
+    m_check2 = new QCheckBox(QStringLiteral("Recurse subdirectories"), frame1);
+    m_check2->setObjectName(QStringLiteral("Check2"));
+    m_check2->setGeometry(310, 44, 206, 22);
+
+    auto* frame2 = new QGroupBox(QStringLiteral("MP3 Files founded:"), frame1);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setGeometry(310, 72, 118, 60);
+    m_mp3Founded = new QLabel(frame2);
+    m_mp3Founded->setObjectName(QStringLiteral("MP3Founded"));
+    m_mp3Founded->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_mp3Founded->setGeometry(8, 24, 102, 24);
+
+    m_label1 = ButtonLabel(frame1, "Label1", QStringLiteral("&Rename"), QRect(436, 78, 80, 24));
+    m_label1->setToolTip(QStringLiteral("Run Renamer..."));
+    m_label2 = ButtonLabel(frame1, "Label2", QStringLiteral("&About"), QRect(436, 108, 80, 24));
+}
+
+QString MainForm1::volumeOf(const QString& path) const {
+    QString best;
+    for (const auto& root : m_volumes) {
+        const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+        if ((path == root || path.startsWith(prefix)) && root.size() > best.size()) {
+            best = root;
+        }
+    }
+    return best;
+}
+
+void MainForm1::setStatus(const QString& text) {
+    if (text.isEmpty()) {
+        m_statusBar->clearMessage();
+    } else {
+        m_statusBar->showMessage(text);
+    }
+}
+
+void MainForm1::setBusy(bool busy) {
+    // While a walk lets events run, nothing may start another walk over the same state.
+    m_busy = busy;
+    for (QWidget* control : std::initializer_list<QWidget*>{m_drive1, m_dir1, m_check1, m_label1}) {
+        control->setEnabled(!busy);
+    }
+    m_file1->setEnabled(!busy && !m_check1->isChecked());
+    m_check2->setEnabled(!busy && m_check1->isChecked());
+}
+
+void MainForm1::Drive1_Change() {
+    const QString root = m_drive1->currentText();
+    if (root == m_drive) {
+        return;
+    }
+    if (!QDir(root).isReadable()) {
+        m_messages.show(this, MessageBoxes::Icon::Exclamation, kTitle,
+                        QStringLiteral("The drive %1 cannot be read.").arg(root));
+        m_drive1->setCurrentIndex(static_cast<int>(m_volumes.indexOf(m_drive)));
+        return;
+    }
+    m_drive = root;
+    goTo(m_driveDirs.value(root, root));
+}
+
+void MainForm1::goTo(const QString& path) {
+    m_dir1->setPath(path);
+    Dir1_Change();
+}
+
+void MainForm1::Dir1_Change() {
+    m_file1->setPath(m_dir1->path());
+    const QString drive = volumeOf(m_dir1->path());
+    if (!drive.isEmpty()) {
+        m_drive = drive;
+        m_drive1->setCurrentIndex(static_cast<int>(m_volumes.indexOf(drive)));
+        m_driveDirs.insert(drive, m_dir1->path());
+    }
+    refreshCount();
+}
+
+void MainForm1::Check1_Click() {
+    const bool all = m_check1->isChecked();
+    m_file1->setEnabled(!all);
+    m_check2->setEnabled(all);
+}
+
+void MainForm1::Check2_Click() {
+    refreshCount();
+}
+
+void MainForm1::refreshCount() {
+    if (!m_check2->isChecked()) {
+        m_mp3Founded->setText(QString::number(m_file1->count()));
+        return;
+    }
+    const WaitCursor wait;
+    setStatus(kScanning);
+    setBusy(true);
+    const auto count = m_module.ScanTree(Bytes(m_dir1->path()));
+    setBusy(false);
+    m_mp3Founded->setText(QString::number(count));
+    setStatus(kReady);
+}
+
+void MainForm1::Label1_Click() {
+    {
+        const WaitCursor wait;
+        if (m_check1->isChecked() && m_check2->isChecked()) {
+            renameTree();
+        } else if (m_check1->isChecked()) {
+            m_module.RenameFiles(Bytes(m_file1->path()), m_file1->names());
+        } else if (m_file1->count() > 0) {
+            m_module.RenameFiles(Bytes(m_file1->path()), m_file1->selectedNames());
+        }
+    }
+    m_file1->refresh();
+}
+
+void MainForm1::renameTree() {
+    const qint64 fileTotal = m_mp3Founded->text().toLongLong();
+    // The bar takes an int; a tree that big is counted on anyway.
+    SetBarRange(m_progressBar, static_cast<int>(std::clamp<qint64>(fileTotal, 1, INT_MAX)), 1);
+    m_progressBar->setValue(0);
+    setStatus({});
+    m_progressBar->show();
+    setBusy(true);
+    const auto handled = m_module.RenameTree(fileTotal);
+    setBusy(false);
+    m_mp3Founded->setText(QString::number(handled));
+    m_progressBar->setValue(0);
+    m_progressBar->hide();
+    setStatus(kReady);
+}
+
+void MainForm1::Label2_Click() {
+    m_messages.show(
+        this, MessageBoxes::Icon::Information, QStringLiteral("About Quillet"),
+        QStringLiteral("Quillet v2.0 - Win32 API Edition\n\n"
+                       "This tool will rename all or only the selected files in the selected "
+                       "directory\nusing the ID3 Tags (if present)."));
+}
+
+void MainForm1::fileDone(const std::string& path, const quillet::FileResult& result) {
+    Q_UNUSED(path);
+    if (result.outcome == quillet::FileOutcome::CannotOpen) {
+        m_messages.show(this, MessageBoxes::Icon::Critical, kTitle,
+                        QStringLiteral("Error by opening the source file!"));
+    }
+}
+
+void MainForm1::closeEvent(QCloseEvent* event) {
+    // A walk in progress ends after the file it is working on; nothing is left half done.
+    m_closing = m_busy;
+    QWidget::closeEvent(event);
+}

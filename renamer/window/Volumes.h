@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The places Drive1 offers: on Linux the mounted file systems a user keeps files on.
+class Volumes {
+public:
+    virtual ~Volumes() = default;
+    // Mount points, sorted; the root of the whole tree comes first.
+    [[nodiscard]] virtual QStringList mounted() const = 0;
+};

@@ -1,0 +1,223 @@
+#include "Mp3Fixture.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+const QByteArray kUsage =
+    "Usage: quillet [--template T] [--recurse] [--dry-run] DIRECTORY\n"
+    "       quillet [--template T] [--dry-run] FILE...\n"
+    "Renames MP3 files after their ID3v1 tags. Without arguments, opens the window.\n"
+    "\n"
+    "  -t, --template T  the new name without \".mp3\"; §1 artist, §2 title, §3 album,\n"
+    "                    §4 year, §5 comment (default \"§1 - §2\")\n"
+    "  -r, --recurse     also the subdirectories, but none whose name begins with a dot\n"
+    "  -n, --dry-run     change nothing, print what would be done\n"
+    "  -h, --help        print this help\n"
+    "\n"
+    "A file is never renamed over another one. Exit status: 0 when every file with a usable\n"
+    "tag got its new name, 1 when some could not, 2 for wrong arguments.\n";
+
+void MakeMusic(const Mp3Fixture& fixture) {
+    fixture.write(u"music/a.mp3"_qs, Mp3Fixture::Tagged({.title = "Xyz", .artist = "Abc"}));
+    fixture.write(u"music/b.mp3"_qs,
+                  Mp3Fixture::Tagged({.title = "Xyz", .artist = "Abc", .filler = '\0'}));
+    fixture.write(u"music/c.mp3"_qs, Mp3Fixture::Untagged());
+    fixture.write(u"music/d.mp3"_qs,
+                  Mp3Fixture::Tagged({.title = "J\xf3ga", .artist = "Bj\xf6rk"}));
+    fixture.write(u"music/e.mp3"_qs, Mp3Fixture::Tagged({.title = "Back", .artist = "AC/DC"}));
+    fixture.write(u"music/cover.jpg"_qs, "jpeg");
+    fixture.write(u"music/sub/f.mp3"_qs,
+                  Mp3Fixture::Tagged({.title = "Uvw", .artist = "Def", .year = "2001"}));
+    fixture.write(u"music/.hidden/g.mp3"_qs, Mp3Fixture::Tagged({.title = "Rst", .artist = "Ghi"}));
+}
+
+struct Result {
+    QByteArray out;
+    QByteArray err;
+    int status = -1;
+};
+
+Result Quillet(const QString& workingDir, const QStringList& args) {
+    QProcess process;
+    process.setWorkingDirectory(workingDir);
+    process.start(qEnvironmentVariable("SUITE_BIN_DIR") + u"/quillet"_qs, args);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        qFatal("quillet did not finish");
+    }
+    return {process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode()};
+}
+
+const QByteArray kDirectoryErr = "music/b.mp3: name taken: Abc - Xyz.mp3\n"
+                                 "music/c.mp3: no tag\n"
+                                 "music/e.mp3: separator in the new name AC/DC - Back.mp3\n";
+
+} // namespace
+
+class tst_CommandLine : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void renames_data();
+    void renames();
+    void dryRunChangesNothing();
+    void secondRunFindsNothingToDo();
+    void wrongArguments_data();
+    void wrongArguments();
+    void help();
+};
+
+void tst_CommandLine::renames_data() {
+    QTest::addColumn<QString>("cwd");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("musicAfter");
+
+    const QStringList untouched{u".hidden"_qs,   u"a.mp3"_qs, u"b.mp3"_qs, u"c.mp3"_qs,
+                                u"cover.jpg"_qs, u"d.mp3"_qs, u"e.mp3"_qs, u"sub"_qs};
+    const QStringList renamed{u".hidden"_qs,
+                              u"Abc - Xyz.mp3"_qs,
+                              u"Björk - Jóga.mp3"_qs,
+                              u"b.mp3"_qs,
+                              u"c.mp3"_qs,
+                              u"cover.jpg"_qs,
+                              u"e.mp3"_qs,
+                              u"sub"_qs};
+
+    QTest::newRow("directory") << QString() << QStringList{u"music"_qs}
+                               << QByteArray("music/a.mp3 -> music/Abc - Xyz.mp3\n"
+                                             "music/d.mp3 -> music/Björk - Jóga.mp3\n"
+                                             "2 of 5 files renamed, 3 left alone\n")
+                               << kDirectoryErr << 1 << renamed;
+    QTest::newRow("tree") << QString() << QStringList{u"--recurse"_qs, u"music/"_qs}
+                          << QByteArray("music/a.mp3 -> music/Abc - Xyz.mp3\n"
+                                        "music/d.mp3 -> music/Björk - Jóga.mp3\n"
+                                        "music/sub/f.mp3 -> music/sub/Def - Uvw.mp3\n"
+                                        "3 of 6 files renamed, 3 left alone\n")
+                          << kDirectoryErr << 1 << renamed;
+    QTest::newRow("template") << QString() << QStringList{u"-t"_qs, u"§4 §2"_qs, u"music/sub"_qs}
+                              << QByteArray("music/sub/f.mp3 -> music/sub/2001 Uvw.mp3\n"
+                                            "1 of 1 files renamed, 0 left alone\n")
+                              << QByteArray() << 0 << untouched;
+    QTest::newRow("template with =")
+        << u"music"_qs << QStringList{u"--template=§2"_qs, u"sub"_qs}
+        << QByteArray("sub/f.mp3 -> sub/Uvw.mp3\n1 of 1 files renamed, 0 left alone\n")
+        << QByteArray() << 0 << untouched;
+    QTest::newRow("files")
+        << QString()
+        << QStringList{u"music/a.mp3"_qs, u"music/c.mp3"_qs, u"music/missing.mp3"_qs,
+                       u"music/cover.jpg"_qs}
+        << QByteArray("music/a.mp3 -> music/Abc - Xyz.mp3\n1 of 4 files renamed, 3 left alone\n")
+        << QByteArray("music/c.mp3: no tag\nmusic/missing.mp3: cannot open\n"
+                      "music/cover.jpg: not an MP3 file\n")
+        << 1 << QStringList{u".hidden"_qs,   u"Abc - Xyz.mp3"_qs, u"b.mp3"_qs, u"c.mp3"_qs,
+                            u"cover.jpg"_qs, u"d.mp3"_qs,         u"e.mp3"_qs, u"sub"_qs};
+    QTest::newRow("files, all renamed")
+        << u"music"_qs << QStringList{u"d.mp3"_qs, u"sub/f.mp3"_qs, u"--"_qs, u"a.mp3"_qs}
+        << QByteArray("d.mp3 -> Björk - Jóga.mp3\nsub/f.mp3 -> sub/Def - Uvw.mp3\n"
+                      "a.mp3 -> Abc - Xyz.mp3\n3 of 3 files renamed, 0 left alone\n")
+        << QByteArray() << 0 << renamed;
+    QTest::newRow("same tag twice among files")
+        << u"music"_qs << QStringList{u"a.mp3"_qs, u"b.mp3"_qs}
+        << QByteArray("a.mp3 -> Abc - Xyz.mp3\n1 of 2 files renamed, 1 left alone\n")
+        << QByteArray("b.mp3: name taken: Abc - Xyz.mp3\n") << 1
+        << QStringList{u".hidden"_qs,   u"Abc - Xyz.mp3"_qs, u"b.mp3"_qs, u"c.mp3"_qs,
+                       u"cover.jpg"_qs, u"d.mp3"_qs,         u"e.mp3"_qs, u"sub"_qs};
+}
+
+void tst_CommandLine::renames() {
+    QFETCH(QString, cwd);
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QFETCH(int, status);
+    QFETCH(QStringList, musicAfter);
+    const Mp3Fixture fixture;
+    MakeMusic(fixture);
+    const auto before = fixture.checksums();
+
+    const auto result = Quillet(fixture.path(cwd), args);
+
+    QCOMPARE(result.out, out);
+    QCOMPARE(result.err, err);
+    QCOMPARE(result.status, status);
+    QCOMPARE(fixture.entries(u"music"_qs), musicAfter);
+    QCOMPARE(fixture.entries(u"music/.hidden"_qs), QStringList{u"g.mp3"_qs});
+    QCOMPARE(fixture.checksums(), before);
+}
+
+void tst_CommandLine::dryRunChangesNothing() {
+    const Mp3Fixture fixture;
+    MakeMusic(fixture);
+    const auto before = fixture.entries(u"music"_qs);
+
+    const auto result = Quillet(fixture.root(), {u"--dry-run"_qs, u"-r"_qs, u"music"_qs});
+
+    QCOMPARE(result.out, QByteArray("music/a.mp3 -> music/Abc - Xyz.mp3\n"
+                                    "music/d.mp3 -> music/Björk - Jóga.mp3\n"
+                                    "music/sub/f.mp3 -> music/sub/Def - Uvw.mp3\n"
+                                    "3 of 6 files would be renamed, 3 left alone\n"));
+    QCOMPARE(result.err, kDirectoryErr);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(fixture.entries(u"music"_qs), before);
+    QCOMPARE(fixture.entries(u"music/sub"_qs), QStringList{u"f.mp3"_qs});
+}
+
+void tst_CommandLine::secondRunFindsNothingToDo() {
+    const Mp3Fixture fixture;
+    MakeMusic(fixture);
+    QCOMPARE(Quillet(fixture.root(), {u"music/sub"_qs}).status, 0);
+
+    const auto again = Quillet(fixture.root(), {u"music/sub"_qs});
+
+    QCOMPARE(again.out, QByteArray("0 of 1 files renamed, 1 left alone\n"));
+    QCOMPARE(again.err, QByteArray("music/sub/Def - Uvw.mp3: name unchanged\n"));
+    QCOMPARE(again.status, 0);
+}
+
+void tst_CommandLine::wrongArguments_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("message");
+
+    QTest::newRow("unknown option")
+        << QStringList{u"-x"_qs, u"music"_qs} << QByteArray("quillet: unknown option -x\n");
+    QTest::newRow("template without text") << QStringList{u"music"_qs, u"--template"_qs}
+                                           << QByteArray("quillet: --template needs a template\n");
+    QTest::newRow("nothing to rename")
+        << QStringList{u"--dry-run"_qs} << QByteArray("quillet: name a directory or MP3 files\n");
+    QTest::newRow("recursion over files") << QStringList{u"-r"_qs, u"music/a.mp3"_qs}
+                                          << QByteArray("quillet: --recurse needs a directory\n");
+    QTest::newRow("two directories")
+        << QStringList{u"music"_qs, u"music/sub"_qs}
+        << QByteArray("quillet: music is a directory; name one directory or files\n");
+}
+
+void tst_CommandLine::wrongArguments() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, message);
+    const Mp3Fixture fixture;
+    MakeMusic(fixture);
+    const auto before = fixture.checksums();
+
+    const auto result = Quillet(fixture.root(), args);
+
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(result.err, message + kUsage);
+    QCOMPARE(result.status, 2);
+    QCOMPARE(fixture.entries(u"music/sub"_qs), QStringList{u"f.mp3"_qs});
+    QCOMPARE(fixture.checksums(), before);
+}
+
+void tst_CommandLine::help() {
+    const Mp3Fixture fixture;
+    const auto result = Quillet(fixture.root(), {u"--help"_qs});
+    QCOMPARE(result.out, kUsage);
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.status, 0);
+}
+
+QTEST_GUILESS_MAIN(tst_CommandLine)
+#include "tst_CommandLine.moc"

@@ -1,0 +1,364 @@
+#include "Mp3Fixture.h"
+
+#include "renamer/window/DirListBox.h"
+#include "renamer/window/FileListBox.h"
+#include "renamer/window/MainForm1.h"
+#include "renamer/window/MessageBoxes.h"
+#include "renamer/window/StepProgressBar.h"
+#include "renamer/window/Volumes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace {
+
+struct Message {
+    MessageBoxes::Icon icon;
+    QString title;
+    QString text;
+};
+
+class RecordingMessageBoxes : public MessageBoxes {
+public:
+    void show(QWidget*, Icon icon, const QString& title, const QString& text) override {
+        shown.push_back({icon, title, text});
+    }
+    std::vector<Message> shown;
+};
+
+class FakeVolumes : public Volumes {
+public:
+    explicit FakeVolumes(QStringList roots)
+        : m_roots(std::move(roots)) {}
+    [[nodiscard]] QStringList mounted() const override { return m_roots; }
+
+private:
+    QStringList m_roots;
+};
+
+// The window on a fixture directory, with its controls at hand.
+struct Window {
+    explicit Window(const QString& start, QStringList roots = {})
+        : volumes(roots.isEmpty() ? QStringList{start} : roots)
+        , form(messages, this->volumes, start) {}
+
+    template <typename T>
+    T* get(const char* name) {
+        auto* widget = form.findChild<T*>(QString::fromLatin1(name));
+        if (widget == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return widget;
+    }
+    QString founded() { return get<QLabel>("MP3Founded")->text(); }
+    QString status() { return get<QStatusBar>("WState")->currentMessage(); }
+    FileListBox* file1() { return get<FileListBox>("File1"); }
+    void click(const char* name) { get<QAbstractButton>(name)->click(); }
+
+    RecordingMessageBoxes messages;
+    FakeVolumes volumes;
+    MainForm1 form;
+};
+
+QByteArray Song(const char* artist, const char* title) {
+    return Mp3Fixture::Tagged({.title = title, .artist = artist});
+}
+
+} // namespace
+
+class tst_MainForm1 : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsReadyOnTheStartPlace();
+    void check1TogglesListAndRecursion();
+    void allFilesRun();
+    void selectedFilesRun();
+    void treeRunShowsCountsStatusAndProgress();
+    void closingEndsATreeRunAfterTheCurrentFile();
+    void templateEditDuringATreeRunAppliesToTheNextFile();
+    void fileThatCannotBeOpenedIsReported();
+    void unreadableDriveReturnsToThePreviousOne();
+    void directoryChangeCounts();
+    void aboutBox();
+};
+
+void tst_MainForm1::startsReadyOnTheStartPlace() {
+    const Mp3Fixture fixture;
+    fixture.write(u"b.MP3"_qs, Song("Abc", "Two"));
+    fixture.write(u"a.mp3"_qs, Song("Abc", "One"));
+    fixture.write(u"cover.jpg"_qs, "jpeg");
+    fixture.makeDir(u"x.mp3"_qs);
+    Window w(fixture.root());
+
+    QCOMPARE(w.form.windowTitle(), u"Quillet'98"_qs);
+    QVERIFY(w.form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(w.status(), u"Status: Ready"_qs);
+    QCOMPARE(w.get<QComboBox>("Drive1")->currentText(), fixture.root());
+    QCOMPARE(w.get<DirListBox>("Dir1")->path(), fixture.root());
+    QCOMPARE(w.file1()->names(), (std::vector<std::string>{"a.mp3", "b.MP3"}));
+    QCOMPARE(w.founded(), u"2"_qs);
+    QVERIFY(!w.file1()->isEnabled());
+    QCOMPARE(w.file1()->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QVERIFY(w.get<QCheckBox>("Check1")->isChecked());
+    QVERIFY(!w.get<QCheckBox>("Check2")->isChecked());
+    QVERIFY(w.get<QCheckBox>("Check2")->isEnabled());
+    QCOMPARE(w.get<QLineEdit>("Text1")->text(), u"§1 - §2"_qs);
+    QCOMPARE(w.get<QPlainTextEdit>("Text2")->toPlainText(),
+             u"§1 = ID3 Artist\n§2 = ID3 Title\n§3 = ID3 Album"_qs);
+    QCOMPARE(w.get<QPlainTextEdit>("Text3")->toPlainText(), u"§4 = ID3 Year\n§5 = ID3 Comment"_qs);
+    QCOMPARE(w.get<QPushButton>("Label1")->text(), u"&Rename"_qs);
+    QCOMPARE(w.get<QPushButton>("Label1")->toolTip(), u"Run Renamer..."_qs);
+    QCOMPARE(w.get<QPushButton>("Label2")->text(), u"&About"_qs);
+    QVERIFY(w.get<StepProgressBar>("Progress_Bar")->isHidden());
+}
+
+void tst_MainForm1::check1TogglesListAndRecursion() {
+    const Mp3Fixture fixture;
+    fixture.write(u"a.mp3"_qs, Song("Abc", "One"));
+    fixture.write(u"sub/b.mp3"_qs, Song("Abc", "Two"));
+    Window w(fixture.root());
+    auto* check2 = w.get<QCheckBox>("Check2");
+
+    w.click("Check2");
+    QCOMPARE(w.founded(), u"2"_qs);
+    fixture.write(u"c.mp3"_qs, Song("Abc", "Three"));
+
+    w.click("Check1");
+    QVERIFY(w.file1()->isEnabled());
+    QVERIFY(!check2->isEnabled());
+    QVERIFY(check2->isChecked());   // the mark is kept
+    QCOMPARE(w.founded(), u"2"_qs); // and nothing is counted
+
+    w.click("Check1");
+    QVERIFY(!w.file1()->isEnabled());
+    QVERIFY(check2->isEnabled());
+    QCOMPARE(w.founded(), u"2"_qs);
+}
+
+void tst_MainForm1::allFilesRun() {
+    const Mp3Fixture fixture;
+    fixture.write(u"a.mp3"_qs, Song("Abc", "One"));
+    fixture.makeDir(u"m.mp3"_qs); // ends only the tree walk, not the list run
+    fixture.write(u"n.mp3"_qs, Song("Abc", "Two"));
+    fixture.write(u"sub/c.mp3"_qs, Song("Abc", "Three"));
+    Window w(fixture.root());
+
+    w.click("Label1");
+
+    QCOMPARE(fixture.entries(),
+             (QStringList{u"Abc - One.mp3"_qs, u"Abc - Two.mp3"_qs, u"m.mp3"_qs, u"sub"_qs}));
+    QCOMPARE(fixture.entries(u"sub"_qs), QStringList{u"c.mp3"_qs});
+    QCOMPARE(w.file1()->names(), (std::vector<std::string>{"Abc - One.mp3", "Abc - Two.mp3"}));
+    QCOMPARE(w.founded(), u"2"_qs);
+    QVERIFY(w.messages.shown.empty());
+}
+
+void tst_MainForm1::selectedFilesRun() {
+    const Mp3Fixture fixture;
+    fixture.write(u"a.mp3"_qs, Song("Abc", "One"));
+    fixture.write(u"b.mp3"_qs, Song("Abc", "Two"));
+    fixture.write(u"c.mp3"_qs, Song("Abc", "Three"));
+    Window w(fixture.root());
+    w.click("Check1");
+
+    w.click("Label1"); // nothing selected: nothing happens
+    QCOMPARE(fixture.entries(), (QStringList{u"a.mp3"_qs, u"b.mp3"_qs, u"c.mp3"_qs}));
+
+    w.file1()->item(0)->setSelected(true);
+    w.file1()->item(2)->setSelected(true);
+    w.click("Label1");
+
+    QCOMPARE(fixture.entries(),
+             (QStringList{u"Abc - One.mp3"_qs, u"Abc - Three.mp3"_qs, u"b.mp3"_qs}));
+    QCOMPARE(w.file1()->count(), 3);
+    QCOMPARE(w.file1()->item(2)->text(), u"b.mp3"_qs);
+    QCOMPARE(w.founded(), u"3"_qs);
+}
+
+void tst_MainForm1::treeRunShowsCountsStatusAndProgress() {
+    const Mp3Fixture fixture;
+    fixture.write(u"a.mp3"_qs, Song("Abc", "One"));
+    fixture.makeDir(u"m.mp3"_qs);
+    fixture.write(u"n.mp3"_qs, Song("Abc", "Late")); // after the directory m.mp3: not counted
+    fixture.write(u".hidden/h.mp3"_qs, Song("Abc", "Hidden"));
+    fixture.write(u"sub/b.mp3"_qs, Song("Abc", "Two"));
+    fixture.write(u"sub/deeper/c.mp3"_qs, Song("Abc", "Three"));
+    QCOMPARE(::symlink("..", QFile::encodeName(fixture.path(u"sub/loop"_qs)).constData()), 0);
+    const auto before = fixture.checksums();
+    Window w(fixture.root());
+    QSignalSpy statusTexts(w.get<QStatusBar>("WState"), &QStatusBar::messageChanged);
+    auto* bar = w.get<StepProgressBar>("Progress_Bar");
+
+    w.click("Check2");
+    QCOMPARE(statusTexts.size(), 2);
+    QCOMPARE(statusTexts.at(0).at(0).toString(),
+             u"Status: Scanning subdirectories... PLEASE WAIT"_qs);
+    QCOMPARE(statusTexts.at(1).at(0).toString(), u"Status: Ready"_qs);
+    QCOMPARE(w.founded(), u"3"_qs);
+
+    // The run lets events run after each file: look at the window from inside it.
+    QString statusDuring = u"unset"_qs;
+    bool barShown = false;
+    bool waiting = false;
+    bool renameEnabled = true;
+    QTimer::singleShot(0, &w.form, [&] {
+        statusDuring = w.status();
+        barShown = bar->isVisibleTo(&w.form);
+        waiting = QApplication::overrideCursor() != nullptr &&
+                  QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        renameEnabled = w.get<QPushButton>("Label1")->isEnabled();
+    });
+    w.click("Label1");
+
+    QCOMPARE(statusDuring, QString());
+    QVERIFY(barShown);
+    QVERIFY(waiting);
+    QVERIFY(!renameEnabled);
+    QCOMPARE(bar->maximum(), 3);
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(bar->isHidden());
+    QCOMPARE(w.status(), u"Status: Ready"_qs);
+    QCOMPARE(w.founded(), u"3"_qs);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QVERIFY(w.get<QPushButton>("Label1")->isEnabled());
+    QCOMPARE(fixture.entries(), (QStringList{u".hidden"_qs, u"Abc - One.mp3"_qs, u"m.mp3"_qs,
+                                             u"n.mp3"_qs, u"sub"_qs}));
+    QCOMPARE(fixture.entries(u"sub"_qs),
+             (QStringList{u"Abc - Two.mp3"_qs, u"deeper"_qs, u"loop"_qs}));
+    QCOMPARE(fixture.entries(u"sub/deeper"_qs), QStringList{u"Abc - Three.mp3"_qs});
+    QCOMPARE(fixture.entries(u".hidden"_qs), QStringList{u"h.mp3"_qs});
+    QCOMPARE(fixture.checksums(), before);
+}
+
+void tst_MainForm1::closingEndsATreeRunAfterTheCurrentFile() {
+    const Mp3Fixture fixture;
+    fixture.write(u"a.mp3"_qs, Song("Abc", "One"));
+    fixture.write(u"b.mp3"_qs, Song("Abc", "Two"));
+    fixture.write(u"sub/c.mp3"_qs, Song("Abc", "Three"));
+    Window w(fixture.root());
+    w.form.show();
+    w.click("Check2");
+    QTimer::singleShot(0, &w.form, [&] { w.form.close(); });
+
+    w.click("Label1");
+
+    QCOMPARE(fixture.entries(), (QStringList{u"Abc - One.mp3"_qs, u"b.mp3"_qs, u"sub"_qs}));
+    QCOMPARE(fixture.entries(u"sub"_qs), QStringList{u"c.mp3"_qs});
+    QCOMPARE(w.founded(), u"1"_qs);
+}
+
+void tst_MainForm1::templateEditDuringATreeRunAppliesToTheNextFile() {
+    const Mp3Fixture fixture;
+    fixture.write(u"a.mp3"_qs, Song("Abc", "One"));
+    fixture.write(u"b.mp3"_qs, Song("Abc", "Two"));
+    Window w(fixture.root());
+    w.click("Check2");
+    QTimer::singleShot(0, &w.form, [&] { w.get<QLineEdit>("Text1")->setText(u"§2"_qs); });
+
+    w.click("Label1");
+
+    QCOMPARE(fixture.entries(), (QStringList{u"Abc - One.mp3"_qs, u"Two.mp3"_qs}));
+}
+
+void tst_MainForm1::fileThatCannotBeOpenedIsReported() {
+    const Mp3Fixture fixture;
+    fixture.write(u"a.mp3"_qs, Song("Abc", "One"));
+    fixture.write(u"b.mp3"_qs, Song("Abc", "Two"));
+    Window w(fixture.root());
+    QVERIFY(QFile::remove(fixture.path(u"a.mp3"_qs))); // gone since the list was read
+
+    w.click("Label1");
+
+    QCOMPARE(w.messages.shown.size(), 1U);
+    QCOMPARE(w.messages.shown[0].icon, MessageBoxes::Icon::Critical);
+    QCOMPARE(w.messages.shown[0].title, u"Quillet'98"_qs);
+    QCOMPARE(w.messages.shown[0].text, u"Error by opening the source file!"_qs);
+    QCOMPARE(fixture.entries(), QStringList{u"Abc - Two.mp3"_qs});
+}
+
+void tst_MainForm1::unreadableDriveReturnsToThePreviousOne() {
+    const Mp3Fixture driveA;
+    const Mp3Fixture driveB;
+    driveA.write(u"sub/a.mp3"_qs, Song("Abc", "One"));
+    driveB.write(u"b.mp3"_qs, Song("Abc", "Two"));
+    driveB.write(u"c.mp3"_qs, Song("Abc", "Three"));
+    const QString missing = driveB.path(u"no medium"_qs);
+    Window w(driveA.path(u"sub"_qs), {driveA.root(), driveB.root(), missing});
+    auto* drive1 = w.get<QComboBox>("Drive1");
+    auto* dir1 = w.get<DirListBox>("Dir1");
+    const auto choose = [&](const QString& root) {
+        const int index = drive1->findText(root);
+        drive1->setCurrentIndex(index);
+        Q_EMIT drive1->activated(index);
+    };
+    QCOMPARE(drive1->currentText(), driveA.root());
+
+    choose(driveB.root());
+    QCOMPARE(dir1->path(), driveB.root());
+    QCOMPARE(w.founded(), u"2"_qs);
+
+    choose(missing);
+    QCOMPARE(w.messages.shown.size(), 1U);
+    QCOMPARE(w.messages.shown[0].icon, MessageBoxes::Icon::Exclamation);
+    QCOMPARE(drive1->currentText(), driveB.root());
+    QCOMPARE(dir1->path(), driveB.root());
+
+    choose(driveA.root()); // back where it was on that drive
+    QCOMPARE(dir1->path(), driveA.path(u"sub"_qs));
+    QCOMPARE(w.founded(), u"1"_qs);
+}
+
+void tst_MainForm1::directoryChangeCounts() {
+    const Mp3Fixture fixture;
+    fixture.write(u"a.mp3"_qs, Song("Abc", "One"));
+    fixture.write(u"sub/b.mp3"_qs, Song("Abc", "Two"));
+    fixture.write(u"sub/c.mp3"_qs, Song("Abc", "Three"));
+    fixture.write(u"sub/deeper/d.mp3"_qs, Song("Abc", "Four"));
+    Window w(fixture.root());
+    auto* dir1 = w.get<DirListBox>("Dir1");
+    const auto open = [&](const QString& path) {
+        for (int i = 0; i < dir1->count(); ++i) {
+            if (dir1->item(i)->data(Qt::UserRole).toString() == path) {
+                Q_EMIT dir1->itemActivated(dir1->item(i));
+                return;
+            }
+        }
+        QFAIL(qPrintable(u"no entry for "_qs + path));
+    };
+
+    open(fixture.path(u"sub"_qs));
+    QCOMPARE(w.file1()->path(), fixture.path(u"sub"_qs));
+    QCOMPARE(w.founded(), u"2"_qs);
+
+    w.click("Check2");
+    QCOMPARE(w.founded(), u"3"_qs);
+    open(fixture.root()); // with recursion every change scans the tree
+    QCOMPARE(w.founded(), u"4"_qs);
+}
+
+void tst_MainForm1::aboutBox() {
+    const Mp3Fixture fixture;
+    Window w(fixture.root());
+    w.click("Label2");
+    QCOMPARE(w.messages.shown.size(), 1U);
+    QCOMPARE(w.messages.shown[0].icon, MessageBoxes::Icon::Information);
+    QCOMPARE(w.messages.shown[0].title, u"About Quillet"_qs);
+    QCOMPARE(w.messages.shown[0].text,
+             u"Quillet v2.0 - Win32 API Edition\n\nThis tool will rename all or only the "
+             "selected files in the selected directory\nusing the ID3 Tags (if present)."_qs);
+}
+
+QTEST_MAIN(tst_MainForm1)
+#include "tst_MainForm1.moc"
