@@ -87,6 +87,9 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
         m_ownProcesses = std::make_unique<QtProcessStarter>();
         m_services.processes = m_ownProcesses.get();
     }
+    if (!m_services.quit) {
+        m_services.quit = [] { QCoreApplication::exit(0); };
+    }
     if (!m_services.createMediaPlayer) {
         m_services.createMediaPlayer = CreateMediaPlayer;
     }
@@ -263,7 +266,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
     ExplodeForm(*this, 25, 0, ExplodeFrameMs());
     event->accept();
     // Nothing is saved or asked, and no other window's closing handler runs.
-    QCoreApplication::exit(0);
+    m_services.quit();
 }
 
 void MainForm::StartUp() {

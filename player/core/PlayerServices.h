@@ -26,4 +26,6 @@ struct PlayerServices {
     QString programDirectory;
     // How long each frame of the window animation stays up; -1 is one screen refresh.
     int explodeFrameMs = -1;
+    // Ends the program once the main window has closed.
+    std::function<void()> quit;
 };

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int kFrameMs = 16;
+// 50 frames a second: smooth enough for the bands, and light on the processor.
+constexpr int kFrameMs = 20;
 
 QRegion BandRegion(const AboutBands::Frame& frame) {
     QRegion region;
