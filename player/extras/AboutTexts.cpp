@@ -36,10 +36,10 @@ QString ContactTitle() {
 }
 
 QString ContactText() {
-    return Lines({QStringLiteral("Velmora'98, Quillet'98 and Dorvane'98 are made by Tarvish."),
-                  QString(),
-                  QStringLiteral("Questions, bug reports and ideas are welcome: see the"),
-                  QStringLiteral("readme.txt file beside the programs for how to reach us.")});
+    return Lines({QStringLiteral("Velmora'98, Quillet'98 and Dorvane'98 are written by Tarvish."),
+                  QString(), QStringLiteral("Bug reports, questions and ideas are welcome on the"),
+                  QStringLiteral("project's issue tracker. Please say which program and"),
+                  QStringLiteral("version you use (Help, About) and what you did.")});
 }
 
 QString QuilletTitle() {
