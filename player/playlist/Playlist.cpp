@@ -71,7 +71,10 @@ void Playlist::ShowBelow(const QWidget& mainWindow, int twipsX, int twipsY) {
 
 void Playlist::closeEvent(QCloseEvent* event) {
     event->ignore();
-    Q_EMIT closeRequested();
+    // A disabled window (while the About box is up) takes no requests at all.
+    if (isEnabled()) {
+        Q_EMIT closeRequested();
+    }
 }
 
 void Playlist::resizeEvent(QResizeEvent* event) {

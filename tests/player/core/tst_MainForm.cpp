@@ -308,6 +308,11 @@ void tst_MainForm::playlistToggleFollowsTheCaption() {
     toggle->trigger();
     QVERIFY(playlist->isVisible());
     QCOMPARE(toggle->text(), QStringLiteral("Hide &Playlist"));
+    // While the About box has it disabled, the playlist window ignores a close request.
+    playlist->setEnabled(false);
+    QVERIFY(!playlist->close());
+    QVERIFY(playlist->isVisible());
+    playlist->setEnabled(true);
     // Closing the playlist window only hides it.
     QVERIFY(!playlist->close());
     QVERIFY(!playlist->isVisible());
