@@ -111,7 +111,12 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
     ApplyWindowSize();
 }
 
-MainForm::~MainForm() = default;
+MainForm::~MainForm() {
+    // The component may report a last state change while it goes; the window no longer cares.
+    if (m_media) {
+        m_media->disconnect(this);
+    }
+}
 
 void MainForm::BuildControls() {
     m_client = new QWidget(this);
