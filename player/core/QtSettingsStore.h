@@ -1,0 +1,14 @@
+#pragma once
+
+#include "player/core/SettingsStore.h"
+
+// The settings of one application in the user's configuration directory, through QSettings.
+class QtSettingsStore final : public SettingsStore {
+public:
+    explicit QtSettingsStore(QString application);
+    [[nodiscard]] QString value(const QString& section, const QString& key) override;
+    void setValue(const QString& section, const QString& key, const QString& value) override;
+
+private:
+    QString m_application;
+};

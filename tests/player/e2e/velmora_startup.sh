@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Runs the real velmora in its own X server with openbox: waits for the splash, clicks it
+# away, checks the sizes and places of the main and the playlist window, then exits with
+# Ctrl+E and expects the program to end.
+set -euo pipefail
+
+bin=${SUITE_BIN_DIR:?SUITE_BIN_DIR must name the directory of the programs}
+if ! command -v Xvfb >/dev/null; then
+  echo "SKIP: Xvfb is not installed (Debian package xvfb)"
+  exit 77
+fi
+for tool in openbox xdotool xwininfo xprop; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Xvfb picks a free display itself and writes its number once it is ready.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.05
+done
+[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+echo "X server on $DISPLAY"
+
+# Never the user's own settings or home.
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+export VELMORA_NULL_OUTPUT=1
+unset QT_QPA_PLATFORM
+
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+  sleep 0.05
+done
+sleep 0.5 # the window manager announces itself before it has finished starting
+
+"$bin/velmora" >"$work/velmora.log" 2>&1 &
+velmora=$!
+pids+=($velmora)
+
+# Prints the id of the first window whose name is exactly $1, waiting up to ten seconds.
+window() {
+  local id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [[ -n $id ]] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+# Sets X, Y, W, H (the window's own area) and L, R, T, B (its frame) for window $1.
+geometry() {
+  local info extents
+  info=$(xwininfo -id "$1")
+  X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  W=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+  H=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+  IFS=, read -r L R T B <<<"${extents:-0,0,0,0}"
+}
+
+top_most() {
+  xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE
+}
+
+about=$(window "About Velmora'98") || fail "the splash did not show"
+main=$(window "Velmora - Speed: 100%") || fail "the main window did not show"
+playlist=$(window "Playlist Editor:") || fail "the playlist window did not show"
+# Start-up waits at the splash: the playlist window is still top-most, as its load made it.
+sleep 0.3
+top_most "$playlist" || fail "start-up went past the splash before it was clicked"
+
+# What the splash costs while it waits, for the record.
+ticks() { awk '{print $14 + $15}' "/proc/$velmora/stat"; }
+before=$(ticks)
+sleep 2
+after=$(ticks)
+echo "About box: $(((after - before) * 100 / $(getconf CLK_TCK) / 2))% of one core"
+
+geometry "$about"
+xdotool mousemove --sync $((X + W / 2)) $((Y + H / 2 + 40)) click 1
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name "^About Velmora'98\$" >/dev/null 2>&1 || break
+  sleep 0.05
+done
+xdotool search --onlyvisible --name "^About Velmora'98\$" >/dev/null 2>&1 &&
+  fail "the splash did not close on a click"
+sleep 0.3
+
+geometry "$main"
+mainX=$X mainY=$Y mainW=$W mainH=$H mainL=$L mainB=$B
+echo "main window: ${W}x$H at $X,$Y, frame $L,$R,$T,$B"
+((mainW == 344)) || fail "main window is $mainW pixels wide, not 344"
+menu=$((mainH - 105))
+((menu >= 12 && menu <= 40)) ||
+  fail "main window is $mainH pixels high: no client area of 105 below a menu bar"
+top_most "$main" && fail "the main window stayed top-most"
+
+geometry "$playlist"
+echo "playlist window: ${W}x$H at $X,$Y, frame $L,$R,$T,$B"
+((W == 352)) || fail "playlist window is $W pixels wide, not 352"
+# Its frame's top-left corner sits at the main window frame's bottom-left corner.
+((X - L == mainX - mainL)) || fail "playlist left edge $((X - L)), main $((mainX - mainL))"
+((Y - T == mainY + mainH + mainB)) ||
+  fail "playlist top edge $((Y - T)), main bottom $((mainY + mainH + mainB))"
+top_most "$playlist" && fail "the playlist window stayed top-most"
+
+# Exit: the closing animation, then the program ends.
+xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+e
+for _ in $(seq 100); do
+  kill -0 "$velmora" 2>/dev/null || break
+  sleep 0.05
+done
+kill -0 "$velmora" 2>/dev/null && fail "velmora did not end after Ctrl+E"
+wait "$velmora" || fail "velmora ended with status $?"
+echo "PASS"

@@ -1,0 +1,123 @@
+#include "player/extras/About.h"
+#include "player/extras/AboutPresenter.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+class tst_About : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void ovalBlocksUntilClickedAndDisablesTheWindows();
+    void scallopedHasBittenEdgesAndAHole();
+    void missingPictureStillShows();
+    void picture();
+
+private:
+    // Runs `look` on the About window once it is up, then clicks `clickOn` (the window when
+    // null), while `show` blocks.
+    void WhileUp(const std::function<void()>& show, const std::function<void(About&)>& look,
+                 const char* clickOn = nullptr);
+
+    QString m_picture;
+};
+
+namespace {
+
+About* FindAbout() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* about = qobject_cast<About*>(w); about != nullptr && about->isVisible()) {
+            return about;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void tst_About::initTestCase() {
+    m_picture = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/Data.dat");
+}
+
+void tst_About::WhileUp(const std::function<void()>& show, const std::function<void(About&)>& look,
+                        const char* clickOn) {
+    bool looked = false;
+    QTimer::singleShot(50, this, [&] {
+        About* about = FindAbout();
+        QVERIFY(about);
+        look(*about);
+        looked = true;
+        QWidget* target =
+            clickOn != nullptr ? about->findChild<QWidget*>(QLatin1StringView(clickOn)) : about;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    });
+    show();
+    QVERIFY(looked);
+    QVERIFY(!FindAbout());
+}
+
+void tst_About::ovalBlocksUntilClickedAndDisablesTheWindows() {
+    QWidget main;
+    QWidget playlist;
+    main.show();
+    playlist.show();
+    AboutPresenter presenter({&main, &playlist}, &main, m_picture);
+    WhileUp([&] { presenter.showOval(); },
+            [&](About& about) {
+                QVERIFY(!main.isEnabled());
+                QVERIFY(!playlist.isEnabled());
+                QVERIFY(!about.AboutClosed());
+                QCOMPARE(about.size(), QSize(520, 252));
+                QVERIFY(about.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+                QVERIFY(about.windowFlags().testFlag(Qt::FramelessWindowHint));
+                const QRegion oval = about.mask();
+                QVERIFY(oval.contains(QPoint(262, 128)));
+                QVERIFY(!oval.contains(QPoint(8, 8))); // corners fall through
+                QVERIFY(!oval.contains(QPoint(515, 245)));
+                const auto* label1 = about.findChild<QLabel*>(QStringLiteral("Label1"));
+                QVERIFY(label1->text().contains(QStringLiteral("\n Version ") +
+                                                QLatin1StringView(SUITE_VERSION)));
+                QVERIFY(!about.findChild<QLabel*>(QStringLiteral("Prog"))->text().isEmpty());
+            },
+            "Prog");
+    QVERIFY(main.isEnabled());
+    QVERIFY(playlist.isEnabled());
+}
+
+void tst_About::scallopedHasBittenEdgesAndAHole() {
+    QWidget main;
+    AboutPresenter presenter({&main}, &main, m_picture);
+    WhileUp([&] { presenter.showScalloped(); },
+            [&](About& about) {
+                QVERIFY(!main.isEnabled());
+                const QRegion card = about.mask();
+                QVERIFY(card.contains(QPoint(100, 100)));
+                QVERIFY(!card.contains(QPoint(255, 138))); // the hole
+                QVERIFY(!card.contains(QPoint(10, 2)));    // a bite out of the top edge
+                QVERIFY(card.contains(QPoint(30, 20)));    // between two bites
+                QVERIFY(!card.contains(QPoint(515, 100))); // the right edge is bitten all along
+                QVERIFY(about.findChild<QLabel*>(QStringLiteral("Prog"))->text().isEmpty());
+            });
+    QVERIFY(main.isEnabled());
+    QVERIFY(main.isVisible()); // the main window is shown again
+}
+
+void tst_About::missingPictureStillShows() {
+    QWidget main;
+    AboutPresenter presenter({&main}, &main, QStringLiteral("/nonexistent/Data.dat"));
+    WhileUp([&] { presenter.showOval(); }, [](About& about) { QVERIFY(about.isVisible()); });
+}
+
+void tst_About::picture() {
+    // The picture ships beside the programs and is the window's size.
+    const QPixmap pixmap(m_picture);
+    QCOMPARE(pixmap.size(), QSize(520, 252));
+}
+
+QTEST_MAIN(tst_About)
+#include "tst_About.moc"

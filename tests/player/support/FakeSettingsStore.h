@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Journal.h"
+#include "player/core/SettingsStore.h"
+
+#include <QMap>
+
+// Settings in memory; reads and writes go into the journal.
+class FakeSettingsStore final : public SettingsStore {
+public:
+    explicit FakeSettingsStore(Journal& journal)
+        : m_journal(journal) {}
+    QMap<QString, QString> values; // "section/key" -> value
+
+    [[nodiscard]] QString value(const QString& section, const QString& key) override {
+        m_journal.add(QStringLiteral("settings: read %1").arg(key));
+        return values.value(section + QLatin1Char('/') + key);
+    }
+    void setValue(const QString& section, const QString& key, const QString& value) override {
+        m_journal.add(QStringLiteral("settings: write %1=\"%2\"").arg(key, value));
+        values[section + QLatin1Char('/') + key] = value;
+    }
+
+private:
+    Journal& m_journal;
+};
