@@ -2,22 +2,29 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 
 using namespace Qt::StringLiterals;
 
-QString Login1SystemTools::PowerOff() {
+void Login1SystemTools::PowerOff(std::function<void(const QString& reason)> refused) {
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
-        return u"The system bus cannot be reached, so the computer cannot be switched off."_s;
+        refused(u"The system bus cannot be reached, so the computer cannot be switched off."_s);
+        return;
     }
     QDBusMessage call =
         QDBusMessage::createMethodCall(u"org.freedesktop.login1"_s, u"/org/freedesktop/login1"_s,
                                        u"org.freedesktop.login1.Manager"_s, u"PowerOff"_s);
     // Interactive: the system may ask for a password instead of refusing outright.
     call << true;
-    const QDBusMessage reply = bus.call(call, QDBus::Block, 60'000);
-    if (reply.type() == QDBusMessage::ErrorMessage) {
-        return reply.errorMessage();
-    }
-    return {};
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 120'000));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [watcher, refused = std::move(refused)] {
+                         const QDBusPendingReply<> reply = *watcher;
+                         if (reply.isError()) {
+                             refused(reply.error().message());
+                         }
+                         watcher->deleteLater();
+                     });
 }

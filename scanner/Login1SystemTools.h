@@ -6,5 +6,5 @@
 // user lacks and honours what other programs have asked to finish first.
 class Login1SystemTools : public SystemTools {
 public:
-    [[nodiscard]] QString PowerOff() override;
+    void PowerOff(std::function<void(const QString& reason)> refused) override;
 };

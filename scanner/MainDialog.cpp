@@ -173,10 +173,11 @@ void MainDialog::ShowAbout() {
 
 void MainDialog::PowerOff() {
     // No question: OFF means off. The system may still refuse, and then the user hears why.
-    const QString refused = m_tools.PowerOff();
-    if (!refused.isEmpty()) {
-        m_dialogs.Warning(u"Error"_s, refused);
-    }
+    m_tools.PowerOff([this, alive = QPointer<MainDialog>(this)](const QString& reason) {
+        if (alive != nullptr) {
+            m_dialogs.Warning(u"Error"_s, reason);
+        }
+    });
 }
 
 void MainDialog::ShowCaption(const QString& text) {

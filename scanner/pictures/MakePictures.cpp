@@ -59,11 +59,8 @@ QImage About() {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     Frame(p, kButton, QColor(0x40, 0x90, 0xff));
-    p.setBrush(QColor(0x40, 0x90, 0xff));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(3, 4, 12, 12));
-    Caption(p, QRect(3, 4, 12, 12), u"i"_s, Qt::black);
-    Caption(p, QRect(14, 0, 29, 20), u"INFO"_s, Qt::white);
+    p.fillRect(QRect(3, 15, 37, 2), QColor(0x40, 0x90, 0xff));
+    Caption(p, QRect(0, -1, 43, 18), u"ABOUT"_s, Qt::white);
     return image;
 }
 

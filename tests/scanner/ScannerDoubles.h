@@ -80,9 +80,11 @@ public:
     QString refusal;
     int powerOffs = 0;
 
-    QString PowerOff() override {
+    void PowerOff(std::function<void(const QString& reason)> refused) override {
         ++powerOffs;
-        return refusal;
+        if (!refusal.isEmpty()) {
+            refused(refusal);
+        }
     }
 };
 
