@@ -1,6 +1,9 @@
 // The scanner's window offscreen, with scripted dialogs and a machine that stays on.
+#include "FakeDesktop.h"
+#include "FakeSystemTools.h"
+#include "RecordingDisplay.h"
 #include "ScanFixture.h"
-#include "ScannerDoubles.h"
+#include "ScriptedDialogs.h"
 
 #include "scanner/AboutDialog.h"
 #include "scanner/ControlIds.h"

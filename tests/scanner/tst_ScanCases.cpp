@@ -1,6 +1,8 @@
 // The scan's edge cases on real files, each through a whole run with scripted dialogs.
+#include "FakeDesktop.h"
+#include "RecordingDisplay.h"
 #include "ScanFixture.h"
-#include "ScannerDoubles.h"
+#include "ScriptedDialogs.h"
 
 #include "scanner/ScanRunner.h"
 
