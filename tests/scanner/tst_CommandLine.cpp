@@ -4,6 +4,10 @@
 #include <QProcess>
 #include <QTest>
 
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -37,6 +41,7 @@ private Q_SLOTS:
     void wrongArguments();
     void help();
     void unwritableDatabase();
+    void progressOnATerminal();
 
 private:
     ScanFixture m_fx;
@@ -143,6 +148,35 @@ void tst_CommandLine::unwritableDatabase() {
     const Result result = Dorvane({u"--output"_s, database, m_fx.path(u"tree"_s)});
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains("Error creating database..."), result.err.constData());
+}
+
+// Standard error on a pseudo-terminal: the progress bar shows, and ends on the whole count.
+void tst_CommandLine::progressOnATerminal() {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+    const QByteArray slaveName = ::ptsname(master);
+    QProcess process;
+    process.setChildProcessModifier([slaveName] {
+        const int slave = ::open(slaveName.constData(), O_RDWR | O_NOCTTY);
+        if (slave >= 0) {
+            ::dup2(slave, STDERR_FILENO);
+            ::close(slave);
+        }
+    });
+    process.start(qEnvironmentVariable("SUITE_BIN_DIR") + u"/dorvane"_s,
+                  {u"--output"_s, m_fx.path(u"tty.txt"_s), m_fx.path(u"tree"_s)});
+    QVERIFY(process.waitForFinished(60'000));
+    QCOMPARE(process.exitCode(), 0);
+    QByteArray seen;
+    ::fcntl(master, F_SETFL, O_NONBLOCK);
+    char buffer[4096];
+    for (ssize_t n = 0; (n = ::read(master, buffer, sizeof buffer)) > 0;) {
+        seen.append(buffer, n);
+    }
+    ::close(master);
+    QVERIFY2(seen.contains("] 451/451 files"), seen.constData());
+    QVERIFY(seen.contains("[########################################]"));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)
