@@ -34,5 +34,5 @@ private:
     AboutAnimation m_animation;
     QLabel* m_picture;
     QPushButton* m_cool;
-    QTimer m_timer; // timer 66 of the original box
+    QTimer m_timer; // one tick per position of the circle
 };

@@ -3,7 +3,7 @@
 #include <cmath>
 
 AboutPath ComputeAboutPath(int pictureW, int pictureH, int clientW, int clientH) {
-    // The degree factor of the original animation, pi taken as 3.1415927.
+    // Degrees to radians with pi taken as 3.1415927: the circle has always been drawn so.
     constexpr double kRadiansPerDegree = 0.01745329277777778;
     const int roomX = clientW - pictureW;
     const int roomY = clientH - pictureH;
