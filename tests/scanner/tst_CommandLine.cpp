@@ -42,6 +42,7 @@ private Q_SLOTS:
     void help();
     void unwritableDatabase();
     void progressOnATerminal();
+    void windowWithoutArguments();
 
 private:
     ScanFixture m_fx;
@@ -177,6 +178,16 @@ void tst_CommandLine::progressOnATerminal() {
     ::close(master);
     QVERIFY2(seen.contains("] 451/451 files"), seen.constData());
     QVERIFY(seen.contains("[########################################]"));
+}
+
+// No arguments: the window opens (offscreen here) and stays until it is closed.
+void tst_CommandLine::windowWithoutArguments() {
+    QProcess process;
+    process.start(qEnvironmentVariable("SUITE_BIN_DIR") + u"/dorvane"_s, QStringList{});
+    QVERIFY(process.waitForStarted());
+    QVERIFY2(!process.waitForFinished(1500), process.readAllStandardError().constData());
+    process.kill();
+    QVERIFY(process.waitForFinished());
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)
