@@ -1,11 +1,72 @@
 #pragma once
 
-#include <QDialog>
+#include "scanner/AboutDialog.h"
+#include "scanner/ScanDisplay.h"
+#include "scanner/ScanProgress.h"
+#include "scanner/ScanRunner.h"
 
-// The scanner's main dialog.
-class MainDialog : public QDialog {
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+class QCheckBox;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class SystemTools;
+
+// The scanner's main window: the line template, the two options, the RUN, ABOUT and OFF
+// buttons and the progress bar of a run. The work lives in ScanRunner; this class wires it.
+class MainDialog : public QWidget, private ScanDisplay {
     Q_OBJECT
 
 public:
-    explicit MainDialog(QWidget* parent = nullptr);
+    static constexpr auto kTitle = "\"Dorvane 1998\" Linux Edition";
+
+    MainDialog(ScannerDialogs& dialogs, DesktopServices& desktop, SystemTools& tools,
+               QWidget* parent = nullptr);
+    ~MainDialog() override;
+
+    void ShowAbout();
+
+    [[nodiscard]] bool useQuotes() const { return m_useQuotes; }
+    [[nodiscard]] bool appendMode() const { return m_appendMode; }
+    [[nodiscard]] const ScanRunner& runner() const { return m_runner; }
+    [[nodiscard]] const ScanProgress& progress() const { return m_progress; }
+    [[nodiscard]] AboutDialog* about() const { return m_about; }
+    [[nodiscard]] QMenu* systemMenu() const { return m_systemMenu; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void Run();
+    void PowerOff();
+    [[nodiscard]] QPushButton* PictureButton(int id, const QString& text, const QString& picture);
+
+    void ShowCaption(const QString& text) override;
+    void RestoreCaption() override;
+    void SetProgressMaximum(std::uint64_t total) override;
+    void StepProgress() override;
+    void ResetProgress() override;
+    void BeginBusy() override;
+    void EndBusy() override;
+
+    ScannerDialogs& m_dialogs;
+    SystemTools& m_tools;
+    ScanRunner m_runner;
+    ScanProgress m_progress;
+    bool m_useQuotes = false;
+    bool m_appendMode = false;
+
+    QLineEdit* m_template = nullptr;
+    QCheckBox* m_quotesBox = nullptr;
+    QCheckBox* m_appendBox = nullptr;
+    QProgressBar* m_progressBar = nullptr;
+    QMenu* m_systemMenu = nullptr;
+    QImage m_cool;
+    QPointer<AboutDialog> m_about;
+    QElapsedTimer m_sinceCaption;
 };

@@ -1,0 +1,194 @@
+// The real dorvane program in its command-line mode, compared with whole expected databases.
+#include "ScanFixture.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Result Dorvane(const QStringList& arguments) {
+    QProcess process;
+    process.start(qEnvironmentVariable("SUITE_BIN_DIR") + u"/dorvane"_s, arguments);
+    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit) {
+        return {};
+    }
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+} // namespace
+
+class tst_CommandLine : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void wholeDatabase_data();
+    void wholeDatabase();
+    void appendAddsToTheFile();
+    void wrongArguments_data();
+    void wrongArguments();
+    void help();
+    void unwritableDatabase();
+    void progressOnATerminal();
+    void windowWithoutArguments();
+
+private:
+    ScanFixture m_fx;
+    QByteArray m_plain;  // "§1 - §2" over the tree
+    QByteArray m_quoted; // "§6§7|§4" with quotes
+};
+
+// Three albums of 150 tracks (more than one block of work per thread), a file without a tag,
+// a title in Windows-1252 and a directory and a file the walk leaves out.
+void tst_CommandLine::initTestCase() {
+    const QString root = m_fx.root() + u"tree/"_s;
+    for (int album = 0; album < 3; ++album) {
+        for (int track = 0; track < 150; ++track) {
+            const QByteArray title = "Title " + QByteArray::number(album) + "-" +
+                                     QByteArray::number(track) + (track == 7 ? " \xE9t\xE9" : "");
+            const QByteArray artist = "Artist " + QByteArray::number(album);
+            const QString name =
+                u"Album %1/track%2.mp3"_s.arg(album).arg(track, 3, 10, QLatin1Char('0'));
+            m_fx.File(u"tree/"_s + name,
+                      ScanFixture::Audio() + ScanFixture::Tag(title, artist, "", "1998"));
+            const QByteArray utf8Title = QByteArray(title).replace("\xE9", "\xC3\xA9");
+            m_plain += artist + " - " + utf8Title + "\r\n";
+            m_quoted += "\"" + QFile::encodeName(root + name) + "|1998\"\r\n";
+        }
+        if (album == 1) {
+            m_fx.File(u"tree/Album 1/zz untagged.MP3"_s, ScanFixture::Audio());
+            m_plain += "zz untagged\r\n";
+            m_quoted += "\"zz untagged\"\r\n";
+        }
+    }
+    m_fx.File(u"tree/.cache/hidden.mp3"_s, ScanFixture::Audio() + ScanFixture::Tag("X", "X"));
+    m_fx.File(u"tree/notes.txt"_s, "not an mp3");
+}
+
+void tst_CommandLine::wholeDatabase_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("quoted");
+    QTest::newRow("defaults, one thread") << QStringList{u"--jobs"_s, u"1"_s} << false;
+    QTest::newRow("defaults, four threads") << QStringList{u"--jobs=4"_s} << false;
+    QTest::newRow("defaults, all CPUs") << QStringList{} << false;
+    QTest::newRow("template and quotes")
+        << QStringList{u"--template"_s, u"\u00A76\u00A77|\u00A74"_s, u"--quotes"_s} << true;
+}
+
+void tst_CommandLine::wholeDatabase() {
+    QFETCH(QStringList, options);
+    QFETCH(bool, quoted);
+    const QString database = m_fx.path(u"db.txt"_s);
+    m_fx.File(u"db.txt"_s, "an old database that must go\r\n");
+    const Result result =
+        Dorvane(options + QStringList{u"--output"_s, database, m_fx.path(u"tree"_s)});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QByteArray()); // no terminal: no progress bar
+    QCOMPARE(ScanFixture::Contents(database), quoted ? m_quoted : m_plain);
+}
+
+void tst_CommandLine::appendAddsToTheFile() {
+    const QString database = m_fx.path(u"appended.txt"_s);
+    const QStringList arguments{u"--append"_s, u"--output"_s, database, m_fx.path(u"tree/"_s)};
+    QCOMPARE(Dorvane(arguments).exitCode, 0);
+    QCOMPARE(Dorvane(arguments).exitCode, 0);
+    QCOMPARE(ScanFixture::Contents(database), m_plain + m_plain);
+}
+
+void tst_CommandLine::wrongArguments_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+    const QString tree = m_fx.path(u"tree"_s);
+    const QString db = m_fx.path(u"never.txt"_s);
+    QTest::newRow("no output") << QStringList{tree} << QByteArray("--output FILE is missing");
+    QTest::newRow("no directory") << QStringList{u"--output"_s, db}
+                                  << QByteArray("DIRECTORY is missing");
+    QTest::newRow("two directories")
+        << QStringList{u"--output"_s, db, tree, tree} << QByteArray("only one DIRECTORY");
+    QTest::newRow("unknown option")
+        << QStringList{u"--fast"_s, u"--output"_s, db, tree} << QByteArray("unknown option --fast");
+    QTest::newRow("value missing")
+        << QStringList{tree, u"--output"_s} << QByteArray("--output needs a value");
+    QTest::newRow("bad jobs") << QStringList{u"--jobs"_s, u"0"_s, u"--output"_s, db, tree}
+                              << QByteArray("--jobs needs a positive number");
+    QTest::newRow("not a directory")
+        << QStringList{u"--output"_s, db, m_fx.path(u"tree/notes.txt"_s)}
+        << QByteArray("is not a directory");
+}
+
+void tst_CommandLine::wrongArguments() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+    const Result result = Dorvane(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains(message), result.err.constData());
+    QVERIFY(!QFile::exists(m_fx.path(u"never.txt"_s)));
+}
+
+void tst_CommandLine::help() {
+    const Result result = Dorvane({u"--help"_s});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.out.startsWith("Usage: dorvane [--template T] [--quotes] [--append]"));
+}
+
+// A directory where the database should be: the file cannot be created.
+void tst_CommandLine::unwritableDatabase() {
+    const QString database = m_fx.Dir(u"in the way.txt"_s);
+    const Result result = Dorvane({u"--output"_s, database, m_fx.path(u"tree"_s)});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("Error creating database..."), result.err.constData());
+}
+
+// Standard error on a pseudo-terminal: the progress bar shows, and ends on the whole count.
+void tst_CommandLine::progressOnATerminal() {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+    const QByteArray slaveName = ::ptsname(master);
+    QProcess process;
+    process.setChildProcessModifier([slaveName] {
+        const int slave = ::open(slaveName.constData(), O_RDWR | O_NOCTTY);
+        if (slave >= 0) {
+            ::dup2(slave, STDERR_FILENO);
+            ::close(slave);
+        }
+    });
+    process.start(qEnvironmentVariable("SUITE_BIN_DIR") + u"/dorvane"_s,
+                  {u"--output"_s, m_fx.path(u"tty.txt"_s), m_fx.path(u"tree"_s)});
+    QVERIFY(process.waitForFinished(60'000));
+    QCOMPARE(process.exitCode(), 0);
+    QByteArray seen;
+    ::fcntl(master, F_SETFL, O_NONBLOCK);
+    char buffer[4096];
+    for (ssize_t n = 0; (n = ::read(master, buffer, sizeof buffer)) > 0;) {
+        seen.append(buffer, n);
+    }
+    ::close(master);
+    QVERIFY2(seen.contains("] 451/451 files"), seen.constData());
+    QVERIFY(seen.contains("[########################################]"));
+}
+
+// No arguments: the window opens (offscreen here) and stays until it is closed.
+void tst_CommandLine::windowWithoutArguments() {
+    QProcess process;
+    process.start(qEnvironmentVariable("SUITE_BIN_DIR") + u"/dorvane"_s, QStringList{});
+    QVERIFY(process.waitForStarted());
+    QVERIFY2(!process.waitForFinished(1500), process.readAllStandardError().constData());
+    process.kill();
+    QVERIFY(process.waitForFinished());
+}
+
+QTEST_GUILESS_MAIN(tst_CommandLine)
+#include "tst_CommandLine.moc"
