@@ -55,7 +55,7 @@ const QByteArray kDirectoryErr = "music/b.mp3: name taken: Abc - Xyz.mp3\n"
 
 } // namespace
 
-class tst_CommandLine : public QObject {
+class tst_QuilletCommandLine : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -68,7 +68,7 @@ private Q_SLOTS:
     void help();
 };
 
-void tst_CommandLine::renames_data() {
+void tst_QuilletCommandLine::renames_data() {
     QTest::addColumn<QString>("cwd");
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("out");
@@ -128,7 +128,7 @@ void tst_CommandLine::renames_data() {
                        u"cover.jpg"_qs, u"d.mp3"_qs,         u"e.mp3"_qs, u"sub"_qs};
 }
 
-void tst_CommandLine::renames() {
+void tst_QuilletCommandLine::renames() {
     QFETCH(QString, cwd);
     QFETCH(QStringList, args);
     QFETCH(QByteArray, out);
@@ -149,7 +149,7 @@ void tst_CommandLine::renames() {
     QCOMPARE(fixture.checksums(), before);
 }
 
-void tst_CommandLine::dryRunChangesNothing() {
+void tst_QuilletCommandLine::dryRunChangesNothing() {
     const Mp3Fixture fixture;
     MakeMusic(fixture);
     const auto before = fixture.entries(u"music"_qs);
@@ -166,7 +166,7 @@ void tst_CommandLine::dryRunChangesNothing() {
     QCOMPARE(fixture.entries(u"music/sub"_qs), QStringList{u"f.mp3"_qs});
 }
 
-void tst_CommandLine::secondRunFindsNothingToDo() {
+void tst_QuilletCommandLine::secondRunFindsNothingToDo() {
     const Mp3Fixture fixture;
     MakeMusic(fixture);
     QCOMPARE(Quillet(fixture.root(), {u"music/sub"_qs}).status, 0);
@@ -178,7 +178,7 @@ void tst_CommandLine::secondRunFindsNothingToDo() {
     QCOMPARE(again.status, 0);
 }
 
-void tst_CommandLine::wrongArguments_data() {
+void tst_QuilletCommandLine::wrongArguments_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("message");
 
@@ -195,7 +195,7 @@ void tst_CommandLine::wrongArguments_data() {
         << QByteArray("quillet: music is a directory; name one directory or files\n");
 }
 
-void tst_CommandLine::wrongArguments() {
+void tst_QuilletCommandLine::wrongArguments() {
     QFETCH(QStringList, args);
     QFETCH(QByteArray, message);
     const Mp3Fixture fixture;
@@ -211,7 +211,7 @@ void tst_CommandLine::wrongArguments() {
     QCOMPARE(fixture.checksums(), before);
 }
 
-void tst_CommandLine::help() {
+void tst_QuilletCommandLine::help() {
     const Mp3Fixture fixture;
     const auto result = Quillet(fixture.root(), {u"--help"_qs});
     QCOMPARE(result.out, kUsage);
@@ -219,5 +219,5 @@ void tst_CommandLine::help() {
     QCOMPARE(result.status, 0);
 }
 
-QTEST_GUILESS_MAIN(tst_CommandLine)
-#include "tst_CommandLine.moc"
+QTEST_GUILESS_MAIN(tst_QuilletCommandLine)
+#include "tst_QuilletCommandLine.moc"

@@ -29,7 +29,7 @@ Result Dorvane(const QStringList& arguments) {
 
 } // namespace
 
-class tst_CommandLine : public QObject {
+class tst_DorvaneCommandLine : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -52,7 +52,7 @@ private:
 
 // Three albums of 150 tracks (more than one block of work per thread), a file without a tag,
 // a title in Windows-1252 and a directory and a file the walk leaves out.
-void tst_CommandLine::initTestCase() {
+void tst_DorvaneCommandLine::initTestCase() {
     const QString root = m_fx.root() + u"tree/"_s;
     for (int album = 0; album < 3; ++album) {
         for (int track = 0; track < 150; ++track) {
@@ -77,7 +77,7 @@ void tst_CommandLine::initTestCase() {
     m_fx.File(u"tree/notes.txt"_s, "not an mp3");
 }
 
-void tst_CommandLine::wholeDatabase_data() {
+void tst_DorvaneCommandLine::wholeDatabase_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<bool>("quoted");
     QTest::newRow("defaults, one thread") << QStringList{u"--jobs"_s, u"1"_s} << false;
@@ -87,7 +87,7 @@ void tst_CommandLine::wholeDatabase_data() {
         << QStringList{u"--template"_s, u"\u00A76\u00A77|\u00A74"_s, u"--quotes"_s} << true;
 }
 
-void tst_CommandLine::wholeDatabase() {
+void tst_DorvaneCommandLine::wholeDatabase() {
     QFETCH(QStringList, options);
     QFETCH(bool, quoted);
     const QString database = m_fx.path(u"db.txt"_s);
@@ -99,7 +99,7 @@ void tst_CommandLine::wholeDatabase() {
     QCOMPARE(ScanFixture::Contents(database), quoted ? m_quoted : m_plain);
 }
 
-void tst_CommandLine::appendAddsToTheFile() {
+void tst_DorvaneCommandLine::appendAddsToTheFile() {
     const QString database = m_fx.path(u"appended.txt"_s);
     const QStringList arguments{u"--append"_s, u"--output"_s, database, m_fx.path(u"tree/"_s)};
     QCOMPARE(Dorvane(arguments).exitCode, 0);
@@ -107,7 +107,7 @@ void tst_CommandLine::appendAddsToTheFile() {
     QCOMPARE(ScanFixture::Contents(database), m_plain + m_plain);
 }
 
-void tst_CommandLine::wrongArguments_data() {
+void tst_DorvaneCommandLine::wrongArguments_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("message");
     const QString tree = m_fx.path(u"tree"_s);
@@ -128,7 +128,7 @@ void tst_CommandLine::wrongArguments_data() {
         << QByteArray("is not a directory");
 }
 
-void tst_CommandLine::wrongArguments() {
+void tst_DorvaneCommandLine::wrongArguments() {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, message);
     const Result result = Dorvane(arguments);
@@ -137,14 +137,14 @@ void tst_CommandLine::wrongArguments() {
     QVERIFY(!QFile::exists(m_fx.path(u"never.txt"_s)));
 }
 
-void tst_CommandLine::help() {
+void tst_DorvaneCommandLine::help() {
     const Result result = Dorvane({u"--help"_s});
     QCOMPARE(result.exitCode, 0);
     QVERIFY(result.out.startsWith("Usage: dorvane [--template T] [--quotes] [--append]"));
 }
 
 // A directory where the database should be: the file cannot be created.
-void tst_CommandLine::unwritableDatabase() {
+void tst_DorvaneCommandLine::unwritableDatabase() {
     const QString database = m_fx.Dir(u"in the way.txt"_s);
     const Result result = Dorvane({u"--output"_s, database, m_fx.path(u"tree"_s)});
     QCOMPARE(result.exitCode, 1);
@@ -152,7 +152,7 @@ void tst_CommandLine::unwritableDatabase() {
 }
 
 // Standard error on a pseudo-terminal: the progress bar shows, and ends on the whole count.
-void tst_CommandLine::progressOnATerminal() {
+void tst_DorvaneCommandLine::progressOnATerminal() {
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
     QVERIFY(master >= 0);
     QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
@@ -181,7 +181,7 @@ void tst_CommandLine::progressOnATerminal() {
 }
 
 // No arguments: the window opens (offscreen here) and stays until it is closed.
-void tst_CommandLine::windowWithoutArguments() {
+void tst_DorvaneCommandLine::windowWithoutArguments() {
     QProcess process;
     process.start(qEnvironmentVariable("SUITE_BIN_DIR") + u"/dorvane"_s, QStringList{});
     QVERIFY(process.waitForStarted());
@@ -190,5 +190,5 @@ void tst_CommandLine::windowWithoutArguments() {
     QVERIFY(process.waitForFinished());
 }
 
-QTEST_GUILESS_MAIN(tst_CommandLine)
-#include "tst_CommandLine.moc"
+QTEST_GUILESS_MAIN(tst_DorvaneCommandLine)
+#include "tst_DorvaneCommandLine.moc"
