@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// Small media files for playback tests, written into a temporary directory.
+class MediaFixture {
+public:
+    MediaFixture();
+
+    [[nodiscard]] QString write(const QString& name, const QByteArray& bytes) const;
+    [[nodiscard]] QString path(const QString& name) const { return m_dir.filePath(name); }
+    // A file of the given kind ("wav", "mp3", "mid") lasting about `seconds`; the MP3 is the
+    // committed one-second tone.
+    [[nodiscard]] QString media(const QString& kind, int seconds = 1) const;
+
+    // 16-bit stereo PCM at 44.1 kHz: a sine tone.
+    [[nodiscard]] static QByteArray Wav(double seconds);
+    // One note held for `seconds` at 120 beats per minute, 96 ticks a quarter note.
+    [[nodiscard]] static QByteArray Midi(double seconds);
+
+private:
+    QTemporaryDir m_dir;
+};
