@@ -37,13 +37,17 @@ struct MidiEngine::Synth {
     fluid_player_t* player = nullptr;
     fluid_audio_driver_t* driver = nullptr;
     bool soundFont = false;
-    char* defaultDriver = nullptr;
-    int defaultPeriod = 64;
+    QByteArray deviceDriver; // the system's choice, before a fall-back to the file driver
 
     Synth() {
         settings = new_fluid_settings();
-        fluid_settings_getstr_default(settings, "audio.driver", &defaultDriver);
-        fluid_settings_getint_default(settings, "audio.period-size", &defaultPeriod);
+        char* name = nullptr;
+        if (fluid_settings_dupstr(settings, "audio.driver", &name) == FLUID_OK && name != nullptr)
+            deviceDriver = name;
+        fluid_free(name);
+        // The file driver renders in real time and takes its file from the synth's settings.
+        fluid_settings_setstr(settings, "audio.file.name", "/dev/null");
+        fluid_settings_setstr(settings, "audio.file.type", "raw");
         synth = new_fluid_synth(settings);
         for (const char* font : SoundFonts) {
             if (QFileInfo::exists(QString::fromUtf8(font)) &&
@@ -171,18 +175,13 @@ void MidiEngine::startPlayer() {
         return;
     fluid_player_add_mem(s.player, m_song.constData(), std::size_t(m_song.size()));
     fluid_player_set_tempo(s.player, FLUID_PLAYER_TEMPO_INTERNAL, m_rate);
-    if (!m_nullOutput) {
-        fluid_settings_setstr(s.settings, "audio.driver", s.defaultDriver);
-        fluid_settings_setint(s.settings, "audio.period-size", s.defaultPeriod);
+    if (!m_nullOutput && !s.deviceDriver.isEmpty()) {
+        fluid_settings_setstr(s.settings, "audio.driver", s.deviceDriver.constData());
         s.driver = new_fluid_audio_driver2(s.settings, &MidiEngine::Render, this);
     }
     if (s.driver == nullptr) {
-        // No sound device (or none wanted): render into nothing, paced in real time, so that the
-        // song still runs its course.
+        // No sound device (or none wanted): the song still runs its course, into /dev/null.
         fluid_settings_setstr(s.settings, "audio.driver", "file");
-        fluid_settings_setstr(s.settings, "audio.file.name", "/dev/null");
-        fluid_settings_setstr(s.settings, "audio.file.type", "raw");
-        fluid_settings_setint(s.settings, "audio.period-size", 1024);
         s.driver = new_fluid_audio_driver(s.settings, s.synth);
     }
     fluid_player_play(s.player);

@@ -96,6 +96,11 @@ MpvEngine::MpvEngine(bool nullOutput, QWidget* videoHost, QObject* parent)
         videoHost->setAttribute(Qt::WA_DontCreateNativeAncestors);
         videoHost->setAttribute(Qt::WA_NativeWindow);
         option("wid", QByteArray::number(static_cast<qint64>(videoHost->winId())).constData());
+        // Only outputs that draw into a given X window, and software rendering allowed: mpv
+        // would otherwise skip to one that opens a window of its own.
+        option("vo", "gpu,xv,x11");
+        option("gpu-context", "x11egl,x11");
+        option("gpu-sw", "yes");
     }
     // A machine without a sound device still plays (silently) rather than failing every file.
     option("audio-fallback-to-null", "yes");

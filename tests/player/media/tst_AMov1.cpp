@@ -3,6 +3,7 @@
 #include "player/core/media/AMov1.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -58,13 +59,19 @@ void AddKinds() {
     QTest::newRow("mid through FluidSynth") << QStringLiteral("mid");
 }
 
+void AddMoreKinds() {
+    AddKinds();
+    QTest::newRow("avi, video only") << QStringLiteral("avi");
+    QTest::newRow("mod, tracker module") << QStringLiteral("mod");
+}
+
 } // namespace
 
 class tst_AMov1 : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void playsByItselfToTheEnd_data() { AddKinds(); }
+    void playsByItselfToTheEnd_data() { AddMoreKinds(); }
     void playsByItselfToTheEnd();
     void stopHoldsAndStartGoesOn_data();
     void stopHoldsAndStartGoesOn();
@@ -73,6 +80,8 @@ private Q_SLOTS:
     void emptyPathReleasesTheFile_data() { AddKinds(); }
     void emptyPathReleasesTheFile();
     void nextFileReleasesThePrevious();
+    void handlerLoadsTheNextTrackInside_data();
+    void handlerLoadsTheNextTrackInside();
     void rateWorksAtBothEnds_data();
     void rateWorksAtBothEnds();
     void outputLevelsKeepPlaybackGoing_data();
@@ -209,6 +218,60 @@ void tst_AMov1::nextFileReleasesThePrevious() {
     QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Running), LoadTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Stopped), PlayTimeout);
     QVERIFY(s.atEnd());
+}
+
+void tst_AMov1::handlerLoadsTheNextTrackInside_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("autoStart");
+    QTest::addColumn<QList<Change>>("expected");
+    const QList<Change> played{{-1, 2}, {2, 0}, {0, -1}, {-1, 2}, {2, 0}};
+    QTest::newRow("wav, then mid") << "wav"
+                                   << "mid" << true << played;
+    QTest::newRow("mid, then mp3") << "mid"
+                                   << "mp3" << true << played;
+    QTest::newRow("mp3, then wav") << "mp3"
+                                   << "wav" << true << played;
+    // With AutoStart off the handler stops the next track as soon as it runs.
+    QTest::newRow("mid, then wav, AutoStart off") << "mid"
+                                                  << "wav" << false << played;
+}
+
+// What the player does on StateChange(2, 0) at the end of a track: load the next one and wait
+// for it inside the handler, running window events in a loop of its own.
+void tst_AMov1::handlerLoadsTheNextTrackInside() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, autoStart);
+    QFETCH(QList<Change>, expected);
+    MediaFixture fixture;
+    const QString next = fixture.media(second);
+    Session s;
+    bool stepped = false;
+    bool waitEnded = false;
+    QObject::connect(s.player.get(), &MediaPlayer::StateChange, s.player.get(),
+                     [&](int from, int to) {
+                         if (from != 2 || to != 0 || !s.atEnd() || stepped)
+                             return;
+                         stepped = true;
+                         s.player->setMediaPath(next);
+                         QDeadlineTimer deadline(LoadTimeout);
+                         while (s.player->playState() == -1 && !deadline.hasExpired())
+                             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                         if (!autoStart) {
+                             while (s.player->playState() != 2 && !deadline.hasExpired())
+                                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                             s.player->stop();
+                         }
+                         waitEnded = !deadline.hasExpired();
+                     });
+    s.player->setMediaPath(fixture.media(first));
+    QTRY_VERIFY_WITH_TIMEOUT(stepped, LoadTimeout + PlayTimeout);
+    QVERIFY(waitEnded);
+    QTRY_COMPARE_WITH_TIMEOUT(s.changes.size(), expected.size(), PlayTimeout);
+    QCOMPARE(s.changes, expected);
+    QCOMPARE(s.player->mediaPath(), next);
+    QCOMPARE(s.atEnd(), autoStart);
 }
 
 void tst_AMov1::rateWorksAtBothEnds_data() {
