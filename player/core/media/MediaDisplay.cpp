@@ -1,8 +1,10 @@
 #include "player/core/media/MediaDisplay.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -58,8 +60,21 @@ QString MediaDisplay::PlayTimeText(double position, double length) {
 void MediaDisplay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), m_back);
+    if (m_text.isEmpty())
+        return;
     painter.setPen(m_fore);
-    painter.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+    // As large as fits: the times read from across the room, a reason still fits in full.
+    const QRect area = rect().adjusted(4, 4, -4, -4);
+    constexpr int Flags = Qt::AlignCenter | Qt::TextWordWrap;
+    QFont font = painter.font();
+    for (int pixels = std::max(8, area.height() / 3); pixels >= 8; --pixels) {
+        font.setPixelSize(pixels);
+        const QRect needed = QFontMetrics(font).boundingRect(area, Flags, m_text);
+        if (needed.width() <= area.width() && needed.height() <= area.height())
+            break;
+    }
+    painter.setFont(font);
+    painter.drawText(area, Flags, m_text);
 }
 
 void MediaDisplay::mouseDoubleClickEvent(QMouseEvent* event) {
