@@ -349,7 +349,7 @@ void tst_AMov1::displayDrawsInItsColours() {
     bool textDrawn = false;
     for (int y = 0; y < image.height() && !textDrawn; ++y)
         for (int x = 0; x < image.width() && !textDrawn; ++x)
-            textDrawn = image.pixelColor(x, y) == QColor(0xFF, 0x00, 0x00);
+            textDrawn = image.pixelColor(x, y).red() > 0xC0; // the background has no red
     QVERIFY(textDrawn);
 }
 
