@@ -14,6 +14,10 @@ class MpvEngine;
 // The player's media component. MIDI files (told by their extension) go to FluidSynth,
 // everything else to libmpv; both engines are made on the first file that needs them.
 //
+// stop() pauses and keeps the position; start() resumes, and after the end plays the file again
+// from its beginning. Both act on a loaded file only: during a load they do nothing, so a load
+// always ends in Running, or in Stopped for a file that cannot play.
+//
 // VELMORA_NULL_OUTPUT=1 in the environment sends sound and video nowhere (mpv's ao=null and
 // vo=null, FluidSynth rendering into /dev/null) while files still play in real time: for tests
 // and machines without a sound device.

@@ -284,7 +284,7 @@ void tst_AMov1::rateWorksAtBothEnds() {
     QFETCH(QString, kind);
     MediaFixture fixture;
     Session s;
-    s.player->setMediaPath(fixture.media(kind, 2));
+    s.player->setMediaPath(fixture.media(kind, 3));
     QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Running), LoadTimeout);
 
     // At 1 % the track still runs, a hundred times slower than the clock (after the audio
@@ -300,13 +300,13 @@ void tst_AMov1::rateWorksAtBothEnds() {
     const double slowGain = s.player->position() - slowFrom;
     QVERIFY2(slowGain < 0.2, qPrintable(QString::number(slowGain)));
 
-    // At 200 % the rest plays in about half its length.
+    // At 200 % the rest plays in about half its length (at 100 % the ratio stays near 1).
     s.player->setPlaybackRate(2.0);
     const double fastFrom = s.player->position();
     clock.restart();
     QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Stopped), PlayTimeout);
     const double ratio = (s.player->length() - fastFrom) / (clock.elapsed() / 1000.0);
-    QVERIFY2(ratio > 1.3, qPrintable(QString::number(ratio)));
+    QVERIFY2(ratio > 1.5, qPrintable(QString::number(ratio)));
     QVERIFY(s.atEnd());
     QCOMPARE(s.changes.last(), Change(2, 0));
 }
