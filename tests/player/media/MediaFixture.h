@@ -11,6 +11,7 @@ public:
 
     [[nodiscard]] QString write(const QString& name, const QByteArray& bytes) const;
     [[nodiscard]] QString path(const QString& name) const { return m_dir.filePath(name); }
+    [[nodiscard]] QString directory() const { return m_dir.path(); }
     // A file of the given kind ("wav", "mp3", "mid", "avi", "mod") lasting about `seconds`; the
     // MP3 is the committed one-second tone, the module always lasts 0.96 seconds.
     [[nodiscard]] QString media(const QString& kind, int seconds = 1) const;

@@ -77,6 +77,8 @@ private Q_SLOTS:
     void stopHoldsAndStartGoesOn();
     void unplayableFileEndsTheLoad_data();
     void unplayableFileEndsTheLoad();
+    void pathIsAlwaysALocalFile_data();
+    void pathIsAlwaysALocalFile();
     void emptyPathReleasesTheFile_data() { AddKinds(); }
     void emptyPathReleasesTheFile();
     void nextFileReleasesThePrevious();
@@ -186,6 +188,36 @@ void tst_AMov1::unplayableFileEndsTheLoad() {
     s.player->setMediaPath(fixture.media(QStringLiteral("wav")));
     QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Running), LoadTimeout);
     QCOMPARE(s.changes, (QList<Change>{{-1, 0}, {0, -1}, {-1, 2}}));
+}
+
+void tst_AMov1::pathIsAlwaysALocalFile_data() {
+    QTest::addColumn<QString>("directory"); // relative to the fixture
+    QTest::addColumn<QString>("path");      // as the player passes it, relative to the fixture
+    QTest::newRow("blanks and accents") << ""
+                                        << "Caf\u00E9 au lait \u2013 tone.wav";
+    // mpv would read this as a protocol and the rest as its argument.
+    QTest::newRow("looks like a URL") << "lavf:"
+                                      << "lavf://tone.wav";
+    QTest::newRow("looks like a MIDI URL") << "memory:"
+                                           << "memory://tone.mid";
+}
+
+void tst_AMov1::pathIsAlwaysALocalFile() {
+    QFETCH(QString, directory);
+    QFETCH(QString, path);
+    MediaFixture fixture;
+    QVERIFY(
+        QDir(fixture.directory()).mkpath(directory.isEmpty() ? QStringLiteral(".") : directory));
+    const QString kind = path.right(3);
+    QVERIFY(QFile::rename(fixture.media(kind), fixture.path(path)));
+    const QString here = QDir::currentPath();
+    QDir::setCurrent(fixture.directory());
+    Session s;
+    s.player->setMediaPath(path);
+    QDir::setCurrent(here);
+    QTRY_COMPARE_WITH_TIMEOUT(s.changes.size(), 2, LoadTimeout + PlayTimeout);
+    QCOMPARE(s.changes, (QList<Change>{{-1, 2}, {2, 0}}));
+    QCOMPARE(s.player->mediaPath(), path);
 }
 
 void tst_AMov1::emptyPathReleasesTheFile() {
