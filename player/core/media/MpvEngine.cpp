@@ -233,12 +233,7 @@ void MpvEngine::setGains(double left, double right) {
     const double loudest = std::max(left, right);
     double volume = OutputGain::ToMpvVolume(loudest);
     mpv_set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &volume);
-    // A balance only when the channels differ audibly: the filter mixes every file to stereo.
-    QByteArray filter;
-    if (loudest > 0 && std::abs(left - right) > 1e-3 * loudest)
-        filter = "lavfi=[aformat=channel_layouts=stereo,pan=stereo|c0=" +
-                 QByteArray::number(left / loudest, 'f', 4) +
-                 "*c0|c1=" + QByteArray::number(right / loudest, 'f', 4) + "*c1]";
+    const QByteArray filter = OutputGain::MpvBalanceFilter(left, right);
     if (filter != m_filter) {
         m_filter = filter;
         setProperty("af", m_filter);

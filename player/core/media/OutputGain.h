@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 
 // Conversions between the player's volume units and the engines' gains.
@@ -11,5 +12,9 @@ namespace OutputGain {
 [[nodiscard]] double FromWaveOutVolume(quint16 volume);
 // mpv's volume property (0..100) that gives the amplitude: mpv applies (volume / 100)^3.
 [[nodiscard]] double ToMpvVolume(double gain);
+
+// mpv's audio filter that sets the two channels' balance, with the louder one at full; empty
+// when they differ by less than a thousandth. It mixes every file to stereo.
+[[nodiscard]] QByteArray MpvBalanceFilter(double left, double right);
 
 } // namespace OutputGain

@@ -59,26 +59,26 @@ QString MediaFixture::media(const QString& kind, int seconds) const {
     return write(name, committed.readAll());
 }
 
-QByteArray MediaFixture::Wav(double seconds) {
+QByteArray MediaFixture::Wav(double seconds, int channels) {
     constexpr quint32 Rate = 44100;
-    constexpr quint32 Channels = 2;
+    const auto channelCount = static_cast<quint32>(channels);
     const auto frames = static_cast<quint32>(seconds * Rate);
     QByteArray bytes("RIFF");
-    AppendLittle(bytes, 36 + frames * Channels * 2, 4);
+    AppendLittle(bytes, 36 + frames * channelCount * 2, 4);
     bytes.append("WAVEfmt ");
     AppendLittle(bytes, 16, 4);
     AppendLittle(bytes, 1, 2); // PCM
-    AppendLittle(bytes, Channels, 2);
+    AppendLittle(bytes, channelCount, 2);
     AppendLittle(bytes, Rate, 4);
-    AppendLittle(bytes, Rate * Channels * 2, 4);
-    AppendLittle(bytes, Channels * 2, 2);
+    AppendLittle(bytes, Rate * channelCount * 2, 4);
+    AppendLittle(bytes, channelCount * 2, 2);
     AppendLittle(bytes, 16, 2);
     bytes.append("data");
-    AppendLittle(bytes, frames * Channels * 2, 4);
-    bytes.reserve(bytes.size() + static_cast<qsizetype>(frames * Channels * 2));
+    AppendLittle(bytes, frames * channelCount * 2, 4);
+    bytes.reserve(bytes.size() + static_cast<qsizetype>(frames * channelCount * 2));
     for (quint32 i = 0; i < frames; ++i) {
         const auto value = static_cast<qint16>(8000 * std::sin(2 * M_PI * 440 * i / Rate));
-        for (quint32 c = 0; c < Channels; ++c)
+        for (quint32 c = 0; c < channelCount; ++c)
             AppendLittle(bytes, static_cast<quint16>(value), 2);
     }
     return bytes;

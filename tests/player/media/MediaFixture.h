@@ -16,8 +16,8 @@ public:
     // MP3 is the committed one-second tone, the module always lasts 0.96 seconds.
     [[nodiscard]] QString media(const QString& kind, int seconds = 1) const;
 
-    // 16-bit stereo PCM at 44.1 kHz: a sine tone.
-    [[nodiscard]] static QByteArray Wav(double seconds);
+    // 16-bit PCM at 44.1 kHz: a sine tone.
+    [[nodiscard]] static QByteArray Wav(double seconds, int channels = 2);
     // One note held for `seconds` at 120 beats per minute, 96 ticks a quarter note.
     [[nodiscard]] static QByteArray Midi(double seconds);
 

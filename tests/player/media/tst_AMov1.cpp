@@ -361,8 +361,8 @@ void tst_AMov1::outputLevelsKeepPlaybackGoing() {
     s.player->setWaveOutVolume(0xFFFF, 0x4000);
     s.player->setVolumeLevel(-150);
     QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Stopped), PlayTimeout);
-    QVERIFY(s.atEnd());
     QCOMPARE(s.changes, (QList<Change>{{-1, 2}, {2, 0}}));
+    QCOMPARE(s.display(), QStringLiteral("0:01 / 0:01")); // played to its end, not broken off
 }
 
 void tst_AMov1::displayDrawsInItsColours() {

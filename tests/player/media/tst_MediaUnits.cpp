@@ -10,6 +10,8 @@ private Q_SLOTS:
     void volumeLevelIsHundredthsOfADecibel_data();
     void volumeLevelIsHundredthsOfADecibel();
     void waveOutVolumeIsAFraction();
+    void balanceFilter_data();
+    void balanceFilter();
     void playTimeText_data();
     void playTimeText();
     void colourValueIsBlueGreenRed();
@@ -41,6 +43,31 @@ void tst_MediaUnits::waveOutVolumeIsAFraction() {
     QCOMPARE(OutputGain::FromWaveOutVolume(0), 0.0);
     QVERIFY(std::abs(OutputGain::FromWaveOutVolume(0x8000) - 0.5) < 1e-4);
     QCOMPARE(OutputGain::ToMpvVolume(0.0), 0.0);
+}
+
+void tst_MediaUnits::balanceFilter_data() {
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("right");
+    QTest::addColumn<QByteArray>("filter");
+    QTest::newRow("equal: none") << 0.5 << 0.5 << QByteArray();
+    QTest::newRow("start-up's 0xFFFF and 0xFFFE: none")
+        << 1.0 << OutputGain::FromWaveOutVolume(0xFFFE) << QByteArray();
+    QTest::newRow("silence: none") << 0.0 << 0.0 << QByteArray();
+    QTest::newRow("right quieter")
+        << 0.8 << 0.2
+        << QByteArray("lavfi=[aformat=channel_layouts=stereo,pan=stereo|c0=1.0000*c0|"
+                      "c1=0.2500*c1]");
+    QTest::newRow("left silent")
+        << 0.0 << 0.3
+        << QByteArray("lavfi=[aformat=channel_layouts=stereo,pan=stereo|c0=0.0000*c0|"
+                      "c1=1.0000*c1]");
+}
+
+void tst_MediaUnits::balanceFilter() {
+    QFETCH(double, left);
+    QFETCH(double, right);
+    QFETCH(QByteArray, filter);
+    QCOMPARE(OutputGain::MpvBalanceFilter(left, right), filter);
 }
 
 void tst_MediaUnits::playTimeText_data() {
