@@ -102,6 +102,8 @@ MpvEngine::MpvEngine(bool nullOutput, QWidget* videoHost, QObject* parent)
         option("gpu-context", "x11egl,x11");
         option("gpu-sw", "yes");
     }
+    // The system mixer shows the stream under the player's name.
+    option("audio-client-name", "Velmora");
     // A machine without a sound device still plays (silently) rather than failing every file.
     option("audio-fallback-to-null", "yes");
     // At the end mpv holds the last frame and keeps position and length readable.
