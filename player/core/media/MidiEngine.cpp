@@ -1,0 +1,249 @@
+#include "player/core/media/MidiEngine.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+// The General MIDI sound fonts Debian installs; default-GM.sf2 is the system's chosen one.
+const char* const SoundFonts[] = {
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+};
+
+// MIDI files are small; anything far bigger is not one.
+constexpr qint64 MaxSongBytes = 64 * 1024 * 1024;
+
+void RouteLogging() {
+    const auto warn = [](int, const char* message, void*) { qWarning("FluidSynth: %s", message); };
+    fluid_set_log_function(FLUID_PANIC, warn, nullptr);
+    fluid_set_log_function(FLUID_ERR, warn, nullptr);
+    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+}
+
+} // namespace
+
+struct MidiEngine::Synth {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_player_t* player = nullptr;
+    fluid_audio_driver_t* driver = nullptr;
+    bool soundFont = false;
+    QByteArray deviceDriver; // the system's choice, before a fall-back to the file driver
+
+    Synth() {
+        settings = new_fluid_settings();
+        char* name = nullptr;
+        if (fluid_settings_dupstr(settings, "audio.driver", &name) == FLUID_OK && name != nullptr)
+            deviceDriver = name;
+        fluid_free(name);
+        // The file driver renders in real time and takes its file from the synth's settings.
+        fluid_settings_setstr(settings, "audio.file.name", "/dev/null");
+        fluid_settings_setstr(settings, "audio.file.type", "raw");
+        synth = new_fluid_synth(settings);
+        for (const char* font : SoundFonts) {
+            if (QFileInfo::exists(QString::fromUtf8(font)) &&
+                fluid_synth_sfload(synth, font, 1) != FLUID_FAILED) {
+                soundFont = true;
+                break;
+            }
+        }
+    }
+    ~Synth() {
+        if (driver != nullptr)
+            delete_fluid_audio_driver(driver);
+        if (player != nullptr)
+            delete_fluid_player(player);
+        delete_fluid_synth(synth);
+        delete_fluid_settings(settings);
+    }
+    Synth(const Synth&) = delete;
+    Synth& operator=(const Synth&) = delete;
+};
+
+MidiEngine::MidiEngine(bool nullOutput, QObject* parent)
+    : MediaEngine(parent)
+    , m_nullOutput(nullOutput) {
+    RouteLogging();
+    m_synth = std::make_unique<Synth>();
+    // The synth has no events to observe: its state is read on this clock.
+    m_clock.setInterval(100);
+    connect(&m_clock, &QTimer::timeout, this, &MidiEngine::tick);
+}
+
+MidiEngine::~MidiEngine() {
+    stopPlayer();
+}
+
+void MidiEngine::load(const QString& path) {
+    unload();
+    QFile file(path);
+    if (!file.exists())
+        return failLater(QStringLiteral("File not found"));
+    if (!m_synth->soundFont)
+        return failLater(QStringLiteral("No General MIDI sound font is installed"));
+    if (!file.open(QIODevice::ReadOnly))
+        return failLater(QStringLiteral("The file could not be opened"));
+    m_song = file.read(MaxSongBytes);
+    file.close();
+    m_timeline = MidiTimeline::Parse(std::span(
+        reinterpret_cast<const std::uint8_t*>(m_song.constData()), std::size_t(m_song.size())));
+    if (!m_timeline) {
+        m_song.clear();
+        return failLater(QStringLiteral("Unknown or damaged file format"));
+    }
+    startPlayer();
+    if (m_synth->player == nullptr)
+        return failLater(QStringLiteral("The synthesizer could not start"));
+    const int serial = m_loadSerial;
+    QTimer::singleShot(0, this, [this, serial] {
+        if (serial != m_loadSerial)
+            return;
+        m_clock.start();
+        Q_EMIT loaded();
+    });
+}
+
+void MidiEngine::unload() {
+    ++m_loadSerial;
+    m_clock.stop();
+    stopPlayer();
+    m_song.clear();
+    m_timeline.reset();
+    m_paused = false;
+    m_ended = false;
+}
+
+void MidiEngine::play() {
+    if (m_synth->player == nullptr)
+        return;
+    if (m_ended) {
+        // A finished player does not rewind; a fresh one starts from the top.
+        stopPlayer();
+        startPlayer();
+        m_clock.start();
+    } else if (m_paused) {
+        fluid_player_play(m_synth->player);
+        m_paused = false;
+    }
+}
+
+void MidiEngine::pause() {
+    if (m_synth->player == nullptr || m_paused || m_ended)
+        return;
+    fluid_player_stop(m_synth->player);
+    fluid_synth_all_sounds_off(m_synth->synth, -1);
+    m_paused = true;
+}
+
+void MidiEngine::setRate(double rate) {
+    m_rate = std::clamp(rate, 0.01, 100.0);
+    if (m_synth->player != nullptr)
+        fluid_player_set_tempo(m_synth->player, FLUID_PLAYER_TEMPO_INTERNAL, m_rate);
+}
+
+void MidiEngine::setGains(double left, double right) {
+    m_leftGain = static_cast<float>(left);
+    m_rightGain = static_cast<float>(right);
+}
+
+double MidiEngine::position() const {
+    if (m_synth->player == nullptr || !m_timeline)
+        return 0;
+    if (m_ended)
+        return m_timeline->length();
+    return std::min(m_timeline->secondsAt(fluid_player_get_current_tick(m_synth->player)),
+                    m_timeline->length());
+}
+
+double MidiEngine::length() const {
+    return m_timeline ? m_timeline->length() : 0;
+}
+
+void MidiEngine::startPlayer() {
+    Synth& s = *m_synth;
+    s.player = new_fluid_player(s.synth);
+    if (s.player == nullptr)
+        return;
+    fluid_player_add_mem(s.player, m_song.constData(), std::size_t(m_song.size()));
+    fluid_player_set_tempo(s.player, FLUID_PLAYER_TEMPO_INTERNAL, m_rate);
+    if (!m_nullOutput && !s.deviceDriver.isEmpty()) {
+        fluid_settings_setstr(s.settings, "audio.driver", s.deviceDriver.constData());
+        s.driver = new_fluid_audio_driver2(s.settings, &MidiEngine::Render, this);
+    }
+    if (s.driver == nullptr) {
+        // No sound device (or none wanted): the song still runs its course, into /dev/null.
+        fluid_settings_setstr(s.settings, "audio.driver", "file");
+        s.driver = new_fluid_audio_driver(s.settings, s.synth);
+    }
+    fluid_player_play(s.player);
+    m_paused = false;
+    m_ended = false;
+}
+
+void MidiEngine::stopPlayer() {
+    Synth& s = *m_synth;
+    // The driver goes first: it renders on its own thread and drives the player.
+    if (s.driver != nullptr) {
+        delete_fluid_audio_driver(s.driver);
+        s.driver = nullptr;
+    }
+    if (s.player != nullptr) {
+        delete_fluid_player(s.player);
+        s.player = nullptr;
+        fluid_synth_system_reset(s.synth);
+    }
+}
+
+void MidiEngine::failLater(const QString& reason) {
+    const int serial = m_loadSerial;
+    QTimer::singleShot(0, this, [this, serial, reason] {
+        if (serial == m_loadSerial)
+            Q_EMIT failed(reason);
+    });
+}
+
+void MidiEngine::tick() {
+    if (m_synth->player == nullptr || !m_timeline)
+        return;
+    // The synth's player lingers for seconds after the last event to let notes ring out: the
+    // song ends at its last tick, and the tails ring on regardless.
+    const bool done = fluid_player_get_status(m_synth->player) == FLUID_PLAYER_DONE ||
+                      fluid_player_get_current_tick(m_synth->player) >= m_timeline->endTick();
+    if (!m_paused && !m_ended && done) {
+        m_ended = true;
+        m_clock.stop();
+        Q_EMIT ended();
+        return;
+    }
+    Q_EMIT positionChanged();
+}
+
+int MidiEngine::Render(void* engine, int frames, int fxCount, float* fx[], int outCount,
+                       float* out[]) {
+    auto* self = static_cast<MidiEngine*>(engine);
+    fluid_synth_t* synth = self->m_synth->synth;
+    int status = FLUID_OK;
+    if (fxCount == 0 && outCount >= 2) {
+        // Drivers other than JACK give no effect buffers: mix reverb and chorus into the dry pair.
+        float* mix[4] = {out[0], out[1], out[0], out[1]};
+        status = fluid_synth_process(synth, frames, 4, mix, outCount, out);
+    } else {
+        status = fluid_synth_process(synth, frames, fxCount, fx, outCount, out);
+    }
+    const float gains[2] = {self->m_leftGain, self->m_rightGain};
+    for (int channel = 0; channel < outCount; ++channel) {
+        const float gain = gains[channel % 2];
+        if (gain != 1.0f)
+            std::for_each(out[channel], out[channel] + frames, [gain](float& v) { v *= gain; });
+    }
+    return status;
+}

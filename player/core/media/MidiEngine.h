@@ -1,0 +1,53 @@
+#pragma once
+
+#include "player/core/media/MediaEngine.h"
+#include "player/core/media/MidiTimeline.h"
+
+#include <QByteArray>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+// FluidSynth plays MIDI files with the system's General MIDI sound font. The file is read into
+// memory at load, so it is never held open.
+class MidiEngine final : public MediaEngine {
+    Q_OBJECT
+
+public:
+    // nullOutput renders in real time into /dev/null instead of the sound device.
+    MidiEngine(bool nullOutput, QObject* parent);
+    ~MidiEngine() override;
+
+    void load(const QString& path) override;
+    void unload() override;
+    void play() override;
+    void pause() override;
+    void setRate(double rate) override;
+    void setGains(double left, double right) override;
+    [[nodiscard]] double position() const override;
+    [[nodiscard]] double length() const override;
+
+private:
+    struct Synth;
+
+    void startPlayer();
+    void stopPlayer();
+    void failLater(const QString& reason);
+    void tick();
+    static int Render(void* engine, int frames, int fxCount, float* fx[], int outCount,
+                      float* out[]);
+
+    bool m_nullOutput;
+    std::unique_ptr<Synth> m_synth;
+    QByteArray m_song;
+    std::optional<MidiTimeline> m_timeline;
+    bool m_paused = false;
+    bool m_ended = false;
+    double m_rate = 1.0;
+    std::atomic<float> m_leftGain{1.0f};
+    std::atomic<float> m_rightGain{1.0f};
+    QTimer m_clock;
+    int m_loadSerial = 0;
+};

@@ -1,0 +1,340 @@
+#include "player/core/media/MpvEngine.h"
+
+#include "player/core/media/OutputGain.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <QWidget>
+
+#include <mpv/client.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Below a quarter of normal speed, tempo stretching has nothing left to stretch (mpv mutes
+// there): the sound then slows and drops in pitch instead, like a tape.
+constexpr double PitchCorrectionFloor = 0.25;
+
+enum Observed : quint64 { TimePos = 1, Duration, EofReached };
+
+QString ReasonFor(int error, const QString& path) {
+    if (!QFileInfo::exists(path))
+        return QStringLiteral("File not found");
+    switch (error) {
+    case MPV_ERROR_UNKNOWN_FORMAT:
+        return QStringLiteral("Unknown or damaged file format");
+    case MPV_ERROR_LOADING_FAILED:
+        return QStringLiteral("The file could not be opened");
+    case MPV_ERROR_NOTHING_TO_PLAY:
+        return QStringLiteral("No audio or video to play");
+    case MPV_ERROR_AO_INIT_FAILED:
+        return QStringLiteral("No sound output");
+    case MPV_ERROR_VO_INIT_FAILED:
+        return QStringLiteral("No video output");
+    default:
+        return QString::fromUtf8(mpv_error_string(error));
+    }
+}
+
+} // namespace
+
+// A copy of what an mpv event says: handling it may run a nested event loop that drains the
+// queue again, and mpv reuses the event's memory on the next mpv_wait_event().
+struct MpvEngine::Event {
+    mpv_event_id id = MPV_EVENT_NONE;
+    qint64 entry = 0;
+    int endReason = 0;
+    int error = 0;
+    quint64 observed = 0;
+    bool hasValue = false;
+    double number = 0;
+
+    static Event From(const mpv_event& raw) {
+        Event event;
+        event.id = raw.event_id;
+        if (raw.event_id == MPV_EVENT_START_FILE) {
+            event.entry = static_cast<const mpv_event_start_file*>(raw.data)->playlist_entry_id;
+        } else if (raw.event_id == MPV_EVENT_END_FILE) {
+            const auto* end = static_cast<const mpv_event_end_file*>(raw.data);
+            event.entry = end->playlist_entry_id;
+            event.endReason = end->reason;
+            event.error = end->error;
+        } else if (raw.event_id == MPV_EVENT_PROPERTY_CHANGE) {
+            const auto* property = static_cast<const mpv_event_property*>(raw.data);
+            event.observed = raw.reply_userdata;
+            if (property->format == MPV_FORMAT_DOUBLE) {
+                event.hasValue = true;
+                event.number = *static_cast<const double*>(property->data);
+            } else if (property->format == MPV_FORMAT_FLAG) {
+                event.hasValue = true;
+                event.number = *static_cast<const int*>(property->data);
+            }
+        }
+        return event;
+    }
+};
+
+MpvEngine::MpvEngine(bool nullOutput, QWidget* videoHost, QObject* parent)
+    : MediaEngine(parent) {
+    m_mpv = mpv_create();
+    if (m_mpv == nullptr)
+        return;
+    const auto option = [this](const char* name, const char* value) {
+        mpv_set_option_string(m_mpv, name, value);
+    };
+    if (nullOutput)
+        option("ao", "null");
+    if (nullOutput || videoHost == nullptr) {
+        option("vo", "null");
+    } else {
+        // mpv draws the video into a child window of the display's own X window.
+        videoHost->setAttribute(Qt::WA_DontCreateNativeAncestors);
+        videoHost->setAttribute(Qt::WA_NativeWindow);
+        option("wid", QByteArray::number(static_cast<qint64>(videoHost->winId())).constData());
+        // Only outputs that draw into a given X window, and software rendering allowed: mpv
+        // would otherwise skip to one that opens a window of its own.
+        option("vo", "gpu,xv,x11");
+        option("gpu-context", "x11egl,x11");
+        option("gpu-sw", "yes");
+    }
+    // The system mixer shows the stream under the player's name.
+    option("audio-client-name", "Velmora");
+    // A machine without a sound device still plays (silently) rather than failing every file.
+    option("audio-fallback-to-null", "yes");
+    // At the end mpv holds the last frame and keeps position and length readable.
+    option("keep-open", "yes");
+    option("idle", "yes");
+    option("force-window", "no");
+    option("audio-display", "no"); // cover art would hide the component's display
+    option("input-default-bindings", "no");
+    option("input-vo-keyboard", "no");
+    option("input-cursor", "no"); // clicks on the video reach the display underneath
+    option("config", "no");
+    option("load-scripts", "no");
+    option("osc", "no");
+    option("ytdl", "no");
+    option("load-stats-overlay", "no");
+    option("load-osd-console", "no");
+    option("load-auto-profiles", "no");
+    option("resume-playback", "no");
+    option("sub-auto", "no");
+    if (mpv_initialize(m_mpv) < 0) {
+        mpv_terminate_destroy(m_mpv);
+        m_mpv = nullptr;
+        return;
+    }
+    mpv_observe_property(m_mpv, TimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(m_mpv, Duration, "duration", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(m_mpv, EofReached, "eof-reached", MPV_FORMAT_FLAG);
+    connect(this, &MpvEngine::wakeup, this, &MpvEngine::drainEvents, Qt::QueuedConnection);
+    mpv_set_wakeup_callback(
+        m_mpv, [](void* engine) { Q_EMIT static_cast<MpvEngine*>(engine)->wakeup(); }, this);
+}
+
+MpvEngine::~MpvEngine() {
+    if (m_mpv == nullptr)
+        return;
+    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+    mpv_terminate_destroy(m_mpv);
+}
+
+void MpvEngine::load(const QString& path) {
+    unload();
+    m_path = path;
+    m_phase = Phase::Loading;
+    const int serial = m_loadSerial;
+    const auto failLater = [this, serial](const QString& reason) {
+        QTimer::singleShot(0, this, [this, serial, reason] {
+            if (serial == m_loadSerial && m_phase == Phase::Loading)
+                fail(reason);
+        });
+    };
+    if (m_mpv == nullptr) {
+        failLater(QStringLiteral("The playback engine did not start"));
+        return;
+    }
+    setProperty("pause", "no");
+    const QByteArray file = QFile::encodeName(path);
+    const char* args[] = {"loadfile", file.constData(), "replace", nullptr};
+    mpv_node result{};
+    const int status = mpv_command_ret(m_mpv, args, &result);
+    if (status < 0) {
+        failLater(ReasonFor(status, path));
+        return;
+    }
+    if (result.format == MPV_FORMAT_NODE_MAP) {
+        const mpv_node_list* map = result.u.list;
+        for (int i = 0; i < map->num; ++i) {
+            if (qstrcmp(map->keys[i], "playlist_entry_id") == 0 &&
+                map->values[i].format == MPV_FORMAT_INT64)
+                m_entry = map->values[i].u.int64;
+        }
+    }
+    mpv_free_node_contents(&result);
+    m_entryStarted = false;
+}
+
+void MpvEngine::unload() {
+    ++m_loadSerial;
+    m_phase = Phase::Idle;
+    m_position = 0;
+    m_length = 0;
+    if (m_mpv == nullptr || m_entry == 0) {
+        m_entry = 0;
+        return;
+    }
+    command({"stop"});
+    // mpv's core announces a file's start before it takes our stop, so once stop has returned
+    // an opened file shows in the queue as START_FILE; its END_FILE says it is closed again.
+    const QDeadlineTimer deadline(5000);
+    while (m_entry != 0) {
+        const double wait = m_entryStarted ? deadline.remainingTime() / 1000.0 : 0.0;
+        const mpv_event* event = mpv_wait_event(m_mpv, wait);
+        if (event->event_id == MPV_EVENT_NONE) {
+            if (!m_entryStarted || deadline.hasExpired())
+                break;
+            continue;
+        }
+        handle(Event::From(*event));
+    }
+    m_entry = 0;
+    m_entryStarted = false;
+}
+
+void MpvEngine::play() {
+    if (m_phase == Phase::Ended) {
+        command({"seek", "0", "absolute"});
+        m_position = 0;
+        m_phase = Phase::Playing;
+    }
+    if (m_phase == Phase::Playing)
+        setProperty("pause", "no");
+}
+
+void MpvEngine::pause() {
+    if (m_phase == Phase::Playing)
+        setProperty("pause", "yes");
+}
+
+void MpvEngine::setRate(double rate) {
+    if (m_mpv == nullptr)
+        return;
+    double speed = std::clamp(rate, 0.01, 100.0);
+    mpv_set_property(m_mpv, "speed", MPV_FORMAT_DOUBLE, &speed);
+    setProperty("audio-pitch-correction", speed >= PitchCorrectionFloor ? "yes" : "no");
+}
+
+void MpvEngine::setGains(double left, double right) {
+    if (m_mpv == nullptr)
+        return;
+    const double loudest = std::max(left, right);
+    double volume = OutputGain::ToMpvVolume(loudest);
+    mpv_set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &volume);
+    const QByteArray filter = OutputGain::MpvBalanceFilter(left, right);
+    if (filter != m_filter) {
+        m_filter = filter;
+        setProperty("af", m_filter);
+    }
+}
+
+double MpvEngine::position() const {
+    return m_phase == Phase::Ended ? m_length : m_position;
+}
+
+void MpvEngine::drainEvents() {
+    while (m_mpv != nullptr) {
+        const mpv_event* event = mpv_wait_event(m_mpv, 0);
+        if (event->event_id == MPV_EVENT_NONE)
+            break;
+        handle(Event::From(*event));
+    }
+}
+
+void MpvEngine::handle(const Event& event) {
+    switch (event.id) {
+    case MPV_EVENT_START_FILE:
+        if (event.entry == m_entry)
+            m_entryStarted = true;
+        break;
+    case MPV_EVENT_FILE_LOADED:
+        if (m_phase == Phase::Loading && m_entryStarted)
+            fileLoaded();
+        break;
+    case MPV_EVENT_END_FILE:
+        if (m_entry != 0 && event.entry == m_entry) {
+            m_entry = 0;
+            m_entryStarted = false;
+            fileEnded(event.endReason, event.error);
+        }
+        break;
+    case MPV_EVENT_PROPERTY_CHANGE:
+        if (m_phase != Phase::Playing || !event.hasValue)
+            break;
+        if (event.observed == TimePos) {
+            // Around a change of speed mpv's estimate can step back, even below zero; playback
+            // itself only goes forward.
+            m_position = std::max(m_position, event.number);
+            if (m_length > 0)
+                m_position = std::min(m_position, m_length);
+            Q_EMIT positionChanged();
+        } else if (event.observed == Duration && event.number > 0) {
+            m_length = event.number;
+        } else if (event.observed == EofReached && event.number != 0) {
+            m_phase = Phase::Ended;
+            Q_EMIT ended();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void MpvEngine::fileLoaded() {
+    double duration = 0;
+    if (mpv_get_property(m_mpv, "duration", MPV_FORMAT_DOUBLE, &duration) < 0 || !(duration > 0)) {
+        // A header without samples: playing it would "end" at once, over and over.
+        command({"stop"});
+        fail(QStringLiteral("No audio or video to play"));
+        return;
+    }
+    m_length = duration;
+    m_position = 0;
+    m_phase = Phase::Playing;
+    Q_EMIT loaded();
+}
+
+void MpvEngine::fileEnded(int reason, int error) {
+    if (m_phase == Phase::Playing && reason == MPV_END_FILE_REASON_EOF) {
+        m_phase = Phase::Ended;
+        Q_EMIT ended();
+    } else if (m_phase == Phase::Loading || m_phase == Phase::Playing) {
+        if (reason == MPV_END_FILE_REASON_ERROR)
+            fail(ReasonFor(error, m_path));
+        else if (reason == MPV_END_FILE_REASON_REDIRECT)
+            fail(QStringLiteral("A playlist, not a media file"));
+        else
+            fail(QStringLiteral("No audio or video to play"));
+    }
+}
+
+void MpvEngine::fail(const QString& reason) {
+    m_phase = Phase::Failed;
+    m_position = 0;
+    m_length = 0;
+    Q_EMIT failed(reason);
+}
+
+void MpvEngine::command(std::initializer_list<const char*> args) {
+    std::vector<const char*> list(args);
+    list.push_back(nullptr);
+    mpv_command(m_mpv, list.data());
+}
+
+void MpvEngine::setProperty(const char* name, const QByteArray& value) {
+    mpv_set_property_string(m_mpv, name, value.constData());
+}

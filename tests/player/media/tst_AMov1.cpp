@@ -1,0 +1,397 @@
+#include "MediaFixture.h"
+
+#include "player/core/media/AMov1.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <cmath>
+
+namespace {
+
+using Change = QPair<int, int>;
+
+constexpr int LoadTimeout = 15000;
+constexpr int PlayTimeout = 20000;
+
+// The component with the record of its state changes, and whether each came on this thread.
+struct Session {
+    QWidget host;
+    std::unique_ptr<MediaPlayer> player = CreateMediaPlayer(&host);
+    QList<Change> changes;
+    bool offThread = false;
+
+    Session() {
+        QObject::connect(player.get(), &MediaPlayer::StateChange, player.get(),
+                         [this](int from, int to) {
+                             changes.append({from, to});
+                             offThread |= QThread::currentThread() != qApp->thread();
+                         });
+    }
+    [[nodiscard]] QString display() const {
+        return qobject_cast<AMov1*>(player.get())->displayText();
+    }
+    [[nodiscard]] bool atEnd() const {
+        return std::floor(player->position()) == std::floor(player->length());
+    }
+};
+
+bool OpenHere(const QString& file) {
+    const QString target = QFileInfo(file).canonicalFilePath();
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System))
+        if (fd.symLinkTarget() == target)
+            return true;
+    return false;
+}
+
+void AddKinds() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("wav") << QStringLiteral("wav");
+    QTest::newRow("mp3") << QStringLiteral("mp3");
+    QTest::newRow("mid through FluidSynth") << QStringLiteral("mid");
+}
+
+void AddMoreKinds() {
+    AddKinds();
+    QTest::newRow("avi, video only") << QStringLiteral("avi");
+    QTest::newRow("mod, tracker module") << QStringLiteral("mod");
+}
+
+} // namespace
+
+class tst_AMov1 : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void playsByItselfToTheEnd_data() { AddMoreKinds(); }
+    void playsByItselfToTheEnd();
+    void stopHoldsAndStartGoesOn_data();
+    void stopHoldsAndStartGoesOn();
+    void unplayableFileEndsTheLoad_data();
+    void unplayableFileEndsTheLoad();
+    void pathIsAlwaysALocalFile_data();
+    void pathIsAlwaysALocalFile();
+    void emptyPathReleasesTheFile_data() { AddKinds(); }
+    void emptyPathReleasesTheFile();
+    void nextFileReleasesThePrevious();
+    void handlerLoadsTheNextTrackInside_data();
+    void handlerLoadsTheNextTrackInside();
+    void rateWorksAtBothEnds_data();
+    void rateWorksAtBothEnds();
+    void outputLevelsKeepPlaybackGoing_data();
+    void outputLevelsKeepPlaybackGoing();
+    void displayDrawsInItsColours();
+    void doubleClickIsReported();
+};
+
+void tst_AMov1::playsByItselfToTheEnd() {
+    QFETCH(QString, kind);
+    MediaFixture fixture;
+    const QString file = fixture.media(kind);
+    Session s;
+
+    s.player->setMediaPath(file);
+    QCOMPARE(s.player->playState(), int(MediaPlayer::NoMedia)); // the load is asynchronous
+    QCOMPARE(s.player->mediaPath(), file);
+    QTRY_COMPARE_WITH_TIMEOUT(s.changes.size(), 1, LoadTimeout);
+    QCOMPARE(s.changes.last(), Change(-1, 2));
+    QTRY_COMPARE_WITH_TIMEOUT(s.changes.size(), 2, PlayTimeout);
+    QCOMPARE(s.changes.last(), Change(2, 0));
+    QCOMPARE(s.player->playState(), int(MediaPlayer::Stopped));
+    QVERIFY2(s.atEnd(), qPrintable(QStringLiteral("position %1, length %2")
+                                       .arg(s.player->position())
+                                       .arg(s.player->length())));
+    QVERIFY(s.player->length() > 0.9 && s.player->length() < 1.3);
+    QCOMPARE(s.display(), QStringLiteral("0:01 / 0:01"));
+    QVERIFY(!s.offThread);
+}
+
+void tst_AMov1::stopHoldsAndStartGoesOn_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("wav") << QStringLiteral("wav");
+    QTest::newRow("mid") << QStringLiteral("mid");
+}
+
+void tst_AMov1::stopHoldsAndStartGoesOn() {
+    QFETCH(QString, kind);
+    MediaFixture fixture;
+    Session s;
+    s.player->setMediaPath(fixture.media(kind, 2));
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Running), LoadTimeout);
+
+    // The stop that a false AutoStart makes: not at the end, so the player does not step on.
+    s.player->stop();
+    QCOMPARE(s.player->playState(), int(MediaPlayer::Stopped));
+    QCOMPARE(s.changes.last(), Change(2, 0));
+    QVERIFY(!s.atEnd());
+    s.player->stop();
+    QCOMPARE(s.changes.size(), 2);
+
+    s.player->start();
+    QCOMPARE(s.changes.last(), Change(0, 2));
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Stopped), PlayTimeout);
+    QCOMPARE(s.changes.last(), Change(2, 0));
+    QVERIFY(s.atEnd());
+
+    // After the end, start plays the file again from its beginning.
+    s.player->start();
+    QCOMPARE(s.player->playState(), int(MediaPlayer::Running));
+    QVERIFY(!s.atEnd());
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Stopped), PlayTimeout);
+    QVERIFY(s.atEnd());
+    QVERIFY(!s.offThread);
+}
+
+void tst_AMov1::unplayableFileEndsTheLoad_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // a null array: no file at all
+    QTest::addColumn<QString>("reason");
+    const QByteArray text("This is a shopping list, not a song.\n");
+    QTest::newRow("missing mp3") << "gone.mp3" << QByteArray() << "File not found";
+    QTest::newRow("text as mp3") << "list.mp3" << text << "Unknown or damaged file format";
+    QTest::newRow("wav without samples")
+        << "empty.wav" << MediaFixture::Wav(1).left(44) << "No audio or video to play";
+    QTest::newRow("unsupported kind") << "list.txt" << text << "Unknown or damaged file format";
+    QTest::newRow("missing mid") << "gone.mid" << QByteArray() << "File not found";
+    QTest::newRow("text as mid") << "list.mid" << text << "Unknown or damaged file format";
+    QTest::newRow("cut-off mid") << "cut.mid" << MediaFixture::Midi(1).chopped(5)
+                                 << "Unknown or damaged file format";
+}
+
+void tst_AMov1::unplayableFileEndsTheLoad() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    MediaFixture fixture;
+    const QString file = bytes.isNull() ? fixture.path(name) : fixture.write(name, bytes);
+    Session s;
+
+    s.player->setMediaPath(file);
+    QCOMPARE(s.player->playState(), int(MediaPlayer::NoMedia));
+    QTRY_COMPARE_WITH_TIMEOUT(s.changes.size(), 1, LoadTimeout);
+    QCOMPARE(s.changes.last(), Change(-1, 0));
+    QCOMPARE(s.display(), QStringLiteral("Cannot play this file: ") + reason);
+    QCOMPARE(s.player->length(), 0.0);
+    s.player->start(); // nothing to start
+    QCOMPARE(s.player->playState(), int(MediaPlayer::Stopped));
+    QVERIFY(!OpenHere(file));
+
+    // The component goes on working with the next file.
+    s.player->setMediaPath(fixture.media(QStringLiteral("wav")));
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Running), LoadTimeout);
+    QCOMPARE(s.changes, (QList<Change>{{-1, 0}, {0, -1}, {-1, 2}}));
+}
+
+void tst_AMov1::pathIsAlwaysALocalFile_data() {
+    QTest::addColumn<QString>("directory"); // relative to the fixture
+    QTest::addColumn<QString>("path");      // as the player passes it, relative to the fixture
+    QTest::newRow("blanks and accents") << ""
+                                        << "Caf\u00E9 au lait \u2013 tone.wav";
+    // mpv would read this as a protocol and the rest as its argument.
+    QTest::newRow("looks like a URL") << "lavf:"
+                                      << "lavf://tone.wav";
+    QTest::newRow("looks like a MIDI URL") << "memory:"
+                                           << "memory://tone.mid";
+}
+
+void tst_AMov1::pathIsAlwaysALocalFile() {
+    QFETCH(QString, directory);
+    QFETCH(QString, path);
+    MediaFixture fixture;
+    QVERIFY(
+        QDir(fixture.directory()).mkpath(directory.isEmpty() ? QStringLiteral(".") : directory));
+    const QString kind = path.right(3);
+    QVERIFY(QFile::rename(fixture.media(kind), fixture.path(path)));
+    const QString here = QDir::currentPath();
+    QDir::setCurrent(fixture.directory());
+    Session s;
+    s.player->setMediaPath(path);
+    QDir::setCurrent(here);
+    QTRY_COMPARE_WITH_TIMEOUT(s.changes.size(), 2, LoadTimeout + PlayTimeout);
+    QCOMPARE(s.changes, (QList<Change>{{-1, 2}, {2, 0}}));
+    QCOMPARE(s.player->mediaPath(), path);
+}
+
+void tst_AMov1::emptyPathReleasesTheFile() {
+    QFETCH(QString, kind);
+    MediaFixture fixture;
+    const QString file = fixture.media(kind, kind == u"mp3" ? 1 : 2);
+    Session s;
+    s.player->setMediaPath(file);
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Running), LoadTimeout);
+    // mpv reads the file as it plays; FluidSynth gets the song in memory.
+    QCOMPARE(OpenHere(file), kind != u"mid");
+
+    s.player->setMediaPath(QString());
+    QVERIFY(!OpenHere(file));
+    QCOMPARE(s.player->playState(), int(MediaPlayer::NoMedia));
+    QCOMPARE(s.changes.last(), Change(2, -1));
+    QCOMPARE(s.player->mediaPath(), QString());
+    QCOMPARE(s.display(), QString());
+}
+
+void tst_AMov1::nextFileReleasesThePrevious() {
+    MediaFixture fixture;
+    const QString first = fixture.media(QStringLiteral("wav"), 2);
+    Session s;
+    s.player->setMediaPath(first);
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Running), LoadTimeout);
+    s.player->setMediaPath(fixture.media(QStringLiteral("mp3")));
+    QVERIFY(!OpenHere(first));
+    QCOMPARE(s.changes.last(), Change(2, -1));
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Running), LoadTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Stopped), PlayTimeout);
+    QVERIFY(s.atEnd());
+}
+
+void tst_AMov1::handlerLoadsTheNextTrackInside_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("autoStart");
+    QTest::addColumn<QList<Change>>("expected");
+    const QList<Change> played{{-1, 2}, {2, 0}, {0, -1}, {-1, 2}, {2, 0}};
+    QTest::newRow("wav, then mid") << "wav"
+                                   << "mid" << true << played;
+    QTest::newRow("mid, then mp3") << "mid"
+                                   << "mp3" << true << played;
+    QTest::newRow("mp3, then wav") << "mp3"
+                                   << "wav" << true << played;
+    // With AutoStart off the handler stops the next track as soon as it runs.
+    QTest::newRow("mid, then wav, AutoStart off") << "mid"
+                                                  << "wav" << false << played;
+}
+
+// What the player does on StateChange(2, 0) at the end of a track: load the next one and wait
+// for it inside the handler, running window events in a loop of its own.
+void tst_AMov1::handlerLoadsTheNextTrackInside() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, autoStart);
+    QFETCH(QList<Change>, expected);
+    MediaFixture fixture;
+    const QString next = fixture.media(second);
+    Session s;
+    bool stepped = false;
+    bool waitEnded = false;
+    QObject::connect(s.player.get(), &MediaPlayer::StateChange, s.player.get(),
+                     [&](int from, int to) {
+                         if (from != 2 || to != 0 || !s.atEnd() || stepped)
+                             return;
+                         stepped = true;
+                         s.player->setMediaPath(next);
+                         QDeadlineTimer deadline(LoadTimeout);
+                         while (s.player->playState() == -1 && !deadline.hasExpired())
+                             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                         if (!autoStart) {
+                             while (s.player->playState() != 2 && !deadline.hasExpired())
+                                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                             s.player->stop();
+                         }
+                         waitEnded = !deadline.hasExpired();
+                     });
+    s.player->setMediaPath(fixture.media(first));
+    QTRY_VERIFY_WITH_TIMEOUT(stepped, LoadTimeout + PlayTimeout);
+    QVERIFY(waitEnded);
+    QTRY_COMPARE_WITH_TIMEOUT(s.changes.size(), expected.size(), PlayTimeout);
+    QCOMPARE(s.changes, expected);
+    QCOMPARE(s.player->mediaPath(), next);
+    QCOMPARE(s.atEnd(), autoStart);
+}
+
+void tst_AMov1::rateWorksAtBothEnds_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("wav") << QStringLiteral("wav");
+    QTest::newRow("mid") << QStringLiteral("mid");
+}
+
+void tst_AMov1::rateWorksAtBothEnds() {
+    QFETCH(QString, kind);
+    MediaFixture fixture;
+    Session s;
+    s.player->setMediaPath(fixture.media(kind, 3));
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Running), LoadTimeout);
+
+    // At 1 % the track still runs, a hundred times slower than the clock (after the audio
+    // already on its way out at the old speed).
+    s.player->setPlaybackRate(0.01);
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(clock.hasExpired(400), 5000);
+    const double slowFrom = s.player->position();
+    clock.restart();
+    QTRY_VERIFY_WITH_TIMEOUT(clock.hasExpired(800), 5000);
+    QCOMPARE(s.player->playState(), int(MediaPlayer::Running));
+    const double slowGain = s.player->position() - slowFrom;
+    QVERIFY2(slowGain < 0.2, qPrintable(QString::number(slowGain)));
+
+    // At 200 % the rest plays in about half its length (at 100 % the ratio stays near 1).
+    s.player->setPlaybackRate(2.0);
+    const double fastFrom = s.player->position();
+    clock.restart();
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Stopped), PlayTimeout);
+    const double ratio = (s.player->length() - fastFrom) / (clock.elapsed() / 1000.0);
+    QVERIFY2(ratio > 1.5, qPrintable(QString::number(ratio)));
+    QVERIFY(s.atEnd());
+    QCOMPARE(s.changes.last(), Change(2, 0));
+}
+
+void tst_AMov1::outputLevelsKeepPlaybackGoing_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("wav") << QStringLiteral("wav");
+    QTest::newRow("mid") << QStringLiteral("mid");
+}
+
+void tst_AMov1::outputLevelsKeepPlaybackGoing() {
+    QFETCH(QString, kind);
+    MediaFixture fixture;
+    Session s;
+    // The start-up's wave-out volume, then a quiet level and an unbalanced pair while it runs.
+    s.player->setWaveOutVolume(0xFFFF, 0xFFFE);
+    s.player->setMediaPath(fixture.media(kind));
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Running), LoadTimeout);
+    s.player->setVolumeLevel(-4000);
+    s.player->setWaveOutVolume(0xFFFF, 0x4000);
+    s.player->setVolumeLevel(-150);
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Stopped), PlayTimeout);
+    QCOMPARE(s.changes, (QList<Change>{{-1, 2}, {2, 0}}));
+    QCOMPARE(s.display(), QStringLiteral("0:01 / 0:01")); // played to its end, not broken off
+}
+
+void tst_AMov1::displayDrawsInItsColours() {
+    MediaFixture fixture;
+    Session s;
+    s.player->setDisplayBackColor(0x00FF8000); // 0x00BBGGRR: blue FF, green 80, red 00
+    s.player->setDisplayForeColor(0x000000FF); // red
+    QCOMPARE(s.player->displayBackColor(), 0x00FF8000u);
+    s.player->setPlacement(QRect(0, 0, 160, 40));
+    s.player->setMediaPath(fixture.media(QStringLiteral("wav")));
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Running), LoadTimeout);
+    QCOMPARE(s.display(), QStringLiteral("0:00 / 0:01"));
+
+    const QImage image = s.player->view()->grab().toImage();
+    QCOMPARE(image.pixelColor(0, 0), QColor(0x00, 0x80, 0xFF));
+    bool textDrawn = false;
+    for (int y = 0; y < image.height() && !textDrawn; ++y)
+        for (int x = 0; x < image.width() && !textDrawn; ++x)
+            textDrawn = image.pixelColor(x, y).red() > 0xC0; // the background has no red
+    QVERIFY(textDrawn);
+}
+
+void tst_AMov1::doubleClickIsReported() {
+    Session s;
+    QSignalSpy clicks(s.player.get(), &MediaPlayer::DblClick);
+    s.player->setPlacement(QRect(0, 0, 100, 40));
+    QTest::mouseDClick(s.player->view(), Qt::LeftButton);
+    QCOMPARE(clicks.size(), 1);
+}
+
+QTEST_MAIN(tst_AMov1)
+#include "tst_AMov1.moc"
