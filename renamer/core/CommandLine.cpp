@@ -195,8 +195,14 @@ void RenameFiles(Run& run, const std::vector<std::string>& paths) {
         const auto slash = path.rfind('/');
         const std::string shown = slash == std::string::npos ? "" : path.substr(0, slash + 1);
         const std::string name = path.substr(shown.size());
-        if (name.empty()) {
+        struct stat st {};
+        if (name.empty() || ::stat(path.c_str(), &st) != 0) {
             run.leftAlone(path, "cannot open", true);
+            continue;
+        }
+        // Opening a fifo or a device to read its tail could block for good.
+        if (!S_ISREG(st.st_mode)) {
+            run.leftAlone(path, "not a regular file", false);
             continue;
         }
         if (!HasMp3Extension(name)) {
