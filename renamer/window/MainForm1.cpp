@@ -206,11 +206,22 @@ void MainForm1::setStatus(const QString& text) {
 void MainForm1::setBusy(bool busy) {
     // While a walk lets events run, nothing may start another walk over the same state.
     m_busy = busy;
+    if (busy) {
+        m_focusBeforeBusy = focusWidget();
+    }
     for (QWidget* control : std::initializer_list<QWidget*>{m_drive1, m_dir1, m_check1, m_label1}) {
         control->setEnabled(!busy);
     }
     m_file1->setEnabled(!busy && !m_check1->isChecked());
     m_check2->setEnabled(!busy && m_check1->isChecked());
+    // Disabling the focused control moved the focus on; unless the user has moved it since,
+    // give it back to where they left it.
+    if (busy) {
+        m_focusWhileBusy = focusWidget();
+    } else if (m_focusBeforeBusy != nullptr && m_focusBeforeBusy->isEnabled() &&
+               focusWidget() == m_focusWhileBusy) {
+        m_focusBeforeBusy->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainForm1::Drive1_Change() {

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void fileThatCannotBeOpenedIsReported();
     void unreadableDriveReturnsToThePreviousOne();
     void directoryChangeCounts();
+    void focusStaysWhereTheUserLeftIt();
     void aboutBox();
 };
 
@@ -346,6 +347,43 @@ void tst_MainForm1::directoryChangeCounts() {
     QCOMPARE(w.founded(), u"3"_qs);
     open(fixture.root()); // with recursion every change scans the tree
     QCOMPARE(w.founded(), u"4"_qs);
+}
+
+void tst_MainForm1::focusStaysWhereTheUserLeftIt() {
+    const Mp3Fixture fixture;
+    fixture.write(u"sub/a.mp3"_qs, Song("Abc", "One"));
+    Window w(fixture.root());
+    w.form.show();
+    w.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    w.click("Check2");
+    auto* dir1 = w.get<DirListBox>("Dir1");
+    auto* text1 = w.get<QLineEdit>("Text1");
+
+    // The walks disable the controls they read; each must get its focus back afterwards, or
+    // the next keys typed in the list would go to the template instead.
+    dir1->setFocus();
+    for (int i = 0; i < dir1->count(); ++i) {
+        if (dir1->item(i)->data(Qt::UserRole).toString() == fixture.path(u"sub"_qs)) {
+            Q_EMIT dir1->itemActivated(dir1->item(i));
+        }
+    }
+    QCOMPARE(w.founded(), u"1"_qs);
+    QCOMPARE(QApplication::focusWidget(), dir1);
+    QVERIFY(!text1->hasSelectedText());
+
+    auto* label1 = w.get<QPushButton>("Label1");
+    label1->setFocus();
+    w.click("Label1");
+    QCOMPARE(fixture.entries(u"sub"_qs), QStringList{u"Abc - One.mp3"_qs});
+    QCOMPARE(QApplication::focusWidget(), label1);
+
+    // Moved by the user during the run, the focus stays where they put it.
+    fixture.write(u"sub/b.mp3"_qs, Song("Abc", "Two"));
+    QTimer::singleShot(0, &w.form, [&] { text1->setFocus(); });
+    w.click("Label1");
+    QCOMPARE(fixture.entries(u"sub"_qs), (QStringList{u"Abc - One.mp3"_qs, u"Abc - Two.mp3"_qs}));
+    QCOMPARE(QApplication::focusWidget(), text1);
 }
 
 void tst_MainForm1::aboutBox() {
