@@ -130,7 +130,7 @@ void MainForm1::buildControls() {
     setPalette(dark);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral(
-        "QGroupBox, QCheckBox, QStatusBar { color: white; }"
+        "QGroupBox, QStatusBar { color: white; }"
         "QLabel#MP3Founded { background: white; color: black; border: 1px solid gray; }"
         "QPushButton#Label1, QPushButton#Label2 { background: transparent; color: rgb(0, 192, "
         "192); border: 1px solid rgb(0, 192, 192); font-family: Arial; font-size: 9pt; "
@@ -170,6 +170,12 @@ void MainForm1::buildControls() {
     m_check2 = new QCheckBox(QStringLiteral("Recurse subdirectories"), frame1);
     m_check2->setObjectName(QStringLiteral("Check2"));
     m_check2->setGeometry(310, 44, 206, 22);
+    // White captions; the marks keep the desktop's dark colour on their light boxes.
+    for (QCheckBox* box : {m_check1, m_check2}) {
+        QPalette caption = box->palette();
+        caption.setColor(QPalette::WindowText, Qt::white);
+        box->setPalette(caption);
+    }
 
     auto* frame2 = new QGroupBox(QStringLiteral("MP3 Files founded:"), frame1);
     frame2->setObjectName(QStringLiteral("Frame2"));

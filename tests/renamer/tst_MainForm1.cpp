@@ -93,6 +93,7 @@ private Q_SLOTS:
     void directoryChangeCounts();
     void focusStaysWhereTheUserLeftIt();
     void aboutBox();
+    void checkMarksShow();
 };
 
 void tst_MainForm1::startsReadyOnTheStartPlace() {
@@ -396,6 +397,41 @@ void tst_MainForm1::aboutBox() {
     QCOMPARE(w.messages.shown[0].text,
              u"Quillet v2.0 - Win32 API Edition\n\nThis tool will rename all or only the "
              "selected files in the selected directory\nusing the ID3 Tags (if present)."_qs);
+}
+
+void tst_MainForm1::checkMarksShow() {
+    const Mp3Fixture fixture;
+    Window w(fixture.root());
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    for (const char* name : {"Check1", "Check2"}) {
+        auto* box = w.get<QCheckBox>(name);
+        box->setChecked(false);
+        const QImage unchecked = box->grab().toImage();
+        box->setChecked(true);
+        const QImage checked = box->grab().toImage();
+        // The mark is what checking changes: it must stand out from the box it is drawn in.
+        int darkestMark = 255;
+        for (int y = 0; y < checked.height(); ++y) {
+            for (int x = 0; x < checked.width(); ++x) {
+                if (checked.pixel(x, y) != unchecked.pixel(x, y)) {
+                    darkestMark = std::min(darkestMark, checked.pixelColor(x, y).lightness());
+                }
+            }
+        }
+        QVERIFY2(darkestMark < 128, name);
+        // The caption stays white on black.
+        int lightest = 0;
+        int darkest = 255;
+        for (int y = 0; y < checked.height(); ++y) {
+            for (int x = checked.width() / 4; x < checked.width(); ++x) {
+                const int lightness = checked.pixelColor(x, y).lightness();
+                lightest = std::max(lightest, lightness);
+                darkest = std::min(darkest, lightness);
+            }
+        }
+        QVERIFY2(lightest > 200 && darkest < 30, name);
+    }
 }
 
 QTEST_MAIN(tst_MainForm1)
