@@ -172,7 +172,7 @@ void MainForm1::buildControls() {
     m_check2->setGeometry(310, 44, 206, 22);
     // White captions; the marks keep the desktop's dark colour on their light boxes.
     for (QCheckBox* box : {m_check1, m_check2}) {
-        QPalette caption = box->palette();
+        QPalette caption; // sets the caption's colour alone; the rest comes from the window
         caption.setColor(QPalette::WindowText, Qt::white);
         box->setPalette(caption);
     }

@@ -406,10 +406,15 @@ void tst_MainForm1::checkMarksShow() {
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     for (const char* name : {"Check1", "Check2"}) {
         auto* box = w.get<QCheckBox>(name);
+        // As the window shows it, over the window's own background.
+        const auto look = [&] {
+            const QRect rect(box->mapTo(&w.form, QPoint(0, 0)), box->size());
+            return w.form.grab().toImage().copy(rect);
+        };
         box->setChecked(false);
-        const QImage unchecked = box->grab().toImage();
+        const QImage unchecked = look();
         box->setChecked(true);
-        const QImage checked = box->grab().toImage();
+        const QImage checked = look();
         // The mark is what checking changes: it must stand out from the box it is drawn in.
         int darkestMark = 255;
         for (int y = 0; y < checked.height(); ++y) {
