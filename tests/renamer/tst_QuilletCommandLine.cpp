@@ -124,6 +124,10 @@ void tst_QuilletCommandLine::renames_data() {
         << QByteArray("d.mp3 -> Björk - Jóga.mp3\nsub/f.mp3 -> sub/Def - Uvw.mp3\n"
                       "a.mp3 -> Abc - Xyz.mp3\n3 of 3 files renamed, 0 left alone\n")
         << QByteArray() << 0 << renamed;
+    QTest::newRow("same tag twice, one directory written two ways")
+        << u"music"_qs << QStringList{u"--dry-run"_qs, u"a.mp3"_qs, u"../music/b.mp3"_qs}
+        << QByteArray("a.mp3 -> Abc - Xyz.mp3\n1 of 2 files would be renamed, 1 left alone\n")
+        << QByteArray("../music/b.mp3: name taken: Abc - Xyz.mp3\n") << 1 << untouched;
     QTest::newRow("same tag twice among files")
         << u"music"_qs << QStringList{u"a.mp3"_qs, u"b.mp3"_qs}
         << QByteArray("a.mp3 -> Abc - Xyz.mp3\n1 of 2 files renamed, 1 left alone\n")
