@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <sys/stat.h>
 
 namespace quillet {
@@ -195,8 +196,14 @@ void RenameFiles(Run& run, const std::vector<std::string>& paths) {
         const auto slash = path.rfind('/');
         const std::string shown = slash == std::string::npos ? "" : path.substr(0, slash + 1);
         const std::string name = path.substr(shown.size());
-        if (name.empty()) {
+        struct stat st {};
+        if (name.empty() || ::stat(path.c_str(), &st) != 0) {
             run.leftAlone(path, "cannot open", true);
+            continue;
+        }
+        // Opening a fifo or a device to read its tail could block for good.
+        if (!S_ISREG(st.st_mode)) {
+            run.leftAlone(path, "not a regular file", false);
             continue;
         }
         if (!HasMp3Extension(name)) {
@@ -204,9 +211,16 @@ void RenameFiles(Run& run, const std::vector<std::string>& paths) {
             continue;
         }
         const std::string dir = shown.empty() ? "./" : shown;
-        auto listing = listings.find(dir);
+        // One listing for each directory however it is written ("a/", "./a/"), so that a dry
+        // run meets the same collisions as a real one.
+        struct stat dirStat {};
+        const std::string key =
+            ::stat(dir.c_str(), &dirStat) == 0
+                ? std::to_string(dirStat.st_dev) + ':' + std::to_string(dirStat.st_ino)
+                : dir;
+        auto listing = listings.find(key);
         if (listing == listings.end()) {
-            listing = listings.try_emplace(dir, dir, Mp3Entries::AllFiles).first;
+            listing = listings.try_emplace(key, dir, Mp3Entries::AllFiles).first;
         }
         run.file(listing->second, shown, name);
     }

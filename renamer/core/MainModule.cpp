@@ -27,7 +27,7 @@ std::int64_t MainModule::ScanTree(const std::string& directory) {
     m_fileCount = 0;
     // A run still going inside a pending event keeps its own copy; this one may change freely.
     std::vector<std::string> dirList;
-    CollectDirs(m_basePath, dirList, m_hooks.yield);
+    CollectDirs(m_basePath, dirList, m_hooks.yield, m_hooks.stopped);
     m_dirList = std::move(dirList);
     m_countOnly = true;
     const auto dirs = m_dirList;

@@ -35,12 +35,15 @@ std::vector<std::string> Subdirectories(const std::string& directory) {
 } // namespace
 
 void CollectDirs(const std::string& directory, std::vector<std::string>& dirList,
-                 const std::function<void()>& yield) {
+                 const std::function<void()>& yield, const std::function<bool()>& stopped) {
     dirList.push_back(directory);
     for (const auto& name : Subdirectories(directory)) {
-        CollectDirs(directory + name + '/', dirList, yield);
+        CollectDirs(directory + name + '/', dirList, yield, stopped);
         if (yield) {
             yield();
+        }
+        if (stopped && stopped()) {
+            return;
         }
     }
 }

@@ -130,7 +130,7 @@ void MainForm1::buildControls() {
     setPalette(dark);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral(
-        "QGroupBox, QCheckBox, QStatusBar { color: white; }"
+        "QGroupBox, QStatusBar { color: white; }"
         "QLabel#MP3Founded { background: white; color: black; border: 1px solid gray; }"
         "QPushButton#Label1, QPushButton#Label2 { background: transparent; color: rgb(0, 192, "
         "192); border: 1px solid rgb(0, 192, 192); font-family: Arial; font-size: 9pt; "
@@ -170,6 +170,12 @@ void MainForm1::buildControls() {
     m_check2 = new QCheckBox(QStringLiteral("Recurse subdirectories"), frame1);
     m_check2->setObjectName(QStringLiteral("Check2"));
     m_check2->setGeometry(310, 44, 206, 22);
+    // White captions; the marks keep the desktop's dark colour on their light boxes.
+    for (QCheckBox* box : {m_check1, m_check2}) {
+        QPalette caption; // sets the caption's colour alone; the rest comes from the window
+        caption.setColor(QPalette::WindowText, Qt::white);
+        box->setPalette(caption);
+    }
 
     auto* frame2 = new QGroupBox(QStringLiteral("MP3 Files founded:"), frame1);
     frame2->setObjectName(QStringLiteral("Frame2"));
@@ -206,11 +212,22 @@ void MainForm1::setStatus(const QString& text) {
 void MainForm1::setBusy(bool busy) {
     // While a walk lets events run, nothing may start another walk over the same state.
     m_busy = busy;
+    if (busy) {
+        m_focusBeforeBusy = focusWidget();
+    }
     for (QWidget* control : std::initializer_list<QWidget*>{m_drive1, m_dir1, m_check1, m_label1}) {
         control->setEnabled(!busy);
     }
     m_file1->setEnabled(!busy && !m_check1->isChecked());
     m_check2->setEnabled(!busy && m_check1->isChecked());
+    // Disabling the focused control moved the focus on; unless the user has moved it since,
+    // give it back to where they left it.
+    if (busy) {
+        m_focusWhileBusy = focusWidget();
+    } else if (m_focusBeforeBusy != nullptr && m_focusBeforeBusy->isEnabled() &&
+               focusWidget() == m_focusWhileBusy) {
+        m_focusBeforeBusy->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainForm1::Drive1_Change() {

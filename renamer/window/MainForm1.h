@@ -3,6 +3,7 @@
 #include "renamer/core/MainModule.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 class DirListBox;
@@ -54,6 +55,8 @@ private:
     quillet::MainModule m_module;
     bool m_busy = false;
     bool m_closing = false;
+    QPointer<QWidget> m_focusBeforeBusy;
+    QPointer<QWidget> m_focusWhileBusy;
 
     QComboBox* m_drive1 = nullptr;
     DirListBox* m_dir1 = nullptr;

@@ -91,7 +91,9 @@ private Q_SLOTS:
     void fileThatCannotBeOpenedIsReported();
     void unreadableDriveReturnsToThePreviousOne();
     void directoryChangeCounts();
+    void focusStaysWhereTheUserLeftIt();
     void aboutBox();
+    void checkMarksShow();
 };
 
 void tst_MainForm1::startsReadyOnTheStartPlace() {
@@ -348,6 +350,43 @@ void tst_MainForm1::directoryChangeCounts() {
     QCOMPARE(w.founded(), u"4"_qs);
 }
 
+void tst_MainForm1::focusStaysWhereTheUserLeftIt() {
+    const Mp3Fixture fixture;
+    fixture.write(u"sub/a.mp3"_qs, Song("Abc", "One"));
+    Window w(fixture.root());
+    w.form.show();
+    w.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    w.click("Check2");
+    auto* dir1 = w.get<DirListBox>("Dir1");
+    auto* text1 = w.get<QLineEdit>("Text1");
+
+    // The walks disable the controls they read; each must get its focus back afterwards, or
+    // the next keys typed in the list would go to the template instead.
+    dir1->setFocus();
+    for (int i = 0; i < dir1->count(); ++i) {
+        if (dir1->item(i)->data(Qt::UserRole).toString() == fixture.path(u"sub"_qs)) {
+            Q_EMIT dir1->itemActivated(dir1->item(i));
+        }
+    }
+    QCOMPARE(w.founded(), u"1"_qs);
+    QCOMPARE(QApplication::focusWidget(), dir1);
+    QVERIFY(!text1->hasSelectedText());
+
+    auto* label1 = w.get<QPushButton>("Label1");
+    label1->setFocus();
+    w.click("Label1");
+    QCOMPARE(fixture.entries(u"sub"_qs), QStringList{u"Abc - One.mp3"_qs});
+    QCOMPARE(QApplication::focusWidget(), label1);
+
+    // Moved by the user during the run, the focus stays where they put it.
+    fixture.write(u"sub/b.mp3"_qs, Song("Abc", "Two"));
+    QTimer::singleShot(0, &w.form, [&] { text1->setFocus(); });
+    w.click("Label1");
+    QCOMPARE(fixture.entries(u"sub"_qs), (QStringList{u"Abc - One.mp3"_qs, u"Abc - Two.mp3"_qs}));
+    QCOMPARE(QApplication::focusWidget(), text1);
+}
+
 void tst_MainForm1::aboutBox() {
     const Mp3Fixture fixture;
     Window w(fixture.root());
@@ -358,6 +397,46 @@ void tst_MainForm1::aboutBox() {
     QCOMPARE(w.messages.shown[0].text,
              u"Quillet v2.0 - Win32 API Edition\n\nThis tool will rename all or only the "
              "selected files in the selected directory\nusing the ID3 Tags (if present)."_qs);
+}
+
+void tst_MainForm1::checkMarksShow() {
+    const Mp3Fixture fixture;
+    Window w(fixture.root());
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    for (const char* name : {"Check1", "Check2"}) {
+        auto* box = w.get<QCheckBox>(name);
+        // As the window shows it, over the window's own background.
+        const auto look = [&] {
+            const QRect rect(box->mapTo(&w.form, QPoint(0, 0)), box->size());
+            return w.form.grab().toImage().copy(rect);
+        };
+        box->setChecked(false);
+        const QImage unchecked = look();
+        box->setChecked(true);
+        const QImage checked = look();
+        // The mark is what checking changes: it must stand out from the box it is drawn in.
+        int darkestMark = 255;
+        for (int y = 0; y < checked.height(); ++y) {
+            for (int x = 0; x < checked.width(); ++x) {
+                if (checked.pixel(x, y) != unchecked.pixel(x, y)) {
+                    darkestMark = std::min(darkestMark, checked.pixelColor(x, y).lightness());
+                }
+            }
+        }
+        QVERIFY2(darkestMark < 128, name);
+        // The caption stays white on black.
+        int lightest = 0;
+        int darkest = 255;
+        for (int y = 0; y < checked.height(); ++y) {
+            for (int x = checked.width() / 4; x < checked.width(); ++x) {
+                const int lightness = checked.pixelColor(x, y).lightness();
+                lightest = std::max(lightest, lightness);
+                darkest = std::min(darkest, lightness);
+            }
+        }
+        QVERIFY2(lightest > 200 && darkest < 30, name);
+    }
 }
 
 QTEST_MAIN(tst_MainForm1)

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void treeScanSkipsDotDirsLinksAndStopsAtMp3Directory();
     void treeRunRenamesEachFileOnce();
     void treeRunHandlesAtMostTotalPlusOne();
+    void stoppedEndsTheTreeScan();
 };
 
 void tst_MainModule::treeScanSkipsDotDirsLinksAndStopsAtMp3Directory() {
@@ -102,6 +103,23 @@ void tst_MainModule::treeRunHandlesAtMostTotalPlusOne() {
 
     QCOMPARE(fixture.entries(u"sub/deeper"_qs),
              (QStringList{u"Abc - Four.mp3"_qs, u"New - e.mp3"_qs, u"f.mp3"_qs, u"g.mp3"_qs}));
+}
+
+void tst_MainModule::stoppedEndsTheTreeScan() {
+    const Mp3Fixture fixture;
+    MakeTree(fixture);
+    int yields = 0;
+    // The window closes while the first subtree is being collected.
+    quillet::MainModule module({.templateText = {},
+                                .yield = [&] { ++yields; },
+                                .step = {},
+                                .fileDone = {},
+                                .stopped = [&] { return yields > 0; }});
+
+    QCOMPARE(module.ScanTree(Bytes(fixture.root())), 2); // a and b, before the directory m.mp3
+    const std::string base = Bytes(fixture.root()) + '/';
+    QCOMPARE(module.DirList(), (std::vector<std::string>{base, base + "m.mp3/"}));
+    QCOMPARE(yields, 2);
 }
 
 QTEST_GUILESS_MAIN(tst_MainModule)

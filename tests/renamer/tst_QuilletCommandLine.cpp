@@ -1,7 +1,10 @@
 #include "Mp3Fixture.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -63,6 +66,7 @@ private Q_SLOTS:
     void renames();
     void dryRunChangesNothing();
     void secondRunFindsNothingToDo();
+    void namedPathsThatAreNoFiles();
     void wrongArguments_data();
     void wrongArguments();
     void help();
@@ -120,6 +124,10 @@ void tst_QuilletCommandLine::renames_data() {
         << QByteArray("d.mp3 -> Björk - Jóga.mp3\nsub/f.mp3 -> sub/Def - Uvw.mp3\n"
                       "a.mp3 -> Abc - Xyz.mp3\n3 of 3 files renamed, 0 left alone\n")
         << QByteArray() << 0 << renamed;
+    QTest::newRow("same tag twice, one directory written two ways")
+        << u"music"_qs << QStringList{u"--dry-run"_qs, u"a.mp3"_qs, u"../music/b.mp3"_qs}
+        << QByteArray("a.mp3 -> Abc - Xyz.mp3\n1 of 2 files would be renamed, 1 left alone\n")
+        << QByteArray("../music/b.mp3: name taken: Abc - Xyz.mp3\n") << 1 << untouched;
     QTest::newRow("same tag twice among files")
         << u"music"_qs << QStringList{u"a.mp3"_qs, u"b.mp3"_qs}
         << QByteArray("a.mp3 -> Abc - Xyz.mp3\n1 of 2 files renamed, 1 left alone\n")
@@ -176,6 +184,19 @@ void tst_QuilletCommandLine::secondRunFindsNothingToDo() {
     QCOMPARE(again.out, QByteArray("0 of 1 files renamed, 1 left alone\n"));
     QCOMPARE(again.err, QByteArray("music/sub/Def - Uvw.mp3: name unchanged\n"));
     QCOMPARE(again.status, 0);
+}
+
+void tst_QuilletCommandLine::namedPathsThatAreNoFiles() {
+    const Mp3Fixture fixture;
+    MakeMusic(fixture);
+    QCOMPARE(::mkfifo(QFile::encodeName(fixture.path(u"music/pipe.mp3"_qs)).constData(), 0600), 0);
+
+    // A mistyped directory is no success; a fifo would block the read of its tail for good.
+    const auto result = Quillet(fixture.root(), {u"musik"_qs, u"music/pipe.mp3"_qs});
+
+    QCOMPARE(result.out, QByteArray("0 of 2 files renamed, 2 left alone\n"));
+    QCOMPARE(result.err, QByteArray("musik: cannot open\nmusic/pipe.mp3: not a regular file\n"));
+    QCOMPARE(result.status, 1);
 }
 
 void tst_QuilletCommandLine::wrongArguments_data() {
