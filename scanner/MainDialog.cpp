@@ -30,6 +30,7 @@ namespace {
 // The caption follows every directory and file, but painting it more often than a screen
 // refreshes would cost a large run most of its time.
 constexpr qint64 kCaptionIntervalMs = 15;
+constexpr qint64 kPaintIntervalMs = 100;
 
 QPalette BlackAndWhite(QPalette colours) {
     colours.setColor(QPalette::Window, Qt::black);
@@ -186,10 +187,17 @@ void MainDialog::ShowCaption(const QString& text) {
     }
     m_sinceCaption.start();
     setWindowTitle(text);
+    // A run lets no events through, so nothing else paints what a closed dialog uncovered; a
+    // whole window costs more than a caption, so it is painted less often.
+    if (!m_sincePaint.isValid() || m_sincePaint.elapsed() >= kPaintIntervalMs) {
+        m_sincePaint.start();
+        repaint();
+    }
 }
 
 void MainDialog::RestoreCaption() {
     m_sinceCaption.invalidate();
+    m_sincePaint.invalidate();
     setWindowTitle(QString::fromUtf8(kTitle));
 }
 

@@ -69,4 +69,5 @@ private:
     QImage m_cool;
     QPointer<AboutDialog> m_about;
     QElapsedTimer m_sinceCaption;
+    QElapsedTimer m_sincePaint;
 };

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void controls();
     void quotesToggleTwice();
     void run();
+    void paintedDuringARun();
     void cancelledFolderDialog();
     void unwritableDatabase();
     void systemMenuActsLikeTheButtons();
@@ -123,6 +124,31 @@ void tst_MainDialog::run() {
     QCOMPARE(m_window->progress().position(), 0U); // back to 0 after the run
     QCOMPARE(m_window->windowTitle(), u"\"Dorvane 1998\" Linux Edition"_s);
     QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+// The run lets no events through: the window must paint itself while the caption follows the
+// walk, or it shows whatever the closed dialogs left on the screen.
+void tst_MainDialog::paintedDuringARun() {
+    struct PaintSpy : QObject {
+        QStringList captions; // the window's caption at each paint
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                captions << static_cast<QWidget*>(watched)->window()->windowTitle();
+            }
+            return false;
+        }
+    } spy;
+    m_fx->File(u"tree/sub/a.mp3"_s, ScanFixture::Audio());
+    m_dialogs->saveAnswer = m_fx->path(u"db.txt"_s);
+    m_dialogs->directoryAnswer = m_fx->path(u"tree"_s);
+    // The group box: the progress bar's own repaints do not reach it.
+    auto* group = m_window->findChild<QGroupBox*>();
+    group->installEventFilter(&spy);
+    Control<QPushButton>(*m_window, ControlIds::kRun)->click();
+    group->removeEventFilter(&spy);
+
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QVERIFY2(spy.captions.contains(m_fx->path(u"tree/"_s)), qPrintable(spy.captions.join(u'|')));
 }
 
 void tst_MainDialog::cancelledFolderDialog() {
