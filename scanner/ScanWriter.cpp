@@ -117,7 +117,10 @@ void ScanWriter::Write(const ScanTree& tree, DatabaseFile& database, ScanObserve
                  [&](std::size_t d, std::size_t f) { observer.FileReached(dirs[d].files[f]); });
     };
 
-    const unsigned workers = std::min<std::size_t>(threads, blocks);
+    // More threads than this only queue up on the disk; a huge --jobs must not exhaust the
+    // process's threads.
+    constexpr std::size_t kMaxWorkers = 64;
+    const unsigned workers = std::min<std::size_t>({threads, blocks, kMaxWorkers});
     if (workers <= 1) {
         Mp3Entry entry;
         DirHandle handle;
