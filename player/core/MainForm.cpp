@@ -101,6 +101,7 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
     m_playlist = std::make_unique<Playlist>(m_menu.MP_ADD, m_menu.MP_REMOVE);
     connect(m_playlist.get(), &Playlist::closeRequested, this,
             [this] { TogglePlaylistVisible(true); });
+    connect(m_playlist.get(), &Playlist::notAvailable, this, &MainForm::NotAvailableYet);
     if (m_services.about == nullptr) {
         m_ownAbout = std::make_unique<AboutPresenter>(
             QList<QPointer<QWidget>>{this, m_playlist.get()}, this,

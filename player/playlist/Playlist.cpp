@@ -52,7 +52,14 @@ Playlist::Playlist(QMenu* addMenu, QMenu* removeMenu)
     m_editMenu->setObjectName(QStringLiteral("PL_ED"));
 
     connect(m_add, &QPushButton::clicked, this, [this] { m_addMenu->popup(QCursor::pos()); });
-    connect(m_edit, &QPushButton::clicked, this, [this] { m_editMenu->popup(QCursor::pos()); });
+    connect(m_edit, &QPushButton::clicked, this, [this] {
+        // An empty pop-up shows nothing yet takes the next click: say so instead.
+        if (m_editMenu->isEmpty()) {
+            Q_EMIT notAvailable(m_edit->text());
+            return;
+        }
+        m_editMenu->popup(QCursor::pos());
+    });
     connect(m_remove, &QPushButton::clicked, this, [this] { m_removeMenu->popup(QCursor::pos()); });
 
     m_layout = PlaylistLoadLayout(15, 15);

@@ -28,6 +28,8 @@ public:
 Q_SIGNALS:
     // The user asked to close the window; it stays, and the toggle decides.
     void closeRequested();
+    // The user chose a command that this version does not have yet.
+    void notAvailable(const QString& what);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 class tst_MainForm : public QObject {
@@ -295,6 +296,15 @@ void tst_MainForm::laterEntriesSaySoInsteadOfStayingSilent() {
                      f.journal.entries.first().contains(QStringLiteral("not available yet")),
                  qPrintable(f.journal.entries.first()));
     }
+    // The playlist window's "Edit..." has no entries yet: an empty pop-up would show nothing.
+    f.journal.entries.clear();
+    auto* edit = f.form->PlaylistWindow()->findChild<QPushButton*>(QStringLiteral("Edit_Button"));
+    QVERIFY(edit);
+    edit->click();
+    QCOMPARE(f.journal.entries,
+             QStringList{QStringLiteral(
+                 "message: information Velmora98: \"Edit\" is not available yet in this "
+                 "version of Velmora.")});
 }
 
 void tst_MainForm::playlistToggleFollowsTheCaption() {

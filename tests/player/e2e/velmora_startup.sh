@@ -60,10 +60,11 @@ sleep 0.5 # the window manager announces itself before it has finished starting
 velmora=$!
 pids+=($velmora)
 
-# Prints the id of the first window whose name is exactly $1, waiting up to ten seconds.
+# Prints the id of the first window whose name is exactly $1, waiting up to thirty seconds
+# (a loaded machine running the sanitizer build starts slowly).
 window() {
   local id
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
     [[ -n $id ]] && { echo "$id"; return 0; }
     sleep 0.05
@@ -87,6 +88,21 @@ top_most() {
   xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE
 }
 
+# Waits up to ten seconds until the command "$@" succeeds; fails the wait otherwise.
+eventually() {
+  for _ in $(seq 200); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+not() { ! "$@"; }
+
+splash_shown() {
+  xdotool search --onlyvisible --name "^About Velmora'98\$" >/dev/null 2>&1
+}
+
 about=$(window "About Velmora'98") || fail "the splash did not show"
 main=$(window "Velmora - Speed: 100%") || fail "the main window did not show"
 playlist=$(window "Playlist Editor:") || fail "the playlist window did not show"
@@ -103,13 +119,10 @@ echo "About box: $(((after - before) * 100 / $(getconf CLK_TCK) / 2))% of one co
 
 geometry "$about"
 xdotool mousemove --sync $((X + W / 2)) $((Y + H / 2 + 40)) click 1
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name "^About Velmora'98\$" >/dev/null 2>&1 || break
-  sleep 0.05
-done
-xdotool search --onlyvisible --name "^About Velmora'98\$" >/dev/null 2>&1 &&
-  fail "the splash did not close on a click"
-sleep 0.3
+eventually not splash_shown || fail "the splash did not close on a click"
+# The rest of the start-up runs once the splash has gone; it ends with neither window on top.
+eventually not top_most "$main" || fail "the main window stayed top-most"
+eventually not top_most "$playlist" || fail "the playlist window stayed top-most"
 
 geometry "$main"
 mainX=$X mainY=$Y mainW=$W mainH=$H mainL=$L mainB=$B
@@ -118,7 +131,6 @@ echo "main window: ${W}x$H at $X,$Y, frame $L,$R,$T,$B"
 menu=$((mainH - 105))
 ((menu >= 12 && menu <= 40)) ||
   fail "main window is $mainH pixels high: no client area of 105 below a menu bar"
-top_most "$main" && fail "the main window stayed top-most"
 
 geometry "$playlist"
 echo "playlist window: ${W}x$H at $X,$Y, frame $L,$R,$T,$B"
@@ -127,14 +139,9 @@ echo "playlist window: ${W}x$H at $X,$Y, frame $L,$R,$T,$B"
 ((X - L == mainX - mainL)) || fail "playlist left edge $((X - L)), main $((mainX - mainL))"
 ((Y - T == mainY + mainH + mainB)) ||
   fail "playlist top edge $((Y - T)), main bottom $((mainY + mainH + mainB))"
-top_most "$playlist" && fail "the playlist window stayed top-most"
 
 # Exit: the closing animation, then the program ends.
 xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+e
-for _ in $(seq 100); do
-  kill -0 "$velmora" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$velmora" 2>/dev/null && fail "velmora did not end after Ctrl+E"
+eventually not kill -0 "$velmora" 2>/dev/null || fail "velmora did not end after Ctrl+E"
 wait "$velmora" || fail "velmora ended with status $?"
 echo "PASS"

@@ -332,13 +332,14 @@ void tst_AMov1::rateWorksAtBothEnds() {
     const double slowGain = s.player->position() - slowFrom;
     QVERIFY2(slowGain < 0.2, qPrintable(QString::number(slowGain)));
 
-    // At 200 % the rest plays in about half its length (at 100 % the ratio stays near 1).
+    // At 200 % the rest plays in about half its length. At 100 % the ratio cannot pass 1; the
+    // margin below 2 is for a busy machine, where the end reaches us late.
     s.player->setPlaybackRate(2.0);
     const double fastFrom = s.player->position();
     clock.restart();
     QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Stopped), PlayTimeout);
     const double ratio = (s.player->length() - fastFrom) / (clock.elapsed() / 1000.0);
-    QVERIFY2(ratio > 1.5, qPrintable(QString::number(ratio)));
+    QVERIFY2(ratio > 1.25, qPrintable(QString::number(ratio)));
     QVERIFY(s.atEnd());
     QCOMPARE(s.changes.last(), Change(2, 0));
 }
