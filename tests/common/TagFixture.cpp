@@ -1,33 +1,19 @@
 #include "TagFixture.h"
 
-#include <QFile>
+#include "TestFiles.h"
 
 TagFixture::TagFixture() = default;
 
 QString TagFixture::write(const char* name, const QByteArray& bytes) const {
-    const QString filePath = m_dir.filePath(QString::fromLatin1(name));
-    QFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write fixture %s", qPrintable(filePath));
-    }
-    return filePath;
+    return testfiles::Write(m_dir.filePath(QString::fromLatin1(name)), bytes);
 }
 
 QByteArray TagFixture::contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return file.readAll();
+    return testfiles::Read(path);
 }
 
 QByteArray TagFixture::audio(int size) {
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i) {
-        // Digits and 0xFF only: never a letter, so never a marker by chance.
-        bytes[i] = (i % 7 == 0) ? char(0xFF) : char('0' + i % 10);
-    }
-    return bytes;
+    return testfiles::AudioBytes(size);
 }
 
 QByteArray TagFixture::record(const QByteArray& marker, const QByteArray& title,

@@ -1,19 +1,16 @@
 #include "Mp3Fixture.h"
 
+#include "TestFiles.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
 QByteArray Mp3Fixture::Audio(int size) {
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i) {
-        bytes[i] = (i % 7 == 0) ? char(0xFF) : char('0' + i % 10);
-    }
-    return bytes;
+    return testfiles::AudioBytes(size);
 }
 
 QByteArray Mp3Fixture::Tagged(const Tag& tag) {
@@ -36,13 +33,7 @@ QString Mp3Fixture::path(const QString& relative) const {
 }
 
 QString Mp3Fixture::write(const QString& relative, const QByteArray& bytes) const {
-    const QString filePath = path(relative);
-    QDir().mkpath(QFileInfo(filePath).path());
-    QFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write fixture %s", qPrintable(filePath));
-    }
-    return filePath;
+    return testfiles::Write(path(relative), bytes);
 }
 
 void Mp3Fixture::makeDir(const QString& relative) const {

@@ -1,5 +1,7 @@
 #include "ScanFixture.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,21 +21,11 @@ QByteArray ScanFixture::Tag(const QByteArray& title, const QByteArray& artist,
 }
 
 QByteArray ScanFixture::Audio(int size) {
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i) {
-        bytes[i] = (i % 5 == 0) ? char(0xFF) : char('0' + i % 10);
-    }
-    return bytes;
+    return testfiles::AudioBytes(size);
 }
 
 QString ScanFixture::File(const QString& relative, const QByteArray& bytes) const {
-    const QString filePath = path(relative);
-    QDir().mkpath(QFileInfo(filePath).absolutePath());
-    QFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write fixture %s", qPrintable(filePath));
-    }
-    return filePath;
+    return testfiles::Write(path(relative), bytes);
 }
 
 QString ScanFixture::Dir(const QString& relative) const {
@@ -52,6 +44,5 @@ void ScanFixture::Link(const QString& target, const QString& relative) const {
 }
 
 QByteArray ScanFixture::Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return testfiles::Read(path);
 }

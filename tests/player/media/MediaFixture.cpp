@@ -1,5 +1,7 @@
 #include "MediaFixture.h"
 
+#include "TestFiles.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -35,11 +37,7 @@ QByteArray List(const char* type, const QByteArray& body) {
 MediaFixture::MediaFixture() = default;
 
 QString MediaFixture::write(const QString& name, const QByteArray& bytes) const {
-    const QString file = path(name);
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-        qFatal("cannot write the fixture %s", qPrintable(file));
-    return file;
+    return testfiles::Write(path(name), bytes);
 }
 
 QString MediaFixture::media(const QString& kind, int seconds) const {
