@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Message boxes of the suite's windows, so that tests can read and answer them. A box waits
+// until the user has answered it.
+class MessageBoxes {
+public:
+    enum class Icon { None, Information, Exclamation, Critical, Question };
+
+    virtual ~MessageBoxes() = default;
+
+    // One OK button.
+    virtual void Show(Icon icon, const QString& title, const QString& text) = 0;
+    // Yes and No; true for Yes.
+    [[nodiscard]] virtual bool AskYesNo(Icon icon, const QString& title, const QString& text) = 0;
+};

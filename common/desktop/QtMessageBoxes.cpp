@@ -1,0 +1,36 @@
+#include "common/desktop/QtMessageBoxes.h"
+
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon ShownIcon(MessageBoxes::Icon icon) {
+    switch (icon) {
+    case MessageBoxes::Icon::None:
+        return QMessageBox::NoIcon;
+    case MessageBoxes::Icon::Information:
+        return QMessageBox::Information;
+    case MessageBoxes::Icon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageBoxes::Icon::Critical:
+        return QMessageBox::Critical;
+    case MessageBoxes::Icon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+QtMessageBoxes::QtMessageBoxes(QWidget* owner)
+    : m_owner(owner) {}
+
+void QtMessageBoxes::Show(Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(ShownIcon(icon), title, text, QMessageBox::Ok, m_owner);
+    box.exec();
+}
+
+bool QtMessageBoxes::AskYesNo(Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(ShownIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, m_owner);
+    return box.exec() == QMessageBox::Yes;
+}

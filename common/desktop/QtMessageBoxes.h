@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/desktop/MessageBoxes.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// QMessageBox, modal to its owner window (none when the owner is gone or was never given).
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    explicit QtMessageBoxes(QWidget* owner = nullptr);
+
+    void Show(Icon icon, const QString& title, const QString& text) override;
+    [[nodiscard]] bool AskYesNo(Icon icon, const QString& title, const QString& text) override;
+
+private:
+    QPointer<QWidget> m_owner;
+};
