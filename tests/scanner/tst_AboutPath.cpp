@@ -1,5 +1,5 @@
 // The circle of the about animation against its formula.
-#include "scanner/AboutPath.h"
+#include "scanner/window/AboutPath.h"
 
 #include <QTest>
 
