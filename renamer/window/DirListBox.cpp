@@ -51,5 +51,5 @@ void DirListBox::Open(QListWidgetItem* item) {
         return;
     }
     SetPath(target);
-    Q_EMIT changed();
+    Q_EMIT Changed();
 }

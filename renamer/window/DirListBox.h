@@ -16,7 +16,7 @@ public:
 
 Q_SIGNALS:
     // The user went to another directory.
-    void changed();
+    void Changed();
 
 private:
     void Open(QListWidgetItem* item);

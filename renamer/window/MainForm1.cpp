@@ -106,7 +106,7 @@ MainForm1::MainForm1(MessageBoxes& messages, const Volumes& volumes, const QStri
     m_mp3Founded->setText(QString::number(m_file1->count()));
 
     connect(m_drive1, &QComboBox::activated, this, &MainForm1::Drive1_Change);
-    connect(m_dir1, &DirListBox::changed, this, &MainForm1::Dir1_Change);
+    connect(m_dir1, &DirListBox::Changed, this, &MainForm1::Dir1_Change);
     connect(m_check1, &QCheckBox::clicked, this, &MainForm1::Check1_Click);
     connect(m_check2, &QCheckBox::clicked, this, &MainForm1::Check2_Click);
     connect(m_label1, &QPushButton::clicked, this, &MainForm1::Label1_Click);

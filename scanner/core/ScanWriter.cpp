@@ -25,9 +25,7 @@ namespace {
 
 using Directory = ScanTree::Directory;
 
-// Files per block of work: large enough that handing blocks out costs nothing, small enough
-// that the workers share a tree of a few thousand files evenly.
-constexpr std::size_t kBlockFiles = 256;
+constexpr std::size_t kBlockFiles = ScanWriter::kBlockFiles;
 
 // The directory of the files being read, kept open while a thread stays inside it.
 class DirHandle {
@@ -156,8 +154,7 @@ void ScanWriter::Write(const ScanTree& tree, DatabaseFile& database, ScanObserve
         return;
     }
 
-    // Workers run at most `window` blocks ahead of the writer, so memory stays bounded.
-    const std::size_t window = 4 * static_cast<std::size_t>(workers);
+    const std::size_t window = WindowBlocks(workers);
     std::mutex mutex;
     std::condition_variable mayClaim;
     std::condition_variable blockDone;
