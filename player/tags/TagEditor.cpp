@@ -137,8 +137,10 @@ void TagEditor::Save() {
 }
 
 void TagEditor::WriteTag(const common::TagRecord& record) {
+    // Between attempts the player sleeps with its events running instead of spinning through
+    // them: 500 attempts take about a second, and another holder of the file can let go.
     const common::WriteRetry retry{
-        .attempts = 500, .yieldsPerAttempt = 2000, .yield = [this] { m_host.LetEventsRun(); }};
+        .attempts = 500, .yieldsPerAttempt = 1, .yield = [this] { (void)m_host.Pause(2); }};
     switch (common::WriteTagRecord(LocalPath(m_tagEditFile), record, retry)) {
     case common::WriteTailResult::Written:
         break;

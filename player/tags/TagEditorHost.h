@@ -31,8 +31,6 @@ public:
     // was cut short because the program is ending.
     [[nodiscard]] virtual bool WaitUntil(const std::function<bool()>& done) = 0;
     [[nodiscard]] virtual bool Pause(int ms) = 0;
-    // Handles the window events that are pending now.
-    virtual void LetEventsRun() = 0;
 
     // An empty title stands for the program's title.
     virtual void ShowMessage(Icon icon, const QString& title, const QString& text) = 0;

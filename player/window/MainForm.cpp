@@ -17,6 +17,7 @@
 #include "player/extras/window/modExplode.h"
 #include "player/playlist/window/Playlist.h"
 #include "player/window/ButtonPictures.h"
+#include "player/window/MainFormCommands.h"
 #include "player/window/MediaDisplay.h"
 #include "player/window/QtColorDialog.h"
 #include "player/window/QtFileDialogs.h"
@@ -92,11 +93,17 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
             QDir(m_services.programDirectory).filePath(QStringLiteral("Data.dat")));
         m_services.about = m_ownAbout.get();
     }
+    m_commands = std::make_unique<MainFormCommands>(
+        MainFormCommands::Controls{this, m_player1, m_volumeH, m_playrateH, m_fadeIn, m_fadeOut,
+                                   m_playlist.get()},
+        m_menu, *m_module, m_services, [this] { ExplodeForm(*this, 25, 0, ExplodeFrameMs()); });
     ConnectMenu();
     ApplyWindowSize();
 }
 
 MainForm::~MainForm() {
+    // The commands work on the controls, the playlist, the controller and the component.
+    m_commands.reset();
     // The component may report a last state change while it goes; the window no longer cares.
     if (m_media) {
         m_media->disconnect(this);
@@ -196,19 +203,13 @@ void MainForm::BuildControls() {
         button->setFont(bold);
         button->setEnabled(false); // until the playlist has entries
     }
-    // Fades arrive with the volume handling; until then the buttons say so.
-    for (QPushButton* fade : {m_fadeIn, m_fadeOut}) {
-        connect(fade, &QPushButton::clicked, this,
-                [this, fade] { NotAvailableYet(fade->toolTip()); });
-    }
 }
 
 void MainForm::ConnectMenu() {
     const MainMenu& m = m_menu;
     // Entries whose commands arrive with later parts of the player.
     for (QAction* later :
-         {m.MP_OP, m.MP_SP, m.MP_SPA, m.MP_SD, m.MP_ETI, m.MP_SFIT, m.MP_SFOT, m.MP_SHT, m.MP_CAS,
-          m.MP_CDS, m.MP_CWL, m.MP_SI, m.MP_AF, m.MP_AD, m.MP_ALL, m.MP_ABS, m.MP_SEL, m.MP_DF}) {
+         {m.MP_OP, m.MP_SP, m.MP_SPA, m.MP_AF, m.MP_AD, m.MP_ALL, m.MP_ABS, m.MP_SEL, m.MP_DF}) {
         connect(later, &QAction::triggered, this,
                 [this, later] { NotAvailableYet(later->text()); });
     }

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class MainFormCommands;
 class Main_Module;
 class MediaDisplay;
 class Playlist;
@@ -31,6 +32,7 @@ public:
     [[nodiscard]] const MainMenu& Menu() const { return m_menu; }
     [[nodiscard]] Playlist* PlaylistWindow() const { return m_playlist.get(); }
     [[nodiscard]] MediaPlayer* Media() const { return m_media.get(); }
+    [[nodiscard]] MainFormCommands& Commands() const { return *m_commands; }
 
     // Puts every control back where the layout wants it.
     void LayOut();
@@ -91,5 +93,6 @@ private:
     std::unique_ptr<Main_Module> m_module;
     MediaDisplay* m_display = nullptr;
     std::unique_ptr<Playlist> m_playlist;
+    std::unique_ptr<MainFormCommands> m_commands;
     bool m_closing = false;
 };

@@ -16,6 +16,7 @@ public:
     QList<bool> selected;
     QString mediaPath;
     qint32 currentTrack = 0;
+    int pausedMs = 0;
     QStringList journal;
     std::deque<std::function<void()>> userActions;
     // Runs when the media path changes, so a test can look at the file at that moment.
@@ -56,10 +57,14 @@ public:
         return true;
     }
     [[nodiscard]] bool Pause(int ms) override {
+        pausedMs += ms;
+        // The write's retries pause too; only the longer pauses are steps of their own.
+        if (ms < 100) {
+            return true;
+        }
         journal << QStringLiteral("pause %1").arg(ms);
         return true;
     }
-    void LetEventsRun() override {}
     void ShowMessage(Icon icon, const QString& title, const QString& text) override {
         static const char* const names[] = {"information", "exclamation", "critical"};
         journal << QStringLiteral("message: %1 %2: %3")

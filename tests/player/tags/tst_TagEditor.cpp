@@ -228,6 +228,8 @@ void tst_TagEditor::unreadableAndUnwritableFiles() {
     QCOMPARE(m_host.journal.first(), QStringLiteral("message: critical : Error opening file"));
     QVERIFY(m_host.journal.contains(
         QStringLiteral("message: critical E R R O R:: Can't open file for writing!")));
+    // 500 attempts, with a short pause after each but the last.
+    QCOMPARE(m_host.pausedMs, 499 * 2);
 }
 
 void tst_TagEditor::secondRequestBringsTheEditorToTheFront() {
