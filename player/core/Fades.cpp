@@ -79,7 +79,7 @@ void Fades::FadeOut() {
     }
     QPointer<Fades> alive(this);
     Run(FadeSteps::Direction::Out, m_module.FadeOutTime());
-    if (alive == nullptr) {
+    if (alive == nullptr || m_ending()) {
         return;
     }
     if (m_module.PlayNextWhenFadeOut()) {
@@ -100,8 +100,9 @@ void Fades::Run(FadeSteps::Direction direction, qint32 fadeTime) {
     const quint32 start = waiter.Time().NowMs();
     for (int step = 1; step <= FadeSteps::kStepCount; ++step) {
         const auto due = start + static_cast<quint32>(FadeSteps::DueMs(step, fadeTime));
-        (void)waiter.WaitUntil([] { return false; }, due);
-        if (alive == nullptr) {
+        const bool ended =
+            waiter.WaitUntil([&alive, this] { return alive == nullptr || m_ending(); }, due);
+        if (ended) {
             return;
         }
         const std::optional<int> next = FadeSteps::NextValue(direction, m_volume);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class Main_Module;
@@ -18,6 +19,10 @@ class Fades : public QObject {
 
 public:
     explicit Fades(Main_Module& module, QObject* parent = nullptr);
+
+    // Tells whether the player is ending; a running fade then stops at once instead of keeping
+    // the closed program alive until its last step.
+    void SetEndingCheck(std::function<bool()> ending) { m_ending = std::move(ending); }
 
     [[nodiscard]] int Volume() const { return m_volume; }
     [[nodiscard]] int Rate() const { return m_rate; }
@@ -58,4 +63,5 @@ private:
     Main_Module& m_module;
     int m_volume = FadeSteps::kLoudest;
     int m_rate = 100;
+    std::function<bool()> m_ending = [] { return false; };
 };

@@ -96,7 +96,8 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
     m_commands = std::make_unique<MainFormCommands>(
         MainFormCommands::Controls{this, m_player1, m_volumeH, m_playrateH, m_fadeIn, m_fadeOut,
                                    m_playlist.get()},
-        m_menu, *m_module, m_services, [this] { ExplodeForm(*this, 25, 0, ExplodeFrameMs()); });
+        m_menu, *m_module, m_services, [this] { ExplodeForm(*this, 25, 0, ExplodeFrameMs()); },
+        [this] { return m_closing; });
     ConnectMenu();
     ApplyWindowSize();
 }

@@ -32,7 +32,8 @@ const QString kProgramTitle = u"Velmora98"_s;
 
 MainFormCommands::MainFormCommands(const Controls& controls, const MainMenu& menu,
                                    Main_Module& module, PlayerServices& services,
-                                   std::function<void()> closingAnimation)
+                                   std::function<void()> closingAnimation,
+                                   std::function<bool()> closing)
     : m_controls(controls)
     , m_module(module)
     , m_services(services)
@@ -41,8 +42,10 @@ MainFormCommands::MainFormCommands(const Controls& controls, const MainMenu& men
           static_cast<TagEditorHost&>(*this),
           [window = controls.window] { return std::make_unique<ID_Form>(window); }))
     , m_system(std::make_unique<SystemToolCommands>(*services.system, *services.messages,
-                                                    std::move(closingAnimation))) {
+                                                    std::move(closingAnimation)))
+    , m_closing(std::move(closing)) {
     Fades* fades = m_fades.get();
+    fades->SetEndingCheck(m_closing);
     QScrollBar* volume = controls.volumeH;
     connect(volume, &QScrollBar::valueChanged, fades, &Fades::VolumeBarChanged);
     connect(fades, &Fades::VolumeBarRequested, volume, &QScrollBar::setValue);
@@ -129,21 +132,16 @@ void MainFormCommands::SetPlayer1Caption(const QString& caption) {
     m_controls.player1->setTitle(caption);
 }
 
-bool MainFormCommands::WindowGone() const {
-    // Closing the main window ends the program: a wait inside a handler must not outlive it.
-    return !m_controls.window->isVisible();
-}
-
 bool MainFormCommands::WaitUntil(const std::function<bool()>& done) {
-    m_services.waiter->WaitFor([this, &done] { return done() || WindowGone(); });
-    return !WindowGone();
+    m_services.waiter->WaitFor([this, &done] { return done() || m_closing(); });
+    return !m_closing();
 }
 
 bool MainFormCommands::Pause(int ms) {
     Waiter& waiter = *m_services.waiter;
     const quint32 due = waiter.Time().NowMs() + static_cast<quint32>(qMax(ms, 0));
-    (void)waiter.WaitUntil([this] { return WindowGone(); }, due);
-    return !WindowGone();
+    (void)waiter.WaitUntil(m_closing, due);
+    return !m_closing();
 }
 
 void MainFormCommands::ShowMessage(Icon icon, const QString& title, const QString& text) {

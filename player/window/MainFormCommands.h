@@ -38,7 +38,8 @@ public:
     };
 
     MainFormCommands(const Controls& controls, const MainMenu& menu, Main_Module& module,
-                     PlayerServices& services, std::function<void()> closingAnimation);
+                     PlayerServices& services, std::function<void()> closingAnimation,
+                     std::function<bool()> closing);
     ~MainFormCommands() override;
 
     [[nodiscard]] Fades& FadeCommands() const { return *m_fades; }
@@ -65,8 +66,6 @@ private:
     [[nodiscard]] bool Pause(int ms) override;
     void ShowMessage(Icon icon, const QString& title, const QString& text) override;
 
-    [[nodiscard]] bool WindowGone() const;
-
     Controls m_controls;
     Main_Module& m_module;
     PlayerServices& m_services;
@@ -74,4 +73,6 @@ private:
     std::unique_ptr<TagEditor> m_tags;
     std::unique_ptr<SystemToolCommands> m_system;
     std::function<void()> m_nextTrack;
+    // Closing the main window ends the program: no wait inside a handler may outlive it.
+    std::function<bool()> m_closing;
 };

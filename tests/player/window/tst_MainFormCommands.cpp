@@ -19,6 +19,7 @@ private Q_SLOTS:
     void fadeOutButtonMovesTheVolumeBar_data();
     void fadeOutButtonMovesTheVolumeBar();
     void fadeWithoutAFile();
+    void closingEndsAFade();
     void rateBarSetsTheCaption();
     void fadeTimeBoxes();
     void tagEditorWithoutAFile();
@@ -85,6 +86,23 @@ void tst_MainFormCommands::fadeWithoutAFile() {
     QCOMPARE(f.journal.entries,
              QStringList{u"message: information Velmora98: Choose A Filename !!!"_s});
     QCOMPARE(Bar(f, "VolumeH")->value(), 0);
+}
+
+void tst_MainFormCommands::closingEndsAFade() {
+    MainFormFixture f;
+    f.form->show();
+    Load(f, u"/music/a.mp3"_s);
+    const quint32 start = f.clock.NowMs();
+    f.waiter.onPass = [&f, start] {
+        if (Clock::Between(start, f.clock.NowMs()) >= 500 && f.form->isVisible()) {
+            f.form->close();
+        }
+    };
+    f.form->findChild<QPushButton*>(u"F_Out"_s)->click();
+    QCOMPARE(f.quits, 1);
+    QVERIFY(Clock::Between(start, f.clock.NowMs()) < 1000);
+    QCOMPARE(Bar(f, "VolumeH")->value(), -250);
+    QVERIFY(!f.journal.entries.contains(u"media: Stop()"_s));
 }
 
 void tst_MainFormCommands::rateBarSetsTheCaption() {
