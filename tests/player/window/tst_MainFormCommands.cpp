@@ -1,10 +1,17 @@
 #include "MainFormFixture.h"
 #include "player/core/Main_Module.h"
 
+#include "TestFiles.h"
+#include "player/playlist/window/Playlist.h"
+
 #include <QAction>
+#include <QDialog>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +30,7 @@ private Q_SLOTS:
     void rateBarSetsTheCaption();
     void fadeTimeBoxes();
     void tagEditorWithoutAFile();
+    void tagEditorSavesTheLoadedFile();
     void taskbarEntryAlternates();
     void fastShutDown_data();
     void fastShutDown();
@@ -131,6 +139,32 @@ void tst_MainFormCommands::tagEditorWithoutAFile() {
     f.form->Menu().MP_ETI->trigger();
     QCOMPARE(f.journal.entries,
              QStringList{u"message: exclamation Velmora98: No file in player!"_s});
+}
+
+void tst_MainFormCommands::tagEditorSavesTheLoadedFile() {
+    QTemporaryDir dir;
+    const QByteArray audio = testfiles::AudioBytes(1000);
+    const QString path = testfiles::Write(dir.filePath(u"one.mp3"_s), audio);
+    MainFormFixture f;
+    f.form->PlaylistWindow()->List1()->addItem(path);
+    Load(f, path);
+    QByteArray tailWhenReleased;
+    f.waiter.onPass = [&f] {
+        auto* form = f.form->findChild<QDialog*>(u"ID_Form"_s);
+        if (form == nullptr || !form->isVisible()) {
+            return;
+        }
+        form->findChild<QLineEdit*>(u"Artist"_s)->setText(u"Björk"_s);
+        form->findChild<QPushButton*>(u"Command1"_s)->click();
+    };
+    f.form->Menu().MP_ETI->trigger();
+
+    QCOMPARE(testfiles::Read(path), audio + "TAG" + QByteArray(30, ' ') + "Bj\xF6rk" +
+                                        QByteArray(25 + 30 + 4 + 30 + 1, ' '));
+    // One entry: the file is let go before the write and loaded again after it.
+    QCOMPARE(f.journal.starting(u"media: SetMediaPath"_s),
+             (QStringList{u"media: SetMediaPath()"_s, u"media: SetMediaPath(%1)"_s.arg(path)}));
+    QVERIFY(f.form->findChild<QDialog*>(u"ID_Form"_s) == nullptr);
 }
 
 void tst_MainFormCommands::taskbarEntryAlternates() {
