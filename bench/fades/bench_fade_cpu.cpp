@@ -8,6 +8,7 @@
 #include "player/core/SettingsStore.h"
 #include "player/core/SteadyClock.h"
 #include "player/core/media/MediaPlayer.h"
+#include "player/playlist/PlaylistModel.h"
 
 #include <QCoreApplication>
 
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
     NoSettings settings;
     SteadyClock clock;
     EventLoopWaiter waiter(clock);
-    Main_Module module(media, settings, waiter);
+    PlaylistModel playlist;
+    Main_Module module(media, playlist, settings, waiter);
     module.SetFadeOutTime(fadeMs);
     module.SetPlayNextWhenFadeOut(false);
     Fades fades(module);

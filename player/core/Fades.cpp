@@ -42,16 +42,6 @@ void Fades::RateBarChanged(int value) {
     media.SetPlaybackRate(value / 100.0);
 }
 
-void Fades::FileStateChanged(int newState) {
-    MediaPlayer& media = m_module.Media();
-    const QString kind = media.MediaPath().right(3).toUpper();
-    if (newState != MediaPlayer::Running || (kind != u"MP3"_s && kind != u"WAV"_s)) {
-        return;
-    }
-    media.SetVolumeLevel(m_volume);
-    media.SetPlaybackRate(m_rate / 100.0);
-}
-
 bool Fades::Guard() {
     const QString path = m_module.Media().MediaPath();
     if (IsVideo(path)) {

@@ -32,10 +32,6 @@ public:
     // The rate bar shows `value` (percent) now.
     void RateBarChanged(int value);
 
-    // The component's play state changed: a file that starts running gets the bars' volume and
-    // rate, if it is an MP3 or WAV file.
-    void FileStateChanged(int newState);
-
     void FadeIn();
     void FadeOut();
 

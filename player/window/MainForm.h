@@ -12,6 +12,7 @@ class MainFormCommands;
 class Main_Module;
 class MediaDisplay;
 class Playlist;
+class PlaylistModel;
 class QGroupBox;
 class QPushButton;
 class QScrollBar;
@@ -33,6 +34,7 @@ public:
     [[nodiscard]] Playlist* PlaylistWindow() const { return m_playlist.get(); }
     [[nodiscard]] MediaPlayer* Media() const { return m_media.get(); }
     [[nodiscard]] MainFormCommands& Commands() const { return *m_commands; }
+    [[nodiscard]] PlaylistModel& Entries() const { return *m_playlistModel; }
 
     // Puts every control back where the layout wants it.
     void LayOut();
@@ -44,6 +46,8 @@ protected:
 private:
     void BuildControls();
     void ConnectMenu();
+    void ConnectPlaylist();
+    void ConnectPlayer();
     void ApplyWindowSize();
     void NotAvailableYet(QString what);
     void StartSibling(const QString& name);
@@ -90,6 +94,7 @@ private:
     QGroupBox* m_playrateF = nullptr;
     QScrollBar* m_playrateH = nullptr;
     std::unique_ptr<MediaPlayer> m_media;
+    std::unique_ptr<PlaylistModel> m_playlistModel;
     std::unique_ptr<Main_Module> m_module;
     MediaDisplay* m_display = nullptr;
     std::unique_ptr<Playlist> m_playlist;

@@ -7,6 +7,7 @@
 #include "player/core/Waiter.h"
 #include "player/core/media/MediaPlayer.h"
 #include "player/extras/window/SystemToolCommands.h"
+#include "player/playlist/PlaylistModel.h"
 #include "player/playlist/window/Playlist.h"
 #include "player/tags/TagEditor.h"
 #include "player/tags/window/ID_Form.h"
@@ -17,7 +18,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollBar>
@@ -55,14 +55,14 @@ MainFormCommands::MainFormCommands(const Controls& controls, const MainMenu& men
         m_services.messages->Show(MessageBoxes::Icon::Information, kProgramTitle, text);
     });
     connect(fades, &Fades::NextTrackRequested, this, [this] { NextTrack(); });
-    connect(&module.Media(), &MediaPlayer::StateChange, fades,
-            [fades](int, int newState) { fades->FileStateChanged(newState); });
     connect(controls.fadeIn, &QPushButton::clicked, fades, &Fades::FadeIn);
     connect(controls.fadeOut, &QPushButton::clicked, fades, &Fades::FadeOut);
     connect(menu.MP_SFIT, &QAction::triggered, this, [this] { AskFadeTime(true); });
     connect(menu.MP_SFOT, &QAction::triggered, this, [this] { AskFadeTime(false); });
 
     connect(menu.MP_ETI, &QAction::triggered, this, [this] { m_tags->EditLoadedFile(); });
+    connect(controls.playlist->Menus().MP_EID3T, &QAction::triggered, this,
+            [this] { m_tags->EditSelectedEntries(); });
 
     QAction* taskbar = menu.MP_SHT;
     connect(taskbar, &QAction::triggered, this, [this, taskbar] {
@@ -101,17 +101,15 @@ void MainFormCommands::SetMediaPath(const QString& path) {
 }
 
 int MainFormCommands::EntryCount() const {
-    return m_controls.playlist->List1()->count();
+    return m_module.Playlist().Count();
 }
 
 QString MainFormCommands::Entry(int index) const {
-    const QListWidgetItem* item = m_controls.playlist->List1()->item(index);
-    return item != nullptr ? item->text() : QString();
+    return m_module.Playlist().TextAt(index);
 }
 
 bool MainFormCommands::IsSelected(int index) const {
-    const QListWidgetItem* item = m_controls.playlist->List1()->item(index);
-    return item != nullptr && item->isSelected();
+    return m_module.Playlist().IsSelected(index);
 }
 
 qint32 MainFormCommands::CurrentTrack() const {
@@ -123,9 +121,7 @@ void MainFormCommands::SetCurrentTrack(qint32 track) {
 }
 
 void MainFormCommands::NextTrack() {
-    if (m_nextTrack) {
-        m_nextTrack();
-    }
+    m_module.NextTrack();
 }
 
 void MainFormCommands::SetPlayer1Caption(const QString& caption) {

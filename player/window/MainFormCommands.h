@@ -34,7 +34,7 @@ public:
         QScrollBar* playrateH = nullptr;
         QPushButton* fadeIn = nullptr;
         QPushButton* fadeOut = nullptr;
-        Playlist* playlist = nullptr;
+        const Playlist* playlist = nullptr;
     };
 
     MainFormCommands(const Controls& controls, const MainMenu& menu, Main_Module& module,
@@ -44,10 +44,6 @@ public:
 
     [[nodiscard]] Fades& FadeCommands() const { return *m_fades; }
     [[nodiscard]] TagEditor& Tags() const { return *m_tags; }
-
-    // The track step of the player's navigation, used by the fade-out's hand-over and by the
-    // tag editor's save.
-    void SetNextTrack(std::function<void()> nextTrack) { m_nextTrack = std::move(nextTrack); }
 
 private:
     void AskFadeTime(bool fadeIn);
@@ -72,7 +68,6 @@ private:
     std::unique_ptr<Fades> m_fades;
     std::unique_ptr<TagEditor> m_tags;
     std::unique_ptr<SystemToolCommands> m_system;
-    std::function<void()> m_nextTrack;
     // Closing the main window ends the program: no wait inside a handler may outlive it.
     std::function<bool()> m_closing;
 };

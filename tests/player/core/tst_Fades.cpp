@@ -7,6 +7,7 @@
 #include "player/core/Fades.h"
 #include "player/core/Main_Module.h"
 #include "player/core/SteadyClock.h"
+#include "player/playlist/PlaylistModel.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -23,7 +24,8 @@ struct Player {
     FakeMediaPlayer media{journal};
     ManualClock clock{4'294'960'000u}; // close to the wrap of the tick counter
     ManualWaiter waiter{clock};
-    Main_Module module{media, settings, waiter};
+    PlaylistModel playlist;
+    Main_Module module{media, playlist, settings, waiter};
     Fades fades{module};
     int bar = 0;
     // Bar values with the clock's time since `started`.
@@ -227,7 +229,8 @@ void tst_Fades::realFadeUnderTheEventLoop() {
     FakeMediaPlayer media{journal};
     SteadyClock clock;
     EventLoopWaiter waiter{clock};
-    Main_Module module{media, settings, waiter};
+    PlaylistModel playlist;
+    Main_Module module{media, playlist, settings, waiter};
     Fades fades{module};
     int bar = 0;
     connect(&fades, &Fades::VolumeBarRequested, [&](int value) {

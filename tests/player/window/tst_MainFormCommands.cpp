@@ -2,13 +2,12 @@
 #include "player/core/Main_Module.h"
 
 #include "TestFiles.h"
-#include "player/playlist/window/Playlist.h"
+#include "player/playlist/PlaylistModel.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -146,7 +145,8 @@ void tst_MainFormCommands::tagEditorSavesTheLoadedFile() {
     const QByteArray audio = testfiles::AudioBytes(1000);
     const QString path = testfiles::Write(dir.filePath(u"one.mp3"_s), audio);
     MainFormFixture f;
-    f.form->PlaylistWindow()->List1()->addItem(path);
+    f.form->Entries().Append(path);
+    f.media->finishLoadsBy = MediaPlayer::Running;
     Load(f, path);
     QByteArray tailWhenReleased;
     f.waiter.onPass = [&f] {
@@ -161,9 +161,12 @@ void tst_MainFormCommands::tagEditorSavesTheLoadedFile() {
 
     QCOMPARE(testfiles::Read(path), audio + "TAG" + QByteArray(30, ' ') + "Bj\xF6rk" +
                                         QByteArray(25 + 30 + 4 + 30 + 1, ' '));
-    // One entry: the file is let go before the write and loaded again after it.
+    // One entry: the file is let go before the write and loaded again after it, then twice
+    // more by the two steps to the next (and only) track.
+    const QString load = u"media: SetMediaPath(%1)"_s.arg(path);
     QCOMPARE(f.journal.starting(u"media: SetMediaPath"_s),
-             (QStringList{u"media: SetMediaPath()"_s, u"media: SetMediaPath(%1)"_s.arg(path)}));
+             (QStringList{u"media: SetMediaPath()"_s, load, load, load}));
+    QCOMPARE(f.media->MediaPath(), path);
     QVERIFY(f.form->findChild<QDialog*>(u"ID_Form"_s) == nullptr);
 }
 
