@@ -13,7 +13,7 @@ std::vector<SettingsProgram> SettingsPrograms(SystemTools::Applet applet) {
                 {u"systemsettings"_s, {u"kcm_pulseaudio"_s}},
                 {u"mate-volume-control"_s, {}},
                 {u"xfce4-mixer"_s, {}}};
-    case SystemTools::Applet::Display:
+    case SystemTools::Applet::Screen:
         return {{u"gnome-control-center"_s, {u"display"_s}},
                 {u"systemsettings"_s, {u"kcm_kscreen"_s}},
                 {u"xfce4-display-settings"_s, {}},
@@ -54,7 +54,7 @@ QString NoSettingsProgramMessage(SystemTools::Applet applet, const QStringList& 
     case SystemTools::Applet::Audio:
         what = u"audio"_s;
         break;
-    case SystemTools::Applet::Display:
+    case SystemTools::Applet::Screen:
         what = u"display"_s;
         break;
     case SystemTools::Applet::SystemInfo:

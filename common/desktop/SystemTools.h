@@ -11,7 +11,7 @@
 class SystemTools {
 public:
     // The desktop's settings programs the player offers.
-    enum class Applet { Audio, Display, SystemInfo };
+    enum class Applet { Audio, Screen, SystemInfo };
 
     struct AppletStart {
         bool started = false;

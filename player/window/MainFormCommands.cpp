@@ -73,7 +73,7 @@ MainFormCommands::MainFormCommands(const Controls& controls, const MainMenu& men
     connect(menu.MP_CAS, &QAction::triggered, this,
             [this] { m_system->StartApplet(SystemTools::Applet::Audio); });
     connect(menu.MP_CDS, &QAction::triggered, this,
-            [this] { m_system->StartApplet(SystemTools::Applet::Display); });
+            [this] { m_system->StartApplet(SystemTools::Applet::Screen); });
     connect(menu.MP_SI, &QAction::triggered, this,
             [this] { m_system->StartApplet(SystemTools::Applet::SystemInfo); });
     connect(menu.MP_CWL, &QAction::triggered, this, [this] { m_system->ChangeWindowsLogo(); });

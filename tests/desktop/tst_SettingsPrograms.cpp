@@ -50,13 +50,13 @@ void tst_SettingsPrograms::firstInstalledOneStarts_data() {
         << SystemTools::Applet::Audio << QStringList{u"gnome-control-center"_s, u"pavucontrol"_s}
         << QStringList() << u"/usr/bin/pavucontrol"_s;
     QTest::newRow("display: the control centre's page")
-        << SystemTools::Applet::Display << QStringList{u"gnome-control-center"_s, u"arandr"_s}
+        << SystemTools::Applet::Screen << QStringList{u"gnome-control-center"_s, u"arandr"_s}
         << QStringList() << u"/usr/bin/gnome-control-center display"_s;
     QTest::newRow("system information on KDE")
         << SystemTools::Applet::SystemInfo << QStringList{u"kinfocenter"_s} << QStringList()
         << u"/usr/bin/kinfocenter"_s;
     QTest::newRow("one that fails to start is passed over")
-        << SystemTools::Applet::Display << QStringList{u"gnome-control-center"_s, u"arandr"_s}
+        << SystemTools::Applet::Screen << QStringList{u"gnome-control-center"_s, u"arandr"_s}
         << QStringList{u"/usr/bin/gnome-control-center"_s} << u"/usr/bin/arandr"_s;
 }
 

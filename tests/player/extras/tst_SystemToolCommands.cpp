@@ -80,7 +80,7 @@ void tst_SystemToolCommands::applets_data() {
     QTest::newRow("audio started")
         << SystemTools::Applet::Audio << true << u"system: start applet 0"_s;
     QTest::newRow("display missing")
-        << SystemTools::Applet::Display << false
+        << SystemTools::Applet::Screen << false
         << u"message: information Velmora98: No display settings program could be started. "
            u"Velmora looked for: a, b."_s;
     QTest::newRow("system information missing")
