@@ -85,6 +85,13 @@ void tst_MainFormCommands::fadeOutButtonMovesTheVolumeBar() {
     QCOMPARE(Bar(f, "VolumeH")->value(), endValue);
     QCOMPARE(f.media->VolumeLevel(), endValue);
     QCOMPARE(f.journal.entries.contains(u"media: Stop()"_s), !playNext);
+    if (playNext) {
+        // With an empty playlist the faded track plays on at full volume.
+        QCOMPARE(f.media->MediaPath(), u"/music/a.mp3"_s);
+        QCOMPARE(f.media->PlayState(), int(MediaPlayer::Running));
+        QVERIFY(!f.form->findChild<QPushButton*>(u"For1"_s)->isEnabled());
+        QVERIFY(!f.form->findChild<QPushButton*>(u"Back1"_s)->isEnabled());
+    }
 }
 
 void tst_MainFormCommands::fadeWithoutAFile() {
