@@ -8,10 +8,10 @@
 
 #include <functional>
 
-// Waits in no time: each pass lets the pending events run (waiting at most 10 ms for one), then
-// calls `onPass` (where a test makes things happen); a timed wait that is still not done then moves
-// the clock on by `stepMs`, never past its due time. A wait that nothing can end fails the test
-// instead of hanging.
+// Waits in no time: each pass lets the pending events run (waiting at most `eventWaitMs` of real
+// time for one, for tests whose work reports back from another thread), then calls `onPass` (where
+// a test makes things happen); a timed wait that is still not done then moves the clock on by
+// `stepMs`, never past its due time. A wait that nothing can end fails the test instead of hanging.
 class ManualWaiter final : public Waiter {
 public:
     explicit ManualWaiter(ManualClock& clock)
@@ -19,6 +19,7 @@ public:
 
     std::function<void()> onPass;
     quint32 stepMs = 10;
+    int eventWaitMs = 0;
     int waits = 0;
     int passes = 0;
 
@@ -55,11 +56,15 @@ public:
 private:
     void Pass() {
         ++passes;
-        // Work on another thread reports back through an event: a pass waits a moment for one.
-        QTimer wake;
-        wake.setSingleShot(true);
-        wake.start(10);
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (eventWaitMs > 0) {
+            // Work on another thread reports back through an event: wait a moment for one.
+            QTimer wake;
+            wake.setSingleShot(true);
+            wake.start(eventWaitMs);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        } else {
+            QCoreApplication::processEvents();
+        }
         if (onPass) {
             onPass();
         }
