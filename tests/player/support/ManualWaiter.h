@@ -8,10 +8,10 @@
 
 #include <functional>
 
-// Waits in no time: each pass lets the pending events run (waiting at most `eventWaitMs` of real
-// time for one, for tests whose work reports back from another thread), then calls `onPass` (where
-// a test makes things happen); a timed wait that is still not done then moves the clock on by
-// `stepMs`, never past its due time. A wait that nothing can end fails the test instead of hanging.
+// Waits in no time: each pass lets the pending events run, then
+// calls `onPass` (where a test makes things happen); a timed wait that is still not done then moves
+// the clock on by `stepMs`, never past its due time. A wait that nothing can end fails the test
+// instead of hanging.
 class ManualWaiter final : public Waiter {
 public:
     explicit ManualWaiter(ManualClock& clock)
@@ -19,7 +19,6 @@ public:
 
     std::function<void()> onPass;
     quint32 stepMs = 10;
-    int eventWaitMs = 0;
     int waits = 0;
     int passes = 0;
 
@@ -32,7 +31,7 @@ public:
             if (Clock::Reached(m_clock.NowMs(), dueMs)) {
                 return false;
             }
-            Pass();
+            Pass(false);
             if (done()) {
                 return true;
             }
@@ -47,20 +46,21 @@ public:
             if (pass == 1000) {
                 qFatal("ManualWaiter: nothing ends this wait");
             }
-            Pass();
+            Pass(true);
         }
     }
 
     [[nodiscard]] const Clock& Time() const override { return m_clock; }
 
 private:
-    void Pass() {
+    // An untimed wait may wait for work on another thread, which reports back through an
+    // event: its passes wait up to 10 ms for one. Timed waits only move the clock.
+    void Pass(bool forWork) {
         ++passes;
-        if (eventWaitMs > 0) {
-            // Work on another thread reports back through an event: wait a moment for one.
+        if (forWork) {
             QTimer wake;
             wake.setSingleShot(true);
-            wake.start(eventWaitMs);
+            wake.start(10);
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         } else {
             QCoreApplication::processEvents();
