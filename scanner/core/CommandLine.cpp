@@ -5,6 +5,7 @@
 #include "scanner/core/ScanTree.h"
 #include "scanner/core/ScanWriter.h"
 #include "scanner/core/TerminalProgress.h"
+#include "scanner/core/TreeScan.h"
 
 #include "common/PathText.h"
 
@@ -58,7 +59,8 @@ const char* CommandLineUsage() {
            "7 file\n"
            "  --quotes      write each line between double quotes\n"
            "  --append      add to FILE instead of replacing it\n"
-           "  --jobs N      read tags on N threads (default: one per available CPU)\n"
+           "  --jobs N      read tags on N threads (default: one per available CPU, at most 8,\n"
+           "                where more stop giving time back; a larger N is used as given)\n"
            "  --output FILE the database to write\n"
            "  --help        show this text\n"
            "\n"
@@ -140,16 +142,30 @@ public:
         : TerminalProgress(err, terminal)
         , m_err(err) {}
 
+    // Files are named after every unreadable directory, as when the walk came first: the few
+    // met while the walk goes on wait for its end.
     void FileUnreadable(std::string_view fullPath, int error) override {
-        ClearLine();
-        // One piece per line: the error stream writes at once.
-        m_err << "dorvane: " + Shown(fullPath) + ": " +
-                     (error == 0 ? "not a regular file"
-                                 : "cannot read the file: " + std::string(std::strerror(error))) +
-                     '\n';
+        std::string line =
+            "dorvane: " + Shown(fullPath) + ": " +
+            (error == 0 ? "not a regular file"
+                        : "cannot read the file: " + std::string(std::strerror(error))) +
+            '\n';
         ++m_skipped;
+        if (m_walked) {
+            Print(line);
+        } else {
+            m_held.push_back(std::move(line));
+        }
     }
-    void DirectoryUnreadable(const std::string& path, int error) {
+    void FilesCounted(std::uint64_t total) override {
+        TerminalProgress::FilesCounted(total);
+        m_walked = true;
+        for (const auto& line : m_held) {
+            Print(line);
+        }
+        m_held.clear();
+    }
+    void DirectoryUnreadable(const std::string& path, int error) override {
         ClearLine();
         m_err << "dorvane: " + Shown(path) +
                      ": cannot read the directory: " + std::strerror(error) + '\n';
@@ -158,7 +174,15 @@ public:
     [[nodiscard]] std::uint64_t Skipped() const { return m_skipped; }
 
 private:
+    void Print(const std::string& line) {
+        ClearLine();
+        // One piece per line: the error stream writes at once.
+        m_err << line;
+    }
+
     std::ostream& m_err;
+    bool m_walked = false;
+    std::vector<std::string> m_held;
     std::uint64_t m_skipped = 0;
 };
 
@@ -201,8 +225,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return 1;
     }
     const LineTemplate lineTemplate(options.templateText);
-    const ScanWriter writer{lineTemplate, options.useQuotes,
-                            options.jobs != 0 ? options.jobs : ScanWriter::AvailableCpus()};
+    const TreeScan scan{lineTemplate, options.useQuotes,
+                        options.jobs != 0 ? options.jobs : ScanWriter::DefaultThreads()};
     std::uint64_t skipped = 0;
     {
         CommandLineObserver observer(err, errIsTerminal);
@@ -210,13 +234,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         const ScanTree::Excluded excluded{
             slash == std::string::npos ? options.output : options.output.substr(slash + 1),
             database.Device(), database.Inode()};
-        ScanTree tree;
-        tree.WalkDirs(options.directory, observer, &excluded);
-        for (const auto& unreadable : tree.Unreadables()) {
-            observer.DirectoryUnreadable(unreadable.path, unreadable.error);
-        }
-        observer.FilesCounted(tree.FileTotal());
-        writer.Write(tree, database, observer);
+        (void)scan.Run(options.directory, database, observer, &excluded);
         skipped = observer.Skipped();
     }
     if (!database.Close()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // What a run tells its window or terminal while it works. Every call comes from the thread that
@@ -11,7 +12,10 @@ public:
 
     // The walk has reached a directory (its path ends in '/').
     virtual void DirectoryEntered(std::string_view /*path*/) {}
-    // The count pass is done: the run will write this many lines.
+    // A directory the walk could not open or read, with its errno; nothing below it is scanned.
+    virtual void DirectoryUnreadable(const std::string& /*path*/, int /*error*/) {}
+    // The walk is done: the run writes this many lines in all. A run that reads while it walks
+    // may have reached some of them already.
     virtual void FilesCounted(std::uint64_t /*total*/) {}
     // One more file's line is on its way to the database.
     virtual void FileReached(std::string_view /*name*/) {}

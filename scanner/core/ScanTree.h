@@ -39,6 +39,10 @@ public:
         ino_t inode = 0;
     };
 
+    // Whether entry `name` of the directory open as `dirFd` is the excluded file.
+    [[nodiscard]] static bool Excludes(int dirFd, const std::string& name,
+                                       const Excluded* excluded);
+
     // `root` gets a trailing '/' when it lacks one. A directory that cannot be read contributes
     // no entries and is listed in Unreadables().
     void WalkDirs(std::string_view root, ScanObserver& observer,

@@ -30,4 +30,11 @@ struct ScanWriter {
 
     // The CPUs this process may run on (taskset and cgroups count), at least 1.
     [[nodiscard]] static unsigned AvailableCpus();
+    // Beyond this many readers a scan of a warm tree gains no time and only burns CPU: the
+    // kernel's path and inode locks are the limit then, not the cores. --jobs goes past it.
+    static constexpr unsigned kDefaultThreadCap = 8;
+    // The threads a run reads on unless told otherwise: the available CPUs up to the cap.
+    [[nodiscard]] static unsigned DefaultThreads() {
+        return AvailableCpus() < kDefaultThreadCap ? AvailableCpus() : kDefaultThreadCap;
+    }
 };

@@ -16,6 +16,7 @@ TerminalProgress::TerminalProgress(std::ostream& stream, bool enabled)
 TerminalProgress::~TerminalProgress() {
     if (m_drawn) {
         m_done = m_total;
+        m_counted = true;
         Draw();
         m_stream << '\n' << std::flush;
     }
@@ -43,13 +44,13 @@ bool TerminalProgress::Due() {
 void TerminalProgress::DirectoryEntered(std::string_view) {
     ++m_directories;
     if (Due()) {
-        m_stream << "\rWalking: " << m_directories << " directories" << std::flush;
-        m_drawn = true;
+        Draw();
     }
 }
 
 void TerminalProgress::FilesCounted(std::uint64_t total) {
     m_total = total;
+    m_counted = true;
     m_last = {};
     if (Due()) {
         Draw();
@@ -65,6 +66,13 @@ void TerminalProgress::FileReached(std::string_view) {
 }
 
 void TerminalProgress::Draw() {
+    if (!m_counted) {
+        // Files are read while the walk goes on: no bar until the walk knows the total.
+        m_stream << "\rWalking: " << m_directories << " directories, " << m_done << " files   "
+                 << std::flush;
+        m_drawn = true;
+        return;
+    }
     const int filled = m_total == 0 ? kBarWidth : static_cast<int>(m_done * kBarWidth / m_total);
     const std::string bar = std::string(static_cast<std::size_t>(filled), '#') +
                             std::string(static_cast<std::size_t>(kBarWidth - filled), '.');

@@ -31,6 +31,7 @@ private:
     bool m_drawn = false;
     std::uint64_t m_directories = 0;
     std::uint64_t m_total = 0;
+    bool m_counted = false; // m_total is known: the walk has ended
     std::uint64_t m_done = 0;
     std::chrono::steady_clock::time_point m_last{};
 };

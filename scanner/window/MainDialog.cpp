@@ -150,7 +150,7 @@ void MainDialog::Run() {
         .templateText = m_template->text(),
         .useQuotes = m_useQuotes,
         .appendMode = m_appendMode,
-        .threads = ScanWriter::AvailableCpus(),
+        .threads = ScanWriter::DefaultThreads(),
     };
     if (!m_runner.RunScan(settings)) {
         m_messages.Show(MessageBoxes::Icon::Critical, u":-D"_s, u"The Expected Error Occured"_s);
