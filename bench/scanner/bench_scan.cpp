@@ -1,21 +1,25 @@
-// Files per second of a scan over generated trees of 10,000 and 100,000 tagged files: the
-// command-line mode of dorvane on one thread and on every CPU it may use, beside a plain loop
-// that only opens each file, reads its last 128 bytes and closes it, and beside
-// `mp3info -p "%a - %t\n"` when that is installed. Every figure is the best of a few warm runs.
-// Run it under `taskset -c 0,1` for a two-core machine.
+// A scan over generated trees of 100,000 and 300,000 tagged files (BENCH_SCAN_FILES overrides the
+// sizes, e.g. "1000000"): dorvane's command line at 1, 2, 4 and 8 threads and at its default,
+// each paired with a plain loop on as many threads that only opens each file of a list made
+// beforehand, reads its last 128 bytes and closes it. Rounds alternate the two; the ratios are
+// medians of the paired rounds, for wall time and for CPU time, and the peak RSS of each run is
+// printed. Run it under `taskset -c 0,1` for a two-core machine.
 #include "BenchTree.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <functional>
 #include <sched.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -23,27 +27,22 @@ extern char** environ;
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
 
 using Clock = std::chrono::steady_clock;
 
-double BestSeconds(const std::function<bool()>& run) {
-    double best = 1e300;
-    for (int round = 0; round < kRounds + 1; ++round) {
-        const auto start = Clock::now();
-        if (!run()) {
-            return -1;
-        }
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        if (round > 0) { // the first round warms the cache
-            best = std::min(best, seconds);
-        }
-    }
-    return best;
+struct Sample {
+    double wall = 0;
+    double cpu = 0;
+    long maxRssKiB = 0;
+};
+
+double Seconds(const timeval& tv) {
+    return double(tv.tv_sec) + double(tv.tv_usec) / 1e6;
 }
 
-// Runs a program with its output thrown away; true when it exits with 0.
-bool Spawn(const std::vector<std::string>& argv) {
+// Runs a program with its output thrown away.
+bool Spawn(const std::vector<std::string>& argv, Sample& sample) {
     std::vector<char*> args;
     for (const auto& arg : argv) {
         args.push_back(const_cast<char*>(arg.c_str()));
@@ -52,41 +51,61 @@ bool Spawn(const std::vector<std::string>& argv) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const auto start = Clock::now();
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    return rc == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
+    rusage usage{};
+    const bool ok = rc == 0 && wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) &&
+                    WEXITSTATUS(status) == 0;
+    sample.wall = std::chrono::duration<double>(Clock::now() - start).count();
+    sample.cpu = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+    sample.maxRssKiB = usage.ru_maxrss;
+    return ok;
 }
 
-bool OnPath(const char* program) {
-    const char* path = std::getenv("PATH");
-    std::string dirs = path != nullptr ? path : "";
-    for (std::size_t start = 0; start <= dirs.size();) {
-        const auto end = std::min(dirs.find(':', start), dirs.size());
-        const std::string candidate = dirs.substr(start, end - start) + "/" + program;
-        if (::access(candidate.c_str(), X_OK) == 0) {
-            return true;
+// The floor: open, pread 128, close for each file of the list, spread over `threads`.
+bool PlainLoop(const std::vector<std::string>& files, unsigned threads, Sample& sample) {
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const auto start = Clock::now();
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> read{0};
+    auto work = [&] {
+        char tail[128];
+        constexpr std::size_t kChunk = 256;
+        for (;;) {
+            const std::size_t from = next.fetch_add(kChunk);
+            if (from >= files.size()) {
+                return;
+            }
+            for (std::size_t i = from; i < std::min(from + kChunk, files.size()); ++i) {
+                const int fd = ::open(files[i].c_str(), O_RDONLY);
+                if (fd < 0) {
+                    continue;
+                }
+                struct stat st {};
+                if (::fstat(fd, &st) == 0 &&
+                    ::pread(fd, tail, sizeof tail, st.st_size - 128) == 128) {
+                    ++read;
+                }
+                ::close(fd);
+            }
         }
-        start = end + 1;
+    };
+    {
+        std::vector<std::jthread> pool;
+        for (unsigned i = 1; i < threads; ++i) {
+            pool.emplace_back(work);
+        }
+        work();
     }
-    return false;
-}
-
-bool PlainLoop(const std::vector<std::string>& files) {
-    char tail[128];
-    std::size_t read = 0;
-    for (const auto& file : files) {
-        const int fd = ::open(file.c_str(), O_RDONLY);
-        if (fd < 0) {
-            continue;
-        }
-        if (::lseek(fd, -128, SEEK_END) >= 0 && ::read(fd, tail, sizeof tail) == 128) {
-            ++read;
-        }
-        ::close(fd);
-    }
+    sample.wall = std::chrono::duration<double>(Clock::now() - start).count();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    sample.cpu = Seconds(after.ru_utime) - Seconds(before.ru_utime) + Seconds(after.ru_stime) -
+                 Seconds(before.ru_stime);
     return read == files.size();
 }
 
@@ -96,24 +115,24 @@ unsigned Cpus() {
     return ::sched_getaffinity(0, sizeof set, &set) == 0 ? unsigned(CPU_COUNT(&set)) : 1U;
 }
 
-void Row(const char* what, std::size_t files, double seconds, double plainSeconds) {
-    if (seconds < 0) {
-        std::printf("  %-34s failed\n", what);
-        return;
-    }
-    std::printf("  %-34s %8.3f s %12.0f files/s %7.2fx the plain loop's time\n", what, seconds,
-                double(files) / seconds, seconds / plainSeconds);
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 } // namespace
 
 int main() {
     const std::string dorvane = DORVANE_PATH;
-    const bool haveMp3info = OnPath("mp3info");
+    std::vector<std::size_t> sizes{100000, 300000};
+    if (const char* env = std::getenv("BENCH_SCAN_FILES")) {
+        sizes = {std::strtoul(env, nullptr, 10)};
+    }
     std::printf("CPUs available: %u\n", Cpus());
-    for (const std::size_t filesPerDir : {100UL, 1000UL}) {
+    for (const std::size_t total : sizes) {
+        constexpr std::size_t kFilesPerDir = 1000;
         bench::TempTree tree("bench-scan");
-        bench::MakeTaggedTree(tree.root(), 100, filesPerDir);
+        bench::MakeTaggedTree(tree.root(), total / kFilesPerDir, kFilesPerDir);
         std::vector<std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(tree.root())) {
             if (entry.is_regular_file()) {
@@ -124,28 +143,44 @@ int main() {
         const std::string root = tree.root().string();
         const std::string database = root + "/../" + tree.root().filename().string() + ".txt";
 
-        std::printf("\n%zu files in 100 directories\n", files.size());
-        const double plain = BestSeconds([&] { return PlainLoop(files); });
-        Row("plain loop (open, read 128, close)", files.size(), plain, plain);
-        const double one = BestSeconds([&] {
-            return Spawn({dorvane, "--jobs", "1", "--output", database, root});
-        });
-        Row("dorvane, 1 thread", files.size(), one, plain);
-        const double all = BestSeconds([&] {
-            return Spawn({dorvane, "--output", database, root});
-        });
-        const std::string allLabel = "dorvane, " + std::to_string(Cpus()) + " threads";
-        Row(allLabel.c_str(), files.size(), all, plain);
-        if (haveMp3info) {
-            const double mp3info = BestSeconds([&] {
-                return Spawn({"find", root, "-name", "*.mp3", "-exec", "mp3info", "-p", "%a - %t\n",
-                              "{}", "+"});
-            });
-            Row("mp3info -p \"%a - %t\\n\" (find -exec +)", files.size(), mp3info, plain);
-            std::printf("  dorvane on %u threads is %.2fx as fast as mp3info\n", Cpus(),
-                        mp3info / all);
-        } else {
-            std::printf("  mp3info: not installed, row skipped\n");
+        std::printf("\n%zu files in %zu directories (median of %d paired rounds)\n", files.size(),
+                    total / kFilesPerDir, kRounds);
+        std::printf("  %-8s %10s %10s %8s %10s %10s %8s %10s\n", "threads", "loop s", "dorvane s",
+                    "ratio", "loop CPU", "dorv CPU", "ratio", "peak RSS");
+        std::vector<unsigned> counts{1, 2, 4, 8};
+        counts.push_back(0); // dorvane's default, against the loop on as many threads
+        for (const unsigned threads : counts) {
+            const unsigned loopThreads = threads != 0 ? threads : std::min(Cpus(), 8U);
+            std::vector<std::string> argv{dorvane, "--output", database, root};
+            if (threads != 0) {
+                argv.insert(argv.begin() + 1, {"--jobs", std::to_string(threads)});
+            }
+            std::vector<double> loopWall, loopCpu, wall, cpu, wallRatio, cpuRatio;
+            long rss = 0;
+            bool ok = true;
+            for (int round = 0; round < kRounds + 1 && ok; ++round) {
+                Sample loop, run;
+                ok = PlainLoop(files, loopThreads, loop) && Spawn(argv, run);
+                if (round == 0) {
+                    continue; // warms the cache
+                }
+                loopWall.push_back(loop.wall);
+                loopCpu.push_back(loop.cpu);
+                wall.push_back(run.wall);
+                cpu.push_back(run.cpu);
+                wallRatio.push_back(run.wall / loop.wall);
+                cpuRatio.push_back(run.cpu / loop.cpu);
+                rss = std::max(rss, run.maxRssKiB);
+            }
+            const std::string label = threads != 0 ? std::to_string(threads)
+                                                   : "default(" + std::to_string(loopThreads) + ")";
+            if (!ok) {
+                std::printf("  %-8s failed\n", label.c_str());
+                continue;
+            }
+            std::printf("  %-8s %10.3f %10.3f %7.2fx %10.3f %10.3f %7.2fx %7ld KiB\n",
+                        label.c_str(), Median(loopWall), Median(wall), Median(wallRatio),
+                        Median(loopCpu), Median(cpu), Median(cpuRatio), rss);
         }
         std::filesystem::remove(database);
     }

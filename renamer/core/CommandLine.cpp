@@ -2,13 +2,16 @@
 
 #include "renamer/core/DirectoryListing.h"
 #include "renamer/core/MainModule.h"
+#include "renamer/core/OrderedPool.h"
 #include "renamer/core/RenameByTag.h"
 
 #include "common/DirectoryWalk.h"
 #include "common/PathText.h"
 
+#include <charconv>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -18,7 +21,7 @@ namespace quillet {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: quillet [--template T] [--recurse] [--dry-run] DIRECTORY\n"
+    "Usage: quillet [--template T] [--recurse] [--dry-run] [--jobs N] DIRECTORY\n"
     "       quillet [--template T] [--dry-run] FILE...\n"
     "Renames MP3 files after their ID3v1 tags. Without arguments, opens the window.\n"
     "\n"
@@ -33,6 +36,8 @@ constexpr std::string_view kUsage =
     "2\")\n"
     "  -r, --recurse     also the subdirectories, but none whose name begins with a dot\n"
     "  -n, --dry-run     change nothing, print what would be done\n"
+    "  -j, --jobs N      rename N directories at a time (default 1); the output stays in the\n"
+    "                    order of a run on one thread\n"
     "  -h, --help        print this help\n"
     "\n"
     "A file is never renamed over another one. Exit status: 0 when every file with a usable\n"
@@ -47,6 +52,7 @@ struct Options {
     bool recurse = false;
     bool dryRun = false;
     bool help = false;
+    unsigned jobs = 1;
     std::vector<std::string> paths;
 };
 
@@ -68,6 +74,17 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
             options.dryRun = true;
         } else if (arg.starts_with("--template=")) {
             options.templateText = arg.substr(std::strlen("--template="));
+        } else if (arg == "-j" || arg == "--jobs" || arg.starts_with("--jobs=")) {
+            const std::string value = arg.starts_with("--jobs=")
+                                          ? arg.substr(std::strlen("--jobs="))
+                                      : i + 1 < args.size() ? args[++i]
+                                                            : std::string();
+            const auto [end, ec] =
+                std::from_chars(value.data(), value.data() + value.size(), options.jobs);
+            if (ec != std::errc() || end != value.data() + value.size() || options.jobs == 0) {
+                err << "quillet: --jobs needs a positive number\n";
+                return std::nullopt;
+            }
         } else if (arg == "-t" || arg == "--template") {
             if (i + 1 == args.size()) {
                 err << "quillet: " << arg << " needs a template\n";
@@ -138,6 +155,15 @@ std::string Reason(const FileResult& result) {
     return "cannot rename: " + std::string(std::strerror(result.error));
 }
 
+// What the files of one directory printed and counted, handed to the run in the walk's order.
+struct Report {
+    std::string out;
+    std::string err;
+    long long files = 0;
+    long long renamed = 0;
+    bool failed = false;
+};
+
 class Run {
 public:
     Run(const Options& options, std::ostream& out, std::ostream& err)
@@ -146,28 +172,39 @@ public:
         , m_err(err) {}
 
     // `shownDir` is how the directory is written in the output: as the user gave it, already
-    // through Shown(). Each line goes out in one piece: the error stream writes at once.
-    void File(DirectoryListing& listing, const std::string& shownDir, const std::string& name) {
-        ++m_files;
+    // through Shown(). Safe on several threads for different listings.
+    void File(DirectoryListing& listing, const std::string& shownDir, const std::string& name,
+              Report& report) const {
+        ++report.files;
         const auto result = RenameByTag(listing, name, m_options.templateText, !m_options.dryRun);
         if (result.outcome == FileOutcome::Renamed) {
-            ++m_renamed;
-            m_out << shownDir + Shown(name) + " -> " + shownDir + Shown(result.newName) + '\n';
+            ++report.renamed;
+            report.out += shownDir + Shown(name) + " -> " + shownDir + Shown(result.newName) + '\n';
             return;
         }
-        m_failed = m_failed || IsFailure(result.outcome);
-        m_err << shownDir + Shown(name) + ": " + Reason(result) + '\n';
+        report.failed = report.failed || IsFailure(result.outcome);
+        report.err += shownDir + Shown(name) + ": " + Reason(result) + '\n';
     }
 
-    void LeftAlone(const std::string& shown, const char* reason, bool failure) {
-        ++m_files;
-        m_failed = m_failed || failure;
-        m_err << Shown(shown) + ": " + reason + '\n';
+    static void LeftAlone(const std::string& shown, const char* reason, bool failure,
+                          Report& report) {
+        ++report.files;
+        report.failed = report.failed || failure;
+        report.err += Shown(shown) + ": " + reason + '\n';
     }
 
-    void UnreadableDirectory(const std::string& shown, int error) {
-        m_failed = true;
-        m_err << Shown(shown) + ": cannot read the directory: " + std::strerror(error) + '\n';
+    static void UnreadableDirectory(const std::string& shown, int error, Report& report) {
+        report.failed = true;
+        report.err += Shown(shown) + ": cannot read the directory: " + std::strerror(error) + '\n';
+    }
+
+    // Each stream gets its part in one piece: the error stream writes at once.
+    void Add(const Report& report) {
+        m_out << report.out;
+        m_err << report.err;
+        m_files += report.files;
+        m_renamed += report.renamed;
+        m_failed = m_failed || report.failed;
     }
 
     int Finish() {
@@ -189,27 +226,42 @@ private:
 
 // The same walk as the window's, with one difference: the window stops listing a directory at
 // its first subdirectory named like an MP3 file, this renames every MP3 file beside it.
-void RenameDirectory(Run& run, const std::string& path, bool recurse) {
+// With --jobs the directories are renamed on several threads, each directory's listing,
+// collisions and renames on one of them; the walk stays on the calling thread.
+void RenameDirectory(Run& run, const std::string& path, bool recurse, unsigned jobs) {
     using Next = common::DirectoryWalk::Next;
+    // A few directories ahead of the output per thread: enough to keep them busy, few enough
+    // that the open listings stay bounded.
+    OrderedPool<Report> pool(jobs, 4 * std::size_t{jobs}, [&](Report& report) { run.Add(report); });
     const common::DirectoryWalk walk;
     (void)walk.Walk(path, {.directory =
                                [&](const common::DirectoryWalk::Directory& dir) {
-                                   DirectoryListing listing(dir.path, dir.fd, dir.entries,
-                                                            Mp3Entries::AllFiles);
-                                   if (!listing.Readable()) {
-                                       run.UnreadableDirectory(dir.path, listing.Error());
-                                   }
-                                   const std::string shownDir = Shown(dir.path);
-                                   for (const auto& name : listing.Mp3Files()) {
-                                       run.File(listing, shownDir, name);
-                                   }
+                                   auto listing = std::make_shared<DirectoryListing>(
+                                       dir.path, dir.fd, dir.entries, Mp3Entries::AllFiles);
+                                   pool.Submit([&run, listing] {
+                                       Report report;
+                                       if (!listing->Readable()) {
+                                           Run::UnreadableDirectory(listing->Directory(),
+                                                                    listing->Error(), report);
+                                       }
+                                       const std::string shownDir = Shown(listing->Directory());
+                                       for (const auto& name : listing->Mp3Files()) {
+                                           run.File(*listing, shownDir, name, report);
+                                       }
+                                       return report;
+                                   });
                                    return recurse ? Next::Continue : Next::Stop;
                                },
                            .unreadable =
                                [&](const std::string& shown, int error) {
-                                   run.UnreadableDirectory(shown, error);
+                                   pool.Submit([shown, error] {
+                                       Report report;
+                                       Run::UnreadableDirectory(shown, error, report);
+                                       return report;
+                                   });
                                    return Next::Continue;
                                }});
+    pool.Finish();
 }
 
 void RenameFiles(Run& run, const std::vector<std::string>& paths) {
@@ -219,17 +271,21 @@ void RenameFiles(Run& run, const std::vector<std::string>& paths) {
         const std::string shown = slash == std::string::npos ? "" : path.substr(0, slash + 1);
         const std::string name = path.substr(shown.size());
         struct stat st {};
+        Report report;
         if (name.empty() || ::stat(path.c_str(), &st) != 0) {
-            run.LeftAlone(path, "cannot open", true);
+            Run::LeftAlone(path, "cannot open", true, report);
+            run.Add(report);
             continue;
         }
         // Opening a fifo or a device to read its tail could block for good.
         if (!S_ISREG(st.st_mode)) {
-            run.LeftAlone(path, "not a regular file", false);
+            Run::LeftAlone(path, "not a regular file", false, report);
+            run.Add(report);
             continue;
         }
         if (!common::IsMp3Name(name)) {
-            run.LeftAlone(path, "not an MP3 file", false);
+            Run::LeftAlone(path, "not an MP3 file", false, report);
+            run.Add(report);
             continue;
         }
         const std::string dir = shown.empty() ? "./" : shown;
@@ -244,7 +300,8 @@ void RenameFiles(Run& run, const std::vector<std::string>& paths) {
         if (listing == listings.end()) {
             listing = listings.try_emplace(key, dir, Mp3Entries::AllFiles).first;
         }
-        run.File(listing->second, Shown(shown), name);
+        run.File(listing->second, Shown(shown), name, report);
+        run.Add(report);
     }
 }
 
@@ -277,7 +334,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 
     Run run(*options, out, err);
     if (directoryMode) {
-        RenameDirectory(run, options->paths.front(), options->recurse);
+        RenameDirectory(run, options->paths.front(), options->recurse, options->jobs);
     } else {
         RenameFiles(run, options->paths);
     }

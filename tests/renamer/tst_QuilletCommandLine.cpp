@@ -13,7 +13,7 @@
 namespace {
 
 const QByteArray kUsage =
-    "Usage: quillet [--template T] [--recurse] [--dry-run] DIRECTORY\n"
+    "Usage: quillet [--template T] [--recurse] [--dry-run] [--jobs N] DIRECTORY\n"
     "       quillet [--template T] [--dry-run] FILE...\n"
     "Renames MP3 files after their ID3v1 tags. Without arguments, opens the window.\n"
     "\n"
@@ -21,6 +21,8 @@ const QByteArray kUsage =
     "                    §4 year, §5 comment (default \"§1 - §2\")\n"
     "  -r, --recurse     also the subdirectories, but none whose name begins with a dot\n"
     "  -n, --dry-run     change nothing, print what would be done\n"
+    "  -j, --jobs N      rename N directories at a time (default 1); the output stays in the\n"
+    "                    order of a run on one thread\n"
     "  -h, --help        print this help\n"
     "\n"
     "A file is never renamed over another one. Exit status: 0 when every file with a usable\n"
