@@ -3,6 +3,7 @@
 #include "renamer/core/CommandLine.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -93,6 +94,8 @@ private Q_SLOTS:
     void wrongArguments_data();
     void wrongArguments();
     void help();
+    void jobsKeepTheOrderOfOneThread_data();
+    void jobsKeepTheOrderOfOneThread();
 };
 
 void tst_QuilletCommandLine::renames_data() {
@@ -239,6 +242,10 @@ void tst_QuilletCommandLine::wrongArguments_data() {
     QTest::newRow("two directories")
         << QStringList{u"music"_qs, u"music/sub"_qs}
         << QByteArray("quillet: music is a directory; name one directory or files\n");
+    QTest::newRow("no number of jobs") << QStringList{u"-r"_qs, u"music"_qs, u"--jobs"_qs}
+                                       << QByteArray("quillet: --jobs needs a positive number\n");
+    QTest::newRow("zero jobs") << QStringList{u"--jobs=0"_qs, u"music"_qs}
+                               << QByteArray("quillet: --jobs needs a positive number\n");
 }
 
 void tst_QuilletCommandLine::wrongArguments() {
@@ -266,4 +273,56 @@ void tst_QuilletCommandLine::help() {
 }
 
 QTEST_GUILESS_MAIN(tst_QuilletCommandLine)
+// Every directory's renames and collisions stay on one thread, and the output is that of a run
+// on one thread, line for line.
+void tst_QuilletCommandLine::jobsKeepTheOrderOfOneThread_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("2 jobs") << QStringList{u"-r"_qs, u"--jobs"_qs, u"2"_qs};
+    QTest::newRow("4 jobs, dry run") << QStringList{u"-r"_qs, u"-n"_qs, u"-j"_qs, u"4"_qs};
+    QTest::newRow("16 jobs") << QStringList{u"--recurse"_qs, u"--jobs=16"_qs};
+}
+
+void tst_QuilletCommandLine::jobsKeepTheOrderOfOneThread() {
+    QFETCH(QStringList, args);
+    // 40 directories, some nested seven deep, each with renames, a collision, an untagged
+    // file and a separator.
+    auto make = [](const Mp3Fixture& fixture) {
+        for (int d = 0; d < 40; ++d) {
+            QString dir = u"music/"_qs;
+            for (int level = 0; level <= d % 8; ++level) {
+                dir += u"d%1-%2/"_qs.arg(d).arg(level);
+            }
+            for (int f = 0; f < 12; ++f) {
+                const QByteArray title = "T" + QByteArray::number(f % 10);
+                fixture.write(dir + u"f%1.mp3"_qs.arg(f, 2, 10, QLatin1Char('0')),
+                              f == 11   ? Mp3Fixture::Untagged()
+                              : f == 10 ? Mp3Fixture::Tagged({.title = "A/B", .artist = "X"})
+                                        : Mp3Fixture::Tagged({.title = title, .artist = "X"}));
+            }
+        }
+    };
+    auto names = [](const Mp3Fixture& fixture) {
+        QStringList all;
+        QDirIterator it(fixture.path(u"music"_qs), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            all << it.next().mid(fixture.root().size());
+        }
+        all.sort();
+        return all;
+    };
+    const Mp3Fixture one;
+    const Mp3Fixture many;
+    make(one);
+    make(many);
+    const auto sequential =
+        QuilletInProcess(one.root(), QStringList{args} << u"--jobs=1"_qs << u"music"_qs);
+    const auto parallel = QuilletInProcess(many.root(), QStringList{args} << u"music"_qs);
+    QVERIFY(sequential.out.count('\n') > 1);
+    QVERIFY(sequential.err.count('\n') > 1);
+    QCOMPARE(parallel.out, sequential.out);
+    QCOMPARE(parallel.err, sequential.err);
+    QCOMPARE(parallel.status, sequential.status);
+    QCOMPARE(names(many), names(one));
+}
+
 #include "tst_QuilletCommandLine.moc"
