@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <dirent.h>
@@ -15,7 +16,9 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -42,55 +45,76 @@ std::string Trimmed(const char* field, std::size_t length) {
     return std::string(field, n);
 }
 
-std::size_t PlainLoop(const std::string& root) {
+// The plain renames of one directory.
+std::size_t RenameDirectory(const std::string& dir) {
     std::size_t renamed = 0;
-    DIR* top = ::opendir(root.c_str());
-    while (const dirent* d = ::readdir(top)) {
-        if (d->d_name[0] == '.') {
+    DIR* sub = ::opendir(dir.c_str());
+    while (const dirent* f = ::readdir(sub)) {
+        const std::size_t len = std::strlen(f->d_name);
+        if (len < 4 || strcasecmp(f->d_name + len - 4, ".mp3") != 0) {
             continue;
         }
-        const std::string dir = root + '/' + d->d_name + '/';
-        DIR* sub = ::opendir(dir.c_str());
-        while (const dirent* f = ::readdir(sub)) {
-            const std::size_t len = std::strlen(f->d_name);
-            if (len < 4 || strcasecmp(f->d_name + len - 4, ".mp3") != 0) {
-                continue;
+        const std::string path = dir + f->d_name;
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        struct stat st {};
+        char tail[131] = {};
+        if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size < 130 ||
+            ::pread(fd, tail, 130, st.st_size - 130) != 130) {
+            if (fd >= 0) {
+                ::close(fd);
             }
-            const std::string path = dir + f->d_name;
-            const int fd = ::open(path.c_str(), O_RDONLY);
-            struct stat st {};
-            char tail[131] = {};
-            if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size < 130 ||
-                ::pread(fd, tail, 130, st.st_size - 130) != 130) {
-                if (fd >= 0) {
-                    ::close(fd);
-                }
-                continue;
-            }
-            ::close(fd);
-            const char* tag = static_cast<const char*>(memmem(tail, 130, "TAG", 3));
-            if (tag == nullptr || tag + 63 > tail + 130) {
-                continue;
-            }
-            const std::string name = Trimmed(tag + 33, 30) + " - " + Trimmed(tag + 3, 30) + ".mp3";
-            if (::rename(path.c_str(), (dir + name).c_str()) == 0) {
-                ++renamed;
-            }
+            continue;
         }
-        ::closedir(sub);
+        ::close(fd);
+        const char* tag = static_cast<const char*>(memmem(tail, 130, "TAG", 3));
+        if (tag == nullptr || tag + 63 > tail + 130) {
+            continue;
+        }
+        const std::string name = Trimmed(tag + 33, 30) + " - " + Trimmed(tag + 3, 30) + ".mp3";
+        if (::rename(path.c_str(), (dir + name).c_str()) == 0) {
+            ++renamed;
+        }
     }
-    ::closedir(top);
+    ::closedir(sub);
     return renamed;
 }
 
-int RunQuillet(const std::string& root) {
+// The directories below `root` are shared out among `threads`, one directory at a time.
+std::size_t PlainLoop(const std::string& root, unsigned threads) {
+    std::vector<std::string> dirs;
+    DIR* top = ::opendir(root.c_str());
+    while (const dirent* d = ::readdir(top)) {
+        if (d->d_name[0] != '.') {
+            dirs.push_back(root + '/' + d->d_name + '/');
+        }
+    }
+    ::closedir(top);
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> renamed{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < dirs.size(); i = next++) {
+            renamed += RenameDirectory(dirs[i]);
+        }
+    };
+    {
+        std::vector<std::jthread> pool;
+        for (unsigned i = 1; i < threads; ++i) {
+            pool.emplace_back(work);
+        }
+        work();
+    }
+    return renamed;
+}
+
+int RunQuillet(const std::string& root, unsigned jobs) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     std::string program = QUILLET_PATH;
     std::string recurse = "--recurse";
     std::string dir = root;
-    char* argv[] = {program.data(), recurse.data(), dir.data(), nullptr};
+    std::string jobsArg = "--jobs=" + std::to_string(jobs);
+    char* argv[] = {program.data(), recurse.data(), jobsArg.data(), dir.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) {
         posix_spawn_file_actions_destroy(&actions);
@@ -124,17 +148,60 @@ void RenameFreshCopies(benchmark::State& state, Rename rename) {
                            benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The argument is the number of threads.
 void BM_PlainLoop(benchmark::State& state) {
-    RenameFreshCopies(
-        state, [](const std::string& root) { return PlainLoop(root) == kDirs * kFilesPerDir; });
+    const auto threads = static_cast<unsigned>(state.range(0));
+    RenameFreshCopies(state, [threads](const std::string& root) {
+        return PlainLoop(root, threads) == kDirs * kFilesPerDir;
+    });
 }
 
 void BM_QuilletCommandLine(benchmark::State& state) {
-    RenameFreshCopies(state, [](const std::string& root) { return RunQuillet(root) == 0; });
+    const auto jobs = static_cast<unsigned>(state.range(0));
+    RenameFreshCopies(state,
+                      [jobs](const std::string& root) { return RunQuillet(root, jobs) == 0; });
+}
+
+// The start of a command line: quillet loads no Qt, so it should start like dorvane.
+void SpawnHelp(benchmark::State& state, const char* path) {
+    for (auto _ : state) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        std::string program = path;
+        std::string help = "--help";
+        char* argv[] = {program.data(), help.data(), nullptr};
+        pid_t pid = 0;
+        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) {
+            state.SkipWithError("cannot start the program");
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+}
+
+void BM_QuilletHelp(benchmark::State& state) {
+    SpawnHelp(state, QUILLET_PATH);
+}
+void BM_DorvaneHelp(benchmark::State& state) {
+    SpawnHelp(state, DORVANE_PATH);
 }
 
 } // namespace
 
-BENCHMARK(BM_PlainLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(BM_QuilletCommandLine)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_PlainLoop)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Arg(1)
+    ->Arg(4);
+BENCHMARK(BM_QuilletCommandLine)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Arg(1)
+    ->Arg(4);
+BENCHMARK(BM_QuilletHelp)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_DorvaneHelp)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK_MAIN();
