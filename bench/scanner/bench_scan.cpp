@@ -2,8 +2,9 @@
 // sizes, e.g. "1000000"): dorvane's command line at 1, 2, 4 and 8 threads and at its default,
 // each paired with a plain loop on as many threads that only opens each file of a list made
 // beforehand, reads its last 128 bytes and closes it. Rounds alternate the two; the ratios are
-// medians of the paired rounds, for wall time and for CPU time, and the peak RSS of each run is
-// printed. Run it under `taskset -c 0,1` for a two-core machine.
+// medians of the paired rounds, for wall time and for CPU time. Run it under `taskset -c 0,1` for a
+// two-core machine. (Peak memory is measured with /usr/bin/time -f %M instead: a spawned child's
+// ru_maxrss counts the pages of this process, which holds the list of every file.)
 #include "BenchTree.h"
 
 #include <algorithm>
@@ -34,7 +35,6 @@ using Clock = std::chrono::steady_clock;
 struct Sample {
     double wall = 0;
     double cpu = 0;
-    long maxRssKiB = 0;
 };
 
 double Seconds(const timeval& tv) {
@@ -61,7 +61,6 @@ bool Spawn(const std::vector<std::string>& argv, Sample& sample) {
                     WEXITSTATUS(status) == 0;
     sample.wall = std::chrono::duration<double>(Clock::now() - start).count();
     sample.cpu = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
-    sample.maxRssKiB = usage.ru_maxrss;
     return ok;
 }
 
@@ -145,8 +144,8 @@ int main() {
 
         std::printf("\n%zu files in %zu directories (median of %d paired rounds)\n", files.size(),
                     total / kFilesPerDir, kRounds);
-        std::printf("  %-8s %10s %10s %8s %10s %10s %8s %10s\n", "threads", "loop s", "dorvane s",
-                    "ratio", "loop CPU", "dorv CPU", "ratio", "peak RSS");
+        std::printf("  %-8s %10s %10s %8s %10s %10s %8s\n", "threads", "loop s", "dorvane s",
+                    "ratio", "loop CPU", "dorv CPU", "ratio");
         std::vector<unsigned> counts{1, 2, 4, 8};
         counts.push_back(0); // dorvane's default, against the loop on as many threads
         for (const unsigned threads : counts) {
@@ -156,7 +155,6 @@ int main() {
                 argv.insert(argv.begin() + 1, {"--jobs", std::to_string(threads)});
             }
             std::vector<double> loopWall, loopCpu, wall, cpu, wallRatio, cpuRatio;
-            long rss = 0;
             bool ok = true;
             for (int round = 0; round < kRounds + 1 && ok; ++round) {
                 Sample loop, run;
@@ -170,7 +168,6 @@ int main() {
                 cpu.push_back(run.cpu);
                 wallRatio.push_back(run.wall / loop.wall);
                 cpuRatio.push_back(run.cpu / loop.cpu);
-                rss = std::max(rss, run.maxRssKiB);
             }
             const std::string label = threads != 0 ? std::to_string(threads)
                                                    : "default(" + std::to_string(loopThreads) + ")";
@@ -178,9 +175,9 @@ int main() {
                 std::printf("  %-8s failed\n", label.c_str());
                 continue;
             }
-            std::printf("  %-8s %10.3f %10.3f %7.2fx %10.3f %10.3f %7.2fx %7ld KiB\n",
-                        label.c_str(), Median(loopWall), Median(wall), Median(wallRatio),
-                        Median(loopCpu), Median(cpu), Median(cpuRatio), rss);
+            std::printf("  %-8s %10.3f %10.3f %7.2fx %10.3f %10.3f %7.2fx\n", label.c_str(),
+                        Median(loopWall), Median(wall), Median(wallRatio), Median(loopCpu),
+                        Median(cpu), Median(cpuRatio));
         }
         std::filesystem::remove(database);
     }
