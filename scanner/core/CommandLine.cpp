@@ -159,6 +159,10 @@ public:
     }
     void FilesCounted(std::uint64_t total) override {
         TerminalProgress::FilesCounted(total);
+        PrintHeld();
+    }
+    // Also when a failed database ended the walk early.
+    void PrintHeld() {
         m_walked = true;
         for (const auto& line : m_held) {
             Print(line);
@@ -235,6 +239,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             slash == std::string::npos ? options.output : options.output.substr(slash + 1),
             database.Device(), database.Inode()};
         (void)scan.Run(options.directory, database, observer, &excluded);
+        observer.PrintHeld();
         skipped = observer.Skipped();
     }
     if (!database.Close()) {
