@@ -1,7 +1,7 @@
 #include "player/playlist/M3uFile.h"
 
 #include "common/Cp1252.h"
-#include "common/TagRecord.h"
+#include "player/playlist/TrackTags.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,13 +57,6 @@ std::optional<QString> LocalPath(const QString& line, const QString& folder) {
         return QDir::cleanPath(url.toLocalFile());
     }
     return QDir::cleanPath(QDir(folder).absoluteFilePath(line));
-}
-
-// Tag text: Windows-1252 bytes, padded with blanks or NULs.
-QString TagText(const std::string& field) {
-    const std::string_view bytes(field.data(), std::min(field.find('\0'), field.size()));
-    return QString::fromStdString(common::Cp1252ToUtf8(common::TrimTrailingBlanks(bytes)))
-        .trimmed();
 }
 
 } // namespace
@@ -140,21 +133,11 @@ QByteArray M3uFile::Format(const QList<M3uEntry>& entries) {
 }
 
 M3uEntry M3uFile::EntryFor(const QString& path, int length) {
-    M3uEntry entry{path, length, {}};
-    const common::TagReadResult tag = common::ReadTagRecord(QFile::encodeName(path).toStdString());
-    if (tag.found) {
-        const QString artist = TagText(tag.record.artist);
-        const QString title = TagText(tag.record.title);
-        if (!artist.isEmpty() && !title.isEmpty()) {
-            entry.title = artist + u" - "_s + title;
-        } else {
-            entry.title = artist.isEmpty() ? title : artist;
-        }
+    QString title = TrackTags::Read(path).ArtistAndTitle();
+    if (title.isEmpty()) {
+        title = QFileInfo(path).completeBaseName();
     }
-    if (entry.title.isEmpty()) {
-        entry.title = QFileInfo(path).completeBaseName();
-    }
-    return entry;
+    return {path, length, title};
 }
 
 QString M3uFile::Write(const QString& fileName, const QList<M3uEntry>& entries) {
