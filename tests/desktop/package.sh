@@ -49,8 +49,11 @@ for lib in libqt6widgets6 libqt6dbus6 libmpv2 libfluidsynth3 qt6-qpa-plugins; do
 done
 
 dpkg -x "$deb" "$work/root"
-for program in dorvane quillet; do
+for program in dorvane quillet velmora; do
   out=$("$work/root/usr/bin/$program" --help) || fail "installed $program --help failed"
   [[ $out == "Usage: $program "* ]] || fail "installed $program --help printed: $out"
 done
-echo "== installed dorvane and quillet answer --help"
+# The player finds its About picture in share/velmora/ and its siblings beside itself.
+[[ -f $work/root/usr/share/velmora/Data.dat && -x $work/root/usr/bin/quillet ]] ||
+  fail "installed tree incomplete"
+echo "== installed dorvane, quillet and velmora answer --help"

@@ -110,12 +110,15 @@ playlist=$(window "Playlist Editor:") || fail "the playlist window did not show"
 sleep 0.3
 top_most "$playlist" || fail "start-up went past the splash before it was clicked"
 
-# What the splash costs while it waits, for the record.
+# The splash waits for a click for as long as the user likes: its animation may cost no more
+# than a tenth of one core meanwhile.
 ticks() { awk '{print $14 + $15}' "/proc/$velmora/stat"; }
 before=$(ticks)
 sleep 2
 after=$(ticks)
-echo "About box: $(((after - before) * 100 / $(getconf CLK_TCK) / 2))% of one core"
+splash_cpu=$(((after - before) * 100 / $(getconf CLK_TCK) / 2))
+echo "About box: ${splash_cpu}% of one core"
+((splash_cpu < 10)) || fail "the splash costs ${splash_cpu}% of one core while it waits"
 
 geometry "$about"
 xdotool mousemove --sync $((X + W / 2)) $((Y + H / 2 + 40)) click 1

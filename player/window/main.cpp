@@ -1,0 +1,40 @@
+#include "player/desktop/PlayerCommandLine.h"
+#include "player/window/MainForm.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <clocale>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    // --help and --version answer before Qt looks for a display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (const PlayerCommandLine::Parsed early = PlayerCommandLine::Parse(arguments);
+        early.help || early.version) {
+        const QString text = early.help ? PlayerCommandLine::Usage() : PlayerCommandLine::Version();
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    // Qt has taken its own options (-platform, -display ...) out of the arguments by now.
+    const PlayerCommandLine::Parsed parsed =
+        PlayerCommandLine::Parse(QCoreApplication::arguments().mid(1));
+    if (!parsed.error.isEmpty()) {
+        std::fputs((parsed.error + u'\n' + PlayerCommandLine::Usage()).toLocal8Bit().constData(),
+                   stderr);
+        return 2;
+    }
+    // The media engine parses numbers in the C locale; Qt has just set the user's.
+    std::setlocale(LC_NUMERIC, "C");
+    // The program ends when the main window closes, whatever other window is open.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    MainForm window;
+    QTimer::singleShot(0, &window, &MainForm::StartUp);
+    return QApplication::exec();
+}
