@@ -16,7 +16,9 @@
 #include "player/extras/AboutTexts.h"
 #include "player/extras/window/AboutPresenter.h"
 #include "player/extras/window/modExplode.h"
+#include "player/playlist/PlaylistModel.h"
 #include "player/playlist/window/Playlist.h"
+#include "player/playlist/window/PlaylistView.h"
 #include "player/window/ButtonPictures.h"
 #include "player/window/MediaDisplay.h"
 #include "player/window/QtColorDialog.h"
@@ -80,14 +82,13 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
     ProvideServices();
 
     m_media = m_services.createMediaPlayer();
-    m_module = std::make_unique<Main_Module>(*m_media, *m_services.settings, *m_services.waiter);
+    m_playlistModel = std::make_unique<PlaylistModel>();
+    m_module = std::make_unique<Main_Module>(*m_media, *m_playlistModel, *m_services.settings,
+                                             *m_services.waiter);
     m_module->SetScreenDpi(LogicalDpiX(), LogicalDpiY());
     m_menu = BuildMainMenu(*menuBar(), *this);
     BuildControls();
-    m_playlist = std::make_unique<Playlist>(m_menu.MP_ADD, m_menu.MP_REMOVE);
-    connect(m_playlist.get(), &Playlist::CloseRequested, this,
-            [this] { TogglePlaylistVisible(true); });
-    connect(m_playlist.get(), &Playlist::NotAvailable, this, &MainForm::NotAvailableYet);
+    m_playlist = std::make_unique<Playlist>(*m_playlistModel, m_menu.MP_ADD, m_menu.MP_REMOVE);
     if (m_services.about == nullptr) {
         m_ownAbout = std::make_unique<AboutPresenter>(
             QList<QPointer<QWidget>>{this, m_playlist.get()}, this,
@@ -98,6 +99,8 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
         m_services.about = m_ownAbout.get();
     }
     ConnectMenu();
+    ConnectPlaylist();
+    ConnectPlayer();
     ApplyWindowSize();
 }
 
@@ -110,6 +113,7 @@ MainForm::~MainForm() {
     // engine may still draw into the display's window until it has stopped.
     m_playlist.reset();
     m_module.reset();
+    m_playlistModel.reset();
     m_media.reset();
 }
 
@@ -211,9 +215,8 @@ void MainForm::BuildControls() {
 void MainForm::ConnectMenu() {
     const MainMenu& m = m_menu;
     // Entries whose commands arrive with later parts of the player.
-    for (QAction* later :
-         {m.MP_OP, m.MP_SP, m.MP_SPA, m.MP_SD, m.MP_ETI, m.MP_SFIT, m.MP_SFOT, m.MP_SHT, m.MP_CAS,
-          m.MP_CDS, m.MP_CWL, m.MP_SI, m.MP_AF, m.MP_AD, m.MP_ALL, m.MP_ABS, m.MP_SEL, m.MP_DF}) {
+    for (QAction* later : {m.MP_OP, m.MP_SP, m.MP_SPA, m.MP_SD, m.MP_ETI, m.MP_SFIT, m.MP_SFOT,
+                           m.MP_SHT, m.MP_CAS, m.MP_CDS, m.MP_CWL, m.MP_SI, m.MP_AF, m.MP_AD}) {
         connect(later, &QAction::triggered, this,
                 [this, later] { NotAvailableYet(later->text()); });
     }
@@ -269,6 +272,72 @@ void MainForm::ConnectMenu() {
         m_services.messages->Show(MessageBoxes::Icon::Information, AboutTexts::DorvaneTitle(),
                                   AboutTexts::DorvaneText());
     });
+}
+
+void MainForm::ConnectPlaylist() {
+    const MainMenu& m = m_menu;
+    const Playlist::Menu& p = m_playlist->Menus();
+    Main_Module* module = m_module.get();
+    PlaylistModel* model = m_playlistModel.get();
+    PlaylistView* list = m_playlist->List1();
+
+    connect(m.MP_SEL, &QAction::triggered, module, &Main_Module::RemoveSelected);
+    connect(m.MP_ALL, &QAction::triggered, module, &Main_Module::RemoveAll);
+    connect(m.MP_ABS, &QAction::triggered, module, &Main_Module::RemoveAllButSelected);
+    connect(m.MP_DF, &QAction::triggered, module, &Main_Module::RemoveDeadFiles);
+
+    connect(p.MP_NPL, &QAction::triggered, module, &Main_Module::NewPlaylist);
+    // The playlist file arrives with its own commands; until then both windows say so.
+    for (QAction* later : {p.PL_OP, p.PL_SP, p.PL_SAS, p.MP_EID3T}) {
+        connect(later, &QAction::triggered, this,
+                [this, later] { NotAvailableYet(later->text()); });
+    }
+    connect(p.PL_RE, &QAction::triggered, model, &PlaylistModel::Reverse);
+    connect(p.MP_SA, &QAction::triggered, model, &PlaylistModel::SelectAll);
+    connect(p.PL_IS, &QAction::triggered, model, &PlaylistModel::InvertSelection);
+    connect(p.PL_UA, &QAction::triggered, model, &PlaylistModel::UnselectAll);
+    connect(p.MP_DM, &QAction::triggered, this, [this] { m_playlist->DockBelow(*this); });
+    connect(m_playlist.get(), &Playlist::MoveUpRequested, model, &PlaylistModel::MoveSelectedUp);
+    connect(m_playlist.get(), &Playlist::MoveDownRequested, model,
+            &PlaylistModel::MoveSelectedDown);
+    connect(m_playlist.get(), &Playlist::CloseRequested, this,
+            [this] { TogglePlaylistVisible(true); });
+
+    connect(list, &PlaylistView::RemoveRequested, module, &Main_Module::RemoveSelected);
+    connect(list, &PlaylistView::PlayRequested, module, &Main_Module::PlaySelected);
+    connect(list, &PlaylistView::AddFilesRequested, m.MP_AF, &QAction::trigger);
+    connect(list, &PlaylistView::AddDirectoryRequested, m.MP_AD, &QAction::trigger);
+}
+
+void MainForm::ConnectPlayer() {
+    Main_Module* module = m_module.get();
+    connect(m_for1, &QPushButton::clicked, module, &Main_Module::NextTrack);
+    connect(m_back1, &QPushButton::clicked, module, &Main_Module::PreviousTrack);
+    connect(m_volumeH, &QScrollBar::valueChanged, module, &Main_Module::SetVolumeBar);
+    connect(m_playrateH, &QScrollBar::valueChanged, module, &Main_Module::SetPlayrateBar);
+    module->SetVolumeBar(m_volumeH->value());
+    module->SetPlayrateBar(m_playrateH->value());
+    connect(m_display, &MediaDisplay::DoubleClicked, module, &Main_Module::DblClick);
+
+    connect(module, &Main_Module::Player1Caption, m_player1, &QGroupBox::setTitle);
+    connect(module, &Main_Module::TrackButtonsEnabled, this, [this](bool enabled) {
+        m_for1->setEnabled(enabled);
+        m_back1->setEnabled(enabled);
+    });
+    connect(module, &Main_Module::NewInstanceRequested, this, [this] {
+        StartSibling(QStringLiteral("velmora"));
+        // At once: no closing animation, no closing handler.
+        m_closing = true;
+        m_services.quit();
+    });
+    connect(module, &Main_Module::Notify, this,
+            [this](Main_Module::Notice kind, const QString& text) {
+                const MessageBoxes::Icon icon =
+                    kind == Main_Module::Notice::Error         ? MessageBoxes::Icon::Critical
+                    : kind == Main_Module::Notice::Information ? MessageBoxes::Icon::Information
+                                                               : MessageBoxes::Icon::None;
+                m_services.messages->Show(icon, kProgramTitle, text);
+            });
 }
 
 void MainForm::ApplyWindowSize() {

@@ -11,6 +11,7 @@
 class Main_Module;
 class MediaDisplay;
 class Playlist;
+class PlaylistModel;
 class QGroupBox;
 class QPushButton;
 class QScrollBar;
@@ -31,6 +32,7 @@ public:
     [[nodiscard]] const MainMenu& Menu() const { return m_menu; }
     [[nodiscard]] Playlist* PlaylistWindow() const { return m_playlist.get(); }
     [[nodiscard]] MediaPlayer* Media() const { return m_media.get(); }
+    [[nodiscard]] PlaylistModel& Entries() const { return *m_playlistModel; }
 
     // Puts every control back where the layout wants it.
     void LayOut();
@@ -42,6 +44,8 @@ protected:
 private:
     void BuildControls();
     void ConnectMenu();
+    void ConnectPlaylist();
+    void ConnectPlayer();
     void ApplyWindowSize();
     void NotAvailableYet(QString what);
     void StartSibling(const QString& name);
@@ -88,6 +92,7 @@ private:
     QGroupBox* m_playrateF = nullptr;
     QScrollBar* m_playrateH = nullptr;
     std::unique_ptr<MediaPlayer> m_media;
+    std::unique_ptr<PlaylistModel> m_playlistModel;
     std::unique_ptr<Main_Module> m_module;
     MediaDisplay* m_display = nullptr;
     std::unique_ptr<Playlist> m_playlist;

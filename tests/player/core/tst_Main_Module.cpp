@@ -5,6 +5,7 @@
 #include "../support/ManualWaiter.h"
 #include "player/core/Main_Module.h"
 #include "player/core/StartUpHost.h"
+#include "player/playlist/PlaylistModel.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -46,7 +47,8 @@ struct Module {
     ManualClock clock;
     ManualWaiter waiter{clock};
     RecordingHost host{journal};
-    Main_Module module{media, settings, waiter};
+    PlaylistModel playlist;
+    Main_Module module{media, playlist, settings, waiter};
 };
 
 } // namespace

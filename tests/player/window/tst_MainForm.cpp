@@ -2,6 +2,7 @@
 #include "player/core/Main_Module.h"
 #include "player/extras/ExplodeFrames.h"
 #include "player/playlist/window/Playlist.h"
+#include "player/playlist/window/PlaylistView.h"
 
 #include <QAction>
 #include <QMenu>
@@ -288,9 +289,8 @@ void tst_MainForm::helpAndAboutMessages() {
 void tst_MainForm::laterEntriesSaySoInsteadOfStayingSilent() {
     MainFormFixture f;
     const MainMenu& m = f.form->Menu();
-    for (QAction* entry :
-         {m.MP_OP, m.MP_SP, m.MP_SPA, m.MP_SD, m.MP_ETI, m.MP_SFIT, m.MP_SFOT, m.MP_SHT, m.MP_CAS,
-          m.MP_CDS, m.MP_CWL, m.MP_SI, m.MP_AF, m.MP_AD, m.MP_ALL, m.MP_ABS, m.MP_SEL, m.MP_DF}) {
+    for (QAction* entry : {m.MP_OP, m.MP_SP, m.MP_SPA, m.MP_SD, m.MP_ETI, m.MP_SFIT, m.MP_SFOT,
+                           m.MP_SHT, m.MP_CAS, m.MP_CDS, m.MP_CWL, m.MP_SI, m.MP_AF, m.MP_AD}) {
         f.journal.entries.clear();
         entry->trigger();
         QCOMPARE(f.journal.entries.size(), 1);
@@ -298,15 +298,18 @@ void tst_MainForm::laterEntriesSaySoInsteadOfStayingSilent() {
                      f.journal.entries.first().contains(QStringLiteral("not available yet")),
                  qPrintable(f.journal.entries.first()));
     }
-    // The playlist window's "Edit..." has no entries yet: an empty pop-up would show nothing.
+    // Ctrl+T reaches the tag editor once per key press, even with the list's key release.
+    Playlist* playlist = f.form->PlaylistWindow();
+    f.form->StartUp();
+    playlist->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(playlist));
+    playlist->List1()->setFocus();
     f.journal.entries.clear();
-    auto* edit = f.form->PlaylistWindow()->findChild<QPushButton*>(QStringLiteral("Edit_Button"));
-    QVERIFY(edit);
-    edit->click();
+    QTest::keyClick(playlist->List1(), Qt::Key_T, Qt::ControlModifier);
     QCOMPARE(f.journal.entries,
              QStringList{QStringLiteral(
-                 "message: information Velmora98: \"Edit\" is not available yet in this "
-                 "version of Velmora.")});
+                 "message: information Velmora98: \"Edit ID3 Tag\" is not available yet in "
+                 "this version of Velmora.")});
 }
 
 void tst_MainForm::playlistToggleFollowsTheCaption() {
