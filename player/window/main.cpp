@@ -1,7 +1,9 @@
 #include "player/desktop/PlayerCommandLine.h"
 #include "player/window/MainForm.h"
+#include "player/window/MediaControls.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QTimer>
 
 #include <clocale>
@@ -35,6 +37,12 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     MainForm window;
-    QTimer::singleShot(0, &window, &MainForm::StartUp);
+    MediaControls mediaControls(window, {});
+    QTimer::singleShot(0, &window, [&] {
+        window.StartUp();
+        // Once the splash is gone: media keys and desktop controls, when there is a session bus.
+        (void)mediaControls.Register(QDBusConnection::sessionBus(),
+                                     QCoreApplication::applicationPid());
+    });
     return QApplication::exec();
 }
