@@ -15,6 +15,12 @@ if(SUITE_SANITIZERS)
     target_link_options(suite_options INTERFACE ${_suite_san})
 endif()
 
+if(SUITE_THREAD_SANITIZER)
+    set(_suite_tsan -fsanitize=thread -fno-omit-frame-pointer)
+    target_compile_options(suite_options INTERFACE ${_suite_tsan})
+    target_link_options(suite_options INTERFACE ${_suite_tsan})
+endif()
+
 include(GNUInstallDirs)
 
 # Where an installed tree keeps the programs' data; common/ProgramData finds it from bin/.

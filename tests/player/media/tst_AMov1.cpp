@@ -1,6 +1,12 @@
 #include "MediaFixture.h"
 
+#include "../support/FakeSettingsStore.h"
+#include "../support/Journal.h"
+#include "player/core/EventLoopWaiter.h"
+#include "player/core/Main_Module.h"
+#include "player/core/SteadyClock.h"
 #include "player/core/media/AMov1.h"
+#include "player/playlist/PlaylistModel.h"
 #include "player/window/MediaDisplay.h"
 
 #include <QApplication>
@@ -88,6 +94,7 @@ private Q_SLOTS:
     void outputLevelsKeepPlaybackGoing();
     void displayDrawsInItsColours();
     void doubleClickIsReported();
+    void playerStepsOnByItself();
 };
 
 void tst_AMov1::playsByItselfToTheEnd() {
@@ -392,6 +399,34 @@ void tst_AMov1::doubleClickIsReported() {
     QSignalSpy clicks(&display, &MediaDisplay::DoubleClicked);
     QTest::mouseDClick(&display, Qt::LeftButton);
     QCOMPARE(clicks.size(), 1);
+}
+
+// The player's controller on the real component and the real waits: from the first of three
+// entries it reaches the third by itself, each track played to its end (tracks longer than a
+// second, so that only the end counts as one).
+void tst_AMov1::playerStepsOnByItself() {
+    MediaFixture fixture;
+    QStringList entries;
+    for (const char* name : {"one.wav", "two.wav", "three.wav"}) {
+        entries << fixture.write(QLatin1StringView(name), MediaFixture::Wav(1.2));
+    }
+    Session s;
+    Journal journal;
+    FakeSettingsStore settings(journal);
+    SteadyClock clock;
+    EventLoopWaiter waiter(clock);
+    PlaylistModel playlist;
+    playlist.AppendAll(entries);
+    Main_Module module(*s.player, playlist, settings, waiter);
+    QStringList captions;
+    connect(&module, &Main_Module::Player1Caption, this,
+            [&captions](const QString& caption) { captions << caption; });
+    module.LoadTrack(0);
+    QCOMPARE(s.player->PlayState(), int(MediaPlayer::Running));
+    QTRY_COMPARE_WITH_TIMEOUT(module.CurrentTrack(), 2, 2 * (LoadTimeout + PlayTimeout));
+    QCOMPARE(s.player->MediaPath(), entries.at(2));
+    QCOMPARE(captions, (QStringList{QStringLiteral("one.wav"), QStringLiteral("two.wav"),
+                                    QStringLiteral("three.wav")}));
 }
 
 int main(int argc, char* argv[]) {
