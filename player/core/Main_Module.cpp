@@ -245,6 +245,27 @@ void Main_Module::RemoveDeadFiles() {
     }
 }
 
+void Main_Module::AddEntries(const QStringList& paths, int position) {
+    if (paths.isEmpty()) {
+        return;
+    }
+    const int count = m_playlist.Count();
+    if (position < 0 || position >= count) {
+        m_playlist.AppendAll(paths);
+    } else {
+        for (int i = 0; i < paths.size(); ++i) {
+            m_playlist.InsertAt(position + i, paths[i]);
+        }
+        if (count > 0 && position <= m_currentTrack) {
+            SetCurrentTrack(m_currentTrack + static_cast<qint32>(paths.size()));
+        }
+    }
+    Q_EMIT TrackButtonsEnabled(true);
+    if (count == 0) {
+        LoadTrack(0);
+    }
+}
+
 void Main_Module::Captioned(const QString& path) {
     Q_EMIT Player1Caption(DisplayName(path));
 }

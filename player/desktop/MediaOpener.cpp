@@ -1,6 +1,10 @@
 #include "player/desktop/MediaOpener.h"
 
+#include "common/DirectoryWalk.h"
+#include "player/playlist/M3uFile.h"
+
 #include <QDir>
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -12,6 +16,45 @@ QList<PlayerCommandLine::Item> MediaOpener::ClassifyUrls(const QList<QUrl>& urls
         items << PlayerCommandLine::Classify(url.toString(QUrl::FullyEncoded), QDir::rootPath());
     }
     return items;
+}
+
+QStringList MediaOpener::WalkMp3Files(const QString& directory) {
+    QStringList files;
+    const common::DirectoryWalk walk;
+    (void)walk.Walk(
+        QFile::encodeName(directory).toStdString(),
+        {.directory =
+             [&files](const common::DirectoryWalk::Directory& dir) {
+                 for (const common::DirectoryEntry& entry : dir.entries) {
+                     const bool file =
+                         entry.type == common::EntryType::File ||
+                         (entry.type == common::EntryType::Symlink &&
+                          common::FollowedType(dir.fd, entry) == common::EntryType::File);
+                     const QString name = QFile::decodeName(QByteArray::fromStdString(entry.name));
+                     if (file && name.endsWith(u".mp3"_s, Qt::CaseInsensitive)) {
+                         files << QFile::decodeName(QByteArray::fromStdString(dir.path)) + name;
+                     }
+                 }
+                 return common::DirectoryWalk::Next::Continue;
+             },
+         .unreadable = {}});
+    return files;
+}
+
+MediaOpener::PlaylistContents MediaOpener::ReadPlaylistFile(const QString& playlist) {
+    if (!M3uFile::IsM3u(playlist)) {
+        return {.read = false,
+                .error = u"only M3U playlists can be opened this way"_s,
+                .entries = {},
+                .refused = {}};
+    }
+    const M3uFile::ReadResult m3u = M3uFile::Read(playlist);
+    PlaylistContents contents{
+        .read = m3u.opened, .error = m3u.error, .entries = {}, .refused = m3u.contents.refused};
+    for (const M3uEntry& entry : m3u.contents.entries) {
+        contents.entries << entry.path;
+    }
+    return contents;
 }
 
 MediaOpener::Result MediaOpener::Expand(const QList<PlayerCommandLine::Item>& items,

@@ -1,10 +1,14 @@
+#include "common/desktop/QtMessageBoxes.h"
 #include "player/desktop/PlayerCommandLine.h"
+#include "player/window/DesktopOpener.h"
 #include "player/window/MainForm.h"
 #include "player/window/MediaControls.h"
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <clocale>
 #include <cstdio>
@@ -37,10 +41,17 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     MainForm window;
-    MediaControls mediaControls(window, {});
+    QtMessageBoxes messages(&window);
+    DesktopOpener opener(window.Module(), messages);
+    MediaControls mediaControls(window, [&opener](const QStringList& uris) {
+        opener.OpenUrls(QUrl::fromStringList(uris), -1);
+    });
     QTimer::singleShot(0, &window, [&] {
         window.StartUp();
-        // Once the splash is gone: media keys and desktop controls, when there is a session bus.
+        // Once the splash is gone: what the command line names, drops, and the media keys and
+        // desktop controls when there is a session bus.
+        opener.AcceptDrops(window);
+        opener.OpenArguments(parsed.arguments, QDir::currentPath());
         (void)mediaControls.Register(QDBusConnection::sessionBus(),
                                      QCoreApplication::applicationPid());
     });

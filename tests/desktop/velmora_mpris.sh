@@ -67,7 +67,10 @@ sleep 0.5
 # Thirty seconds of 16-bit mono silence at 8 kHz: long enough never to end during the test.
 wav() {
   local bytes=480000
-  le32() { printf "\\x%02x\\x%02x\\x%02x\\x%02x" $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)); }
+  le32() {
+    # shellcheck disable=SC2059 # the inner printf writes the escapes the outer one reads
+    printf "$(printf '\\%03o' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"
+  }
   {
     printf 'RIFF'; le32 $((36 + bytes)); printf 'WAVEfmt '; le32 16
     printf '\x01\x00\x01\x00'; le32 8000; le32 16000; printf '\x02\x00\x10\x00'
@@ -91,7 +94,8 @@ click_splash() {
   local id
   id=$(eventually xdotool search --onlyvisible --name "^About Velmora'98\$" | head -n1) ||
     fail "no splash"
-  xdotool mousemove --sync --window "$id" 100 100 click 1
+  # The splash closes under the click; xdotool may still ask after it.
+  xdotool mousemove --sync --window "$id" 100 100 click 1 2>/dev/null
 }
 has_owner() {
   gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
