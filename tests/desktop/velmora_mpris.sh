@@ -110,7 +110,8 @@ player=org.mpris.MediaPlayer2.velmora
 prop() { mpris "$player" org.freedesktop.DBus.Properties.Get org.mpris.MediaPlayer2.Player "$1"; }
 prop_has() { prop "$1" | grep -q -- "$2"; }
 
-start_player velmora.log "$work/music/One.wav" "$work/music/Two.wav" "$work/music/Three.wav"
+# The second as a desktop entry passes it (%U): a file:// URI.
+start_player velmora.log "$work/music/One.wav" "file://$work/music/Two.wav" "$work/music/Three.wav"
 first=$last_pid
 click_splash
 eventually has_owner "$player" || fail "velmora did not take $player after start-up"
