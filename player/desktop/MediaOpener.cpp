@@ -1,10 +1,10 @@
 #include "player/desktop/MediaOpener.h"
 
-#include "common/DirectoryWalk.h"
 #include "player/playlist/M3uFile.h"
+#include "player/playlist/O_S_File.h"
+#include "player/playlist/SearchDIR.h"
 
 #include <QDir>
-#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -19,33 +19,15 @@ QList<PlayerCommandLine::Item> MediaOpener::ClassifyUrls(const QList<QUrl>& urls
 }
 
 QStringList MediaOpener::WalkMp3Files(const QString& directory) {
-    QStringList files;
-    const common::DirectoryWalk walk;
-    (void)walk.Walk(
-        QFile::encodeName(directory).toStdString(),
-        {.directory =
-             [&files](const common::DirectoryWalk::Directory& dir) {
-                 for (const common::DirectoryEntry& entry : dir.entries) {
-                     const bool file =
-                         entry.type == common::EntryType::File ||
-                         (entry.type == common::EntryType::Symlink &&
-                          common::FollowedType(dir.fd, entry) == common::EntryType::File);
-                     const QString name = QFile::decodeName(QByteArray::fromStdString(entry.name));
-                     if (file && name.endsWith(u".mp3"_s, Qt::CaseInsensitive)) {
-                         files << QFile::decodeName(QByteArray::fromStdString(dir.path)) + name;
-                     }
-                 }
-                 return common::DirectoryWalk::Next::Continue;
-             },
-         .unreadable = {}});
-    return files;
+    return SearchDIR::CollectMp3Files(directory).files;
 }
 
 MediaOpener::PlaylistContents MediaOpener::ReadPlaylistFile(const QString& playlist) {
     if (!M3uFile::IsM3u(playlist)) {
-        return {.read = false,
-                .error = u"only M3U playlists can be opened this way"_s,
-                .entries = {},
+        const std::optional<QStringList> entries = O_S_File::ReadPlaylist(playlist);
+        return {.read = entries.has_value(),
+                .error = entries ? QString() : u"not a playlist, or it cannot be read"_s,
+                .entries = entries.value_or(QStringList{}),
                 .refused = {}};
     }
     const M3uFile::ReadResult m3u = M3uFile::Read(playlist);

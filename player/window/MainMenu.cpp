@@ -99,5 +99,10 @@ MainMenu BuildMainMenu(QMenuBar& bar, QWidget& owner) {
     m.MP_SEL = Entry(m.MP_REMOVE, "MP_SEL", QStringLiteral("&Selected"), Qt::Key_Delete);
     m.MP_REMOVE->addSeparator();
     m.MP_DF = Entry(m.MP_REMOVE, "MP_DF", QStringLiteral("&Dead Files"));
+    // The hidden menus show their keys, but the keys act only while such a menu is open: the
+    // playlist's list has its own Ctrl+F, Ctrl+D and Delete, and one press must act once.
+    for (QAction* keyed : {m.MP_AF, m.MP_AD, m.MP_SEL}) {
+        keyed->setShortcutContext(Qt::WidgetShortcut);
+    }
     return m;
 }

@@ -94,6 +94,17 @@ bool IsDirectory(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// A control character in a name would break the line it is printed on.
+std::string Shown(std::string_view text) {
+    std::string shown(text);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = '?';
+        }
+    }
+    return shown;
+}
+
 std::string Reason(const FileResult& result) {
     switch (result.outcome) {
     case FileOutcome::Renamed:
@@ -103,7 +114,11 @@ std::string Reason(const FileResult& result) {
     case FileOutcome::NoFieldValue:
         return "empty fields";
     case FileOutcome::Separator:
-        return "separator in the new name " + result.newName;
+        return "separator in the new name " + Shown(result.newName);
+    case FileOutcome::Control:
+        return "control character in the new name";
+    case FileOutcome::Hidden:
+        return "the new name would hide the file";
     case FileOutcome::CannotOpen:
         return result.error == 0 ? "cannot open"
                                  : "cannot open: " + std::string(std::strerror(result.error));
@@ -112,9 +127,9 @@ std::string Reason(const FileResult& result) {
     case FileOutcome::SameName:
         return "name unchanged";
     case FileOutcome::NameTaken:
-        return "name taken: " + result.newName;
+        return "name taken: " + Shown(result.newName);
     case FileOutcome::TooLong:
-        return "new name too long: " + result.newName;
+        return "new name too long: " + Shown(result.newName);
     case FileOutcome::Unsafe:
         return "the file system cannot rename without the risk of replacing a file";
     case FileOutcome::Failed:
@@ -130,28 +145,29 @@ public:
         , m_out(out)
         , m_err(err) {}
 
-    // `shown` is how the directory is written in the output: as the user gave it.
-    void File(DirectoryListing& listing, const std::string& shown, const std::string& name) {
+    // `shownDir` is how the directory is written in the output: as the user gave it, already
+    // through Shown(). Each line goes out in one piece: the error stream writes at once.
+    void File(DirectoryListing& listing, const std::string& shownDir, const std::string& name) {
         ++m_files;
         const auto result = RenameByTag(listing, name, m_options.templateText, !m_options.dryRun);
         if (result.outcome == FileOutcome::Renamed) {
             ++m_renamed;
-            m_out << shown << name << " -> " << shown << result.newName << '\n';
+            m_out << shownDir + Shown(name) + " -> " + shownDir + Shown(result.newName) + '\n';
             return;
         }
         m_failed = m_failed || IsFailure(result.outcome);
-        m_err << shown << name << ": " << Reason(result) << '\n';
+        m_err << shownDir + Shown(name) + ": " + Reason(result) + '\n';
     }
 
     void LeftAlone(const std::string& shown, const char* reason, bool failure) {
         ++m_files;
         m_failed = m_failed || failure;
-        m_err << shown << ": " << reason << '\n';
+        m_err << Shown(shown) + ": " + reason + '\n';
     }
 
     void UnreadableDirectory(const std::string& shown, int error) {
         m_failed = true;
-        m_err << shown << ": cannot read the directory: " << std::strerror(error) << '\n';
+        m_err << Shown(shown) + ": cannot read the directory: " + std::strerror(error) + '\n';
     }
 
     int Finish() {
@@ -183,8 +199,9 @@ void RenameDirectory(Run& run, const std::string& path, bool recurse) {
                                    if (!listing.Readable()) {
                                        run.UnreadableDirectory(dir.path, listing.Error());
                                    }
+                                   const std::string shownDir = Shown(dir.path);
                                    for (const auto& name : listing.Mp3Files()) {
-                                       run.File(listing, dir.path, name);
+                                       run.File(listing, shownDir, name);
                                    }
                                    return recurse ? Next::Continue : Next::Stop;
                                },
@@ -227,7 +244,7 @@ void RenameFiles(Run& run, const std::vector<std::string>& paths) {
         if (listing == listings.end()) {
             listing = listings.try_emplace(key, dir, Mp3Entries::AllFiles).first;
         }
-        run.File(listing->second, shown, name);
+        run.File(listing->second, Shown(shown), name);
     }
 }
 

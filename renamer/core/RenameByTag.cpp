@@ -69,6 +69,12 @@ FileResult RenameByTag(DirectoryListing& listing, const std::string& name,
     case NameOutcome::Separator:
         result.outcome = FileOutcome::Separator;
         return result;
+    case NameOutcome::Control:
+        result.outcome = FileOutcome::Control;
+        return result;
+    case NameOutcome::Hidden:
+        result.outcome = FileOutcome::Hidden;
+        return result;
     case NameOutcome::Named:
         break;
     }
@@ -77,6 +83,14 @@ FileResult RenameByTag(DirectoryListing& listing, const std::string& name,
         result.outcome = FileOutcome::SameName;
     } else if (result.newName.size() > NAME_MAX) {
         result.outcome = FileOutcome::TooLong;
+    } else if (listing.IsTaken(result.newName) && IsSameFile(listing.Fd(), name, result.newName)) {
+        // A rename by link was interrupted between its two steps: the file bears both names.
+        // Removing the old one finishes it; nothing else is ever removed.
+        if (apply) {
+            const auto finished = FinishLinkRename(listing.Fd(), name, result.newName);
+            result.outcome = FromRename(finished.outcome);
+            result.error = finished.error;
+        }
     } else if (listing.IsTaken(result.newName)) {
         result.outcome = FileOutcome::NameTaken;
     } else if (apply) {

@@ -1,12 +1,7 @@
 // Entries from outside the player: where they go, and what the player does with the first.
-#include "../support/FakeMediaPlayer.h"
-#include "../support/FakeSettingsStore.h"
-#include "../support/Journal.h"
-#include "../support/ManualClock.h"
-#include "../support/ManualWaiter.h"
-#include "player/core/Main_Module.h"
+#include "../support/ControllerFixture.h"
 #include "player/desktop/MediaOpener.h"
-#include "player/playlist/PlaylistModel.h"
+#include "player/playlist/O_S_File.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -15,23 +10,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-struct Player {
-    Journal journal;
-    FakeSettingsStore settings{journal};
-    FakeMediaPlayer media{journal};
-    ManualClock clock;
-    ManualWaiter waiter{clock};
-    PlaylistModel playlist;
-    Main_Module module{media, playlist, settings, waiter};
-    QSignalSpy buttons{&module, &Main_Module::TrackButtonsEnabled};
-
-    Player() { media.finishLoadsBy = MediaPlayer::Running; }
-};
-
-} // namespace
 
 class tst_AddEntries : public QObject {
     Q_OBJECT
@@ -46,7 +24,7 @@ private Q_SLOTS:
 };
 
 void tst_AddEntries::intoAnEmptyPlaylistTheFirstPlays() {
-    Player p;
+    Player p(QStringList{});
     p.module.SetCurrentTrack(5);
     p.module.AddEntries({u"/m/a.mp3"_s, u"/m/b.mp3"_s});
     QCOMPARE(p.playlist.Texts(), (QStringList{u"/m/a.mp3"_s, u"/m/b.mp3"_s}));
@@ -57,7 +35,7 @@ void tst_AddEntries::intoAnEmptyPlaylistTheFirstPlays() {
     QCOMPARE(p.buttons.last().at(0).toBool(), true);
 
     // AutoStart off: loaded, then stopped again, as for any load.
-    Player quiet;
+    Player quiet(QStringList{});
     quiet.module.SetAutoStart(false);
     quiet.module.AddEntries({u"/m/a.mp3"_s});
     QCOMPARE(quiet.media.MediaPath(), u"/m/a.mp3"_s);
@@ -79,8 +57,7 @@ void tst_AddEntries::atTheEndOrWhereDropped_data() {
 
 void tst_AddEntries::atTheEndOrWhereDropped() {
     QFETCH(int, position);
-    Player p;
-    p.playlist.AppendAll({u"a"_s, u"b"_s, u"c"_s});
+    Player p({u"a"_s, u"b"_s, u"c"_s});
     p.module.LoadTrack(1);
     p.journal.entries.clear();
     p.module.AddEntries({u"x"_s, u"y"_s}, position);
@@ -92,7 +69,7 @@ void tst_AddEntries::atTheEndOrWhereDropped() {
 }
 
 void tst_AddEntries::nothingToAddChangesNothing() {
-    Player p;
+    Player p(QStringList{});
     p.module.AddEntries({});
     QCOMPARE(p.playlist.Count(), 0);
     QCOMPARE(p.buttons.count(), 0);
@@ -129,6 +106,14 @@ void tst_AddEntries::playlistFiles() {
         MediaOpener::ReadPlaylistFile(dir.filePath(u"gone.m3u8"_s));
     QVERIFY(!missing.read);
     QVERIFY(!missing.error.isEmpty());
+
+    const QString pl3 = dir.filePath(u"list.pl3"_s);
+    QVERIFY(O_S_File::WritePlaylist(pl3, {u"/m/one.mp3"_s, u"/m/two.mp3"_s}));
+    QCOMPARE(MediaOpener::ReadPlaylistFile(pl3).entries,
+             (QStringList{u"/m/one.mp3"_s, u"/m/two.mp3"_s}));
+    const MediaOpener::PlaylistContents notAPlaylist =
+        MediaOpener::ReadPlaylistFile(testfiles::Write(dir.filePath(u"bad.pl3"_s), "x"));
+    QVERIFY(!notAPlaylist.read);
 }
 
 QTEST_GUILESS_MAIN(tst_AddEntries)

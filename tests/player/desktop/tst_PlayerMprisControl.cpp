@@ -1,15 +1,9 @@
 // The media controls' commands done with the player's own, over a scripted component.
-#include "../support/FakeMediaPlayer.h"
-#include "../support/FakeSettingsStore.h"
-#include "../support/Journal.h"
-#include "../support/ManualClock.h"
-#include "../support/ManualWaiter.h"
+#include "../support/ControllerFixture.h"
 #include "common/TagRecord.h"
-#include "player/core/Main_Module.h"
 #include "player/desktop/MprisValues.h"
 #include "player/desktop/MprisWindowSide.h"
 #include "player/desktop/PlayerMprisControl.h"
-#include "player/playlist/PlaylistModel.h"
 #include "tests/support/TestFiles.h"
 
 #include <QSignalSpy>
@@ -49,21 +43,12 @@ private:
     Journal& m_journal;
 };
 
-struct Player {
-    Journal journal;
-    FakeSettingsStore settings{journal};
-    FakeMediaPlayer media{journal};
-    ManualClock clock;
-    ManualWaiter waiter{clock};
-    PlaylistModel playlist;
-    Main_Module module{media, playlist, settings, waiter};
+struct Controlled : Player {
     ScriptedWindow window{journal};
     PlayerMprisControl control{module, window};
 
-    Player() {
-        playlist.AppendAll({u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/c.wav"_s});
-        media.finishLoadsBy = MediaPlayer::Running;
-    }
+    Controlled()
+        : Player({u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/c.wav"_s}) {}
     [[nodiscard]] QString Status() const {
         const MprisControl::State s = control.CurrentState();
         return MprisValues::PlaybackStatus(s.playState, s.position, s.track.length);
@@ -89,7 +74,7 @@ private Q_SLOTS:
 };
 
 void tst_PlayerMprisControl::nextAndPreviousAreTheTrackButtons() {
-    Player p;
+    Controlled p;
     p.control.Next();
     QCOMPARE(p.module.CurrentTrack(), 1);
     QCOMPARE(p.media.MediaPath(), u"/m/b.mp3"_s);
@@ -103,7 +88,7 @@ void tst_PlayerMprisControl::nextAndPreviousAreTheTrackButtons() {
 }
 
 void tst_PlayerMprisControl::playPauseAndStop() {
-    Player p;
+    Controlled p;
     QCOMPARE(p.Status(), u"Stopped"_s);
     // Nothing loaded: Play loads the current track, which starts by itself.
     p.control.Play();
@@ -135,13 +120,13 @@ void tst_PlayerMprisControl::playPauseAndStop() {
 }
 
 void tst_PlayerMprisControl::playAfterRemovalsStartsWithTheFirst() {
-    Player p;
+    Controlled p;
     p.module.SetCurrentTrack(2);
     p.playlist.DeleteAt(2);
     p.control.Play();
     QCOMPARE(p.media.MediaPath(), u"/m/a.mp3"_s);
 
-    Player empty;
+    Controlled empty;
     empty.playlist.DeleteAll();
     QVERIFY(!empty.control.CurrentState().canPlay);
     empty.control.Play();
@@ -156,7 +141,7 @@ void tst_PlayerMprisControl::stateNamesTheLoadedTrack() {
     const std::string tag = common::BuildTagBlock(record);
     const QString tagged = testfiles::Write(
         dir.filePath(u"joga.mp3"_s), testfiles::AudioBytes(300) + QByteArray::fromStdString(tag));
-    Player p;
+    Controlled p;
     p.playlist.SetTexts({tagged, dir.filePath(u"Untagged Song.MP3"_s)});
     p.media.lengthOnLoad = 200;
     QCOMPARE(p.control.CurrentState().track.index, -1);
@@ -178,7 +163,7 @@ void tst_PlayerMprisControl::stateNamesTheLoadedTrack() {
 }
 
 void tst_PlayerMprisControl::barsAndWindowGoThroughTheWindow() {
-    Player p;
+    Controlled p;
     p.control.SetVolumeBar(-2000);
     p.control.SetRate(1.234);
     p.control.SetRate(9);
@@ -196,7 +181,7 @@ void tst_PlayerMprisControl::barsAndWindowGoThroughTheWindow() {
 }
 
 void tst_PlayerMprisControl::changesAreAnnounced() {
-    Player p;
+    Controlled p;
     QSignalSpy changed(&p.control, &PlayerMprisControl::Changed);
     p.control.Play();
     QVERIFY(changed.count() >= 2); // the load's state changes and the new current track

@@ -230,11 +230,13 @@ void tst_PlaylistWindow::keysOfTheList() {
     w.list->setFocus();
     QTest::keyClick(w.list, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(w.f.journal.entries.isEmpty());
+    // One press, one dialog: the hidden menus' shortcuts act only while those menus are open.
     QTest::keyClick(w.list, Qt::Key_F, Qt::ControlModifier);
-    QCOMPARE(w.f.journal.entries.size(), 1);
-    QVERIFY(w.f.journal.entries.first().contains(QStringLiteral("\"Add Files\"")));
+    QCOMPARE(w.f.journal.entries,
+             L({"dialog: open files \"Choose files to add to playlist (multiselect support):\""}));
     QTest::keyClick(w.list, Qt::Key_D, Qt::ControlModifier);
-    QVERIFY(w.f.journal.entries.last().contains(QStringLiteral("\"Add Directory\"")));
+    QCOMPARE(w.f.journal.entries.size(), 2);
+    QVERIFY(w.f.journal.entries.last().startsWith(QStringLiteral("dialog: folder")));
     QTest::keyClick(w.list, Qt::Key_Escape);
     QVERIFY(!w.playlist->isVisible());
 }

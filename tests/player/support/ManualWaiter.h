@@ -4,13 +4,14 @@
 #include "player/core/Waiter.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <functional>
 
-// Waits in no time: each pass lets the pending events run, then calls `onPass` (where a test
-// makes things happen); a timed wait that is still not done then moves the clock on by
-// `stepMs`, never past its due time. A wait that nothing can end fails the test instead of
-// hanging.
+// Waits in no time: each pass lets the pending events run (waiting at most 10 ms for one), then
+// calls `onPass` (where a test makes things happen); a timed wait that is still not done then moves
+// the clock on by `stepMs`, never past its due time. A wait that nothing can end fails the test
+// instead of hanging.
 class ManualWaiter final : public Waiter {
 public:
     explicit ManualWaiter(ManualClock& clock)
@@ -54,7 +55,11 @@ public:
 private:
     void Pass() {
         ++passes;
-        QCoreApplication::processEvents();
+        // Work on another thread reports back through an event: a pass waits a moment for one.
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.start(10);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (onPass) {
             onPass();
         }

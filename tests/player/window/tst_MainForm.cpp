@@ -289,8 +289,8 @@ void tst_MainForm::helpAndAboutMessages() {
 void tst_MainForm::laterEntriesSaySoInsteadOfStayingSilent() {
     MainFormFixture f;
     const MainMenu& m = f.form->Menu();
-    for (QAction* entry : {m.MP_OP, m.MP_SP, m.MP_SPA, m.MP_SD, m.MP_ETI, m.MP_SFIT, m.MP_SFOT,
-                           m.MP_SHT, m.MP_CAS, m.MP_CDS, m.MP_CWL, m.MP_SI, m.MP_AF, m.MP_AD}) {
+    for (QAction* entry : {m.MP_SD, m.MP_ETI, m.MP_SFIT, m.MP_SFOT, m.MP_SHT, m.MP_CAS, m.MP_CDS,
+                           m.MP_CWL, m.MP_SI}) {
         f.journal.entries.clear();
         entry->trigger();
         QCOMPARE(f.journal.entries.size(), 1);
