@@ -23,6 +23,7 @@
 #include "player/playlist/window/Playlist.h"
 #include "player/playlist/window/PlaylistView.h"
 #include "player/window/ButtonPictures.h"
+#include "player/window/MainFormCommands.h"
 #include "player/window/MediaDisplay.h"
 #include "player/window/QtColorDialog.h"
 #include "player/window/QtFileDialogs.h"
@@ -103,6 +104,11 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
                     .string())));
         m_services.about = m_ownAbout.get();
     }
+    m_commands = std::make_unique<MainFormCommands>(
+        MainFormCommands::Controls{this, m_player1, m_volumeH, m_playrateH, m_fadeIn, m_fadeOut,
+                                   m_playlist.get()},
+        m_menu, *m_module, m_services, [this] { ExplodeForm(*this, 25, 0, ExplodeFrameMs()); },
+        [this] { return m_closing; });
     ConnectMenu();
     ConnectPlaylist();
     ConnectPlayer();
@@ -111,6 +117,8 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
 }
 
 MainForm::~MainForm() {
+    // The commands work on the controls, the playlist, the controller and the component.
+    m_commands.reset();
     // The component may report a last state change while it goes; the window no longer cares.
     if (m_media) {
         m_media->disconnect(this);
@@ -213,22 +221,10 @@ void MainForm::BuildControls() {
         button->setFont(bold);
         button->setEnabled(false); // until the playlist has entries
     }
-    // Fades arrive with the volume handling; until then the buttons say so.
-    for (QPushButton* fade : {m_fadeIn, m_fadeOut}) {
-        connect(fade, &QPushButton::clicked, this,
-                [this, fade] { NotAvailableYet(fade->toolTip()); });
-    }
 }
 
 void MainForm::ConnectMenu() {
     const MainMenu& m = m_menu;
-    // Entries whose commands arrive with later parts of the player.
-    for (QAction* later : {m.MP_SD, m.MP_ETI, m.MP_SFIT, m.MP_SFOT, m.MP_SHT, m.MP_CAS, m.MP_CDS,
-                           m.MP_CWL, m.MP_SI}) {
-        connect(later, &QAction::triggered, this,
-                [this, later] { NotAvailableYet(later->text()); });
-    }
-
     connect(m.MP_NI, &QAction::triggered, this,
             [this] { StartSibling(QStringLiteral("velmora")); });
     connect(m.MP_EX, &QAction::triggered, this, &MainForm::close);
@@ -295,9 +291,6 @@ void MainForm::ConnectPlaylist() {
     connect(m.MP_DF, &QAction::triggered, module, &Main_Module::RemoveDeadFiles);
 
     connect(p.MP_NPL, &QAction::triggered, module, &Main_Module::NewPlaylist);
-    // The tag editor arrives with its own part; until then the entry says so.
-    connect(p.MP_EID3T, &QAction::triggered, this,
-            [this, p] { NotAvailableYet(p.MP_EID3T->text()); });
     connect(p.PL_RE, &QAction::triggered, model, &PlaylistModel::Reverse);
     connect(p.MP_SA, &QAction::triggered, model, &PlaylistModel::SelectAll);
     connect(p.PL_IS, &QAction::triggered, model, &PlaylistModel::InvertSelection);
@@ -434,17 +427,6 @@ void MainForm::closeEvent(QCloseEvent* event) {
 
 void MainForm::StartUp() {
     m_module->StartUp(*this);
-}
-
-void MainForm::NotAvailableYet(QString what) {
-    what.remove(QLatin1Char('&'));
-    if (what.endsWith(QStringLiteral("..."))) {
-        what.chop(3);
-    }
-    m_services.messages->Show(MessageBoxes::Icon::Information, kProgramTitle,
-                              QStringLiteral("\"%1\" is not available yet in this version of "
-                                             "Velmora.")
-                                  .arg(what));
 }
 
 void MainForm::StartSibling(const QString& name) {

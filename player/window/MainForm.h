@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class MainFormCommands;
 class Main_Module;
 class O_S_File;
 class SearchDIR;
@@ -35,6 +36,7 @@ public:
     [[nodiscard]] const MainMenu& Menu() const { return m_menu; }
     [[nodiscard]] Playlist* PlaylistWindow() const { return m_playlist.get(); }
     [[nodiscard]] MediaPlayer* Media() const { return m_media.get(); }
+    [[nodiscard]] MainFormCommands& Commands() const { return *m_commands; }
     [[nodiscard]] PlaylistModel& Entries() const { return *m_playlistModel; }
 
     // Puts every control back where the layout wants it.
@@ -52,7 +54,6 @@ private:
     void ConnectPlaylistFile();
     void SetSearching(bool searching);
     void ApplyWindowSize();
-    void NotAvailableYet(QString what);
     void StartSibling(const QString& name);
     void ChooseDisplayColor(bool foreground);
     void TogglePlaylistVisible(bool fromPlaylist);
@@ -104,5 +105,6 @@ private:
     std::unique_ptr<WaitCursor> m_busyCursor;
     MediaDisplay* m_display = nullptr;
     std::unique_ptr<Playlist> m_playlist;
+    std::unique_ptr<MainFormCommands> m_commands;
     bool m_closing = false;
 };

@@ -1,10 +1,12 @@
 #include "MainFormFixture.h"
 #include "player/core/Main_Module.h"
 #include "player/extras/ExplodeFrames.h"
+#include "player/playlist/PlaylistModel.h"
 #include "player/playlist/window/Playlist.h"
 #include "player/playlist/window/PlaylistView.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -25,7 +27,7 @@ private Q_SLOTS:
     void startsTheSiblingPrograms_data();
     void startsTheSiblingPrograms();
     void helpAndAboutMessages();
-    void laterEntriesSaySoInsteadOfStayingSilent();
+    void ctrlTReachesTheTagEditorOncePerKeyPress();
     void playlistToggleFollowsTheCaption();
     void closingAnimatesThenQuits();
 };
@@ -286,30 +288,25 @@ void tst_MainForm::helpAndAboutMessages() {
              (QStringList{QStringLiteral("about: oval"), QStringLiteral("about: scalloped")}));
 }
 
-void tst_MainForm::laterEntriesSaySoInsteadOfStayingSilent() {
+void tst_MainForm::ctrlTReachesTheTagEditorOncePerKeyPress() {
     MainFormFixture f;
-    const MainMenu& m = f.form->Menu();
-    for (QAction* entry : {m.MP_SD, m.MP_ETI, m.MP_SFIT, m.MP_SFOT, m.MP_SHT, m.MP_CAS, m.MP_CDS,
-                           m.MP_CWL, m.MP_SI}) {
-        f.journal.entries.clear();
-        entry->trigger();
-        QCOMPARE(f.journal.entries.size(), 1);
-        QVERIFY2(f.journal.entries.first().startsWith(QStringLiteral("message: information ")) &&
-                     f.journal.entries.first().contains(QStringLiteral("not available yet")),
-                 qPrintable(f.journal.entries.first()));
-    }
     // Ctrl+T reaches the tag editor once per key press, even with the list's key release.
     Playlist* playlist = f.form->PlaylistWindow();
     f.form->StartUp();
     playlist->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(playlist));
     playlist->List1()->setFocus();
+    f.form->Entries().Append(QStringLiteral("/nowhere/missing.mp3"));
+    f.form->Entries().SetSelected(0, true);
+    f.waiter.onPass = [&f] {
+        if (auto* editor = f.form->findChild<QDialog*>(QStringLiteral("ID_Form"))) {
+            editor->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        }
+    };
     f.journal.entries.clear();
     QTest::keyClick(playlist->List1(), Qt::Key_T, Qt::ControlModifier);
     QCOMPARE(f.journal.entries,
-             QStringList{QStringLiteral(
-                 "message: information Velmora98: \"Edit ID3 Tag\" is not available yet in "
-                 "this version of Velmora.")});
+             QStringList{QStringLiteral("message: critical Velmora98: Error opening file")});
 }
 
 void tst_MainForm::playlistToggleFollowsTheCaption() {
