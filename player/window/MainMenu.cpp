@@ -1,5 +1,7 @@
 #include "player/window/MainMenu.h"
 
+#include "common/desktop/MenuEntry.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,10 +16,7 @@ QMenu* Menu(QWidget& parent, const char* name, const QString& caption) {
 
 QAction* Entry(QMenu* menu, const char* name, const QString& caption,
                const QKeySequence& shortcut = {}) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QLatin1StringView(name));
-    action->setShortcut(shortcut);
-    return action;
+    return AddMenuEntry(*menu, name, caption, shortcut);
 }
 
 QAction* Check(QMenu* menu, const char* name, const QString& caption,

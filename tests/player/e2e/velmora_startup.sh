@@ -151,11 +151,13 @@ xprop -id "$playlist" _NET_WM_STATE _NET_WM_WINDOW_TYPE | grep -Eq "SKIP_TASKBAR
 
 # Its menu bar opens from the keyboard: Alt+E pops up "&Edit".
 shown() { xdotool search --onlyvisible --class velmora 2>/dev/null | wc -l; }
+more_shown() { (($(shown) > before)); }
+as_many_shown() { (($(shown) == before)); }
 before=$(shown)
 xdotool windowactivate --sync "$playlist" key --clearmodifiers alt+e
-eventually test "$(shown)" -gt "$before" || fail "Alt+E opened no menu in the playlist window"
+eventually more_shown || fail "Alt+E opened no menu in the playlist window"
 xdotool key Escape
-eventually test "$(shown)" -eq "$before" || fail "the Edit menu did not close on Esc"
+eventually as_many_shown || fail "the Edit menu did not close on Esc"
 
 # Dragged down to 200 x 50 it keeps at least 352 x 79 pixels, frame included.
 xdotool windowsize --sync "$playlist" 200 50 2>/dev/null || xdotool windowsize "$playlist" 200 50
@@ -181,16 +183,16 @@ length=$((${#work} + 16)) # "/music/three.wav" is the longest entry
   for name in one two three; do printf "%-${length}s" "$work/music/$name.wav"; done
 } >"$work/list.pl3"
 
-dialog_open() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+dialog_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 choose_file() { # $1 the dialog's title, $2 the path to type
   local id
-  eventually test -n "$(dialog_open "$1")" || fail "the dialog \"$1\" did not open"
-  id=$(dialog_open "$1")
+  # The first file dialog of a run is slow to build under the sanitizers.
+  id=$(window "$1") || fail "the dialog \"$1\" did not open: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
   xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
   sleep 0.3
   xdotool type --delay 5 "$2"
   xdotool key Return
-  eventually test -z "$(dialog_open "$1")" || fail "the dialog \"$1\" did not close"
+  eventually not dialog_shown "$1" || fail "the dialog \"$1\" did not close"
 }
 playing() { ls -l "/proc/$velmora/fd" 2>/dev/null | grep -q "$1"; }
 
@@ -204,7 +206,8 @@ xdotool windowactivate --sync "$main" key --clearmodifiers alt+f
 sleep 0.3
 xdotool key a
 choose_file "Tarvish 98 - Choose playlist name to save:" "$work/again.pl3"
-eventually test -s "$work/again.pl3" || fail "Save Playlist As wrote nothing"
+saved() { test -s "$work/again.pl3"; }
+eventually saved || fail "Save Playlist As wrote nothing"
 cmp "$work/list.pl3" "$work/again.pl3" || fail "the saved playlist differs from the one opened"
 
 # Exit: the closing animation, then the program ends.

@@ -1,3 +1,4 @@
+#include "../support/Texts.h"
 #include "player/playlist/PathBytes.h"
 #include "player/playlist/PlaylistFile.h"
 
@@ -21,14 +22,6 @@ private Q_SLOTS:
 
 namespace {
 
-QStringList L(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* t : texts) {
-        list << QString::fromUtf8(t);
-    }
-    return list;
-}
-
 const QByteArray kExample = QByteArray::fromHex("2031342020433a5c412e4d5033202020"
                                                 "202020433a5c4d555349435c422e4d50"
                                                 "33");
@@ -38,12 +31,12 @@ const QByteArray kExample = QByteArray::fromHex("2031342020433a5c412e4d503320202
 void tst_PlaylistFile::writes_data() {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("the 33-byte example") << L({"C:\\A.MP3", "C:\\MUSIC\\B.MP3"}) << kExample;
+    QTest::newRow("the 33-byte example") << Texts({"C:\\A.MP3", "C:\\MUSIC\\B.MP3"}) << kExample;
     QTest::newRow("empty playlist") << QStringList() << QByteArray(" 12  ");
-    QTest::newRow("at least 12") << L({"/a/b/cd.mp3x", "/a.mp"})
+    QTest::newRow("at least 12") << Texts({"/a/b/cd.mp3x", "/a.mp"})
                                  << QByteArray(" 12  /a/b/cd.mp3x/a.mp       ");
     // L counts the bytes of the UTF-8 name, not its characters.
-    QTest::newRow("utf-8") << L({"/M\xC3\xBCsik/\xC3\xA9t\xC3\xA9.mp3"})
+    QTest::newRow("utf-8") << Texts({"/M\xC3\xBCsik/\xC3\xA9t\xC3\xA9.mp3"})
                            << QByteArray(" 17  /M\xC3\xBCsik/\xC3\xA9t\xC3\xA9.mp3");
     QTest::newRow("a thousand") << QStringList{QString(1000, QLatin1Char('x'))}
                                 << QByteArray(" 1000") + QByteArray(1000, 'x');
@@ -61,19 +54,20 @@ void tst_PlaylistFile::reads_data() {
     QTest::addColumn<QStringList>("entries");
     const QByteArray records("C:\\A.MP3      C:\\MUSIC\\B.MP3");
     QTest::newRow("header blank first")
-        << QByteArray(" 14  ") + records << L({"C:\\A.MP3", "C:\\MUSIC\\B.MP3"});
+        << QByteArray(" 14  ") + records << Texts({"C:\\A.MP3", "C:\\MUSIC\\B.MP3"});
     QTest::newRow("two blanks first")
-        << QByteArray("  14 ") + records << L({"C:\\A.MP3", "C:\\MUSIC\\B.MP3"});
+        << QByteArray("  14 ") + records << Texts({"C:\\A.MP3", "C:\\MUSIC\\B.MP3"});
     QTest::newRow("digits first") << QByteArray("14   ") + records
-                                  << L({"C:\\A.MP3", "C:\\MUSIC\\B.MP3"});
-    QTest::newRow("trailing blanks go") << QByteArray(" 14  /a.mp3 ends   ") << L({"/a.mp3 ends"});
+                                  << Texts({"C:\\A.MP3", "C:\\MUSIC\\B.MP3"});
+    QTest::newRow("trailing blanks go")
+        << QByteArray(" 14  /a.mp3 ends   ") << Texts({"/a.mp3 ends"});
     QTest::newRow("a record of NUL is skipped")
         << QByteArray(" 12  /a.mp3      ") + QByteArray(12, '\0') + QByteArray("/b.mp3      ")
-        << L({"/a.mp3", "/b.mp3"});
+        << Texts({"/a.mp3", "/b.mp3"});
     QTest::newRow("blanks only give an empty entry")
         << QByteArray(" 12  ") + QByteArray(12, ' ') << QStringList{QString()};
     QTest::newRow("partial last record")
-        << QByteArray(" 12  /a.mp3      /b.m") << L({"/a.mp3", "/b.m"});
+        << QByteArray(" 12  /a.mp3      /b.m") << Texts({"/a.mp3", "/b.m"});
     QTest::newRow("header alone") << QByteArray(" 12  ") << QStringList();
     QTest::newRow("short header") << QByteArray(" 12") << QStringList();
 }
