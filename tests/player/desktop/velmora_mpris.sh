@@ -6,23 +6,15 @@
 set -euo pipefail
 
 bin=${SUITE_BIN_DIR:?SUITE_BIN_DIR must name the directory of the programs}
-for tool in Xvfb openbox xdotool xwininfo dbus-daemon gdbus; do
+for tool in Xvfb openbox xdotool xprop dbus-daemon gdbus; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed (packages xvfb, openbox, xdotool, x11-utils, dbus, libglib2.0-bin)"
     exit 77
   fi
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../support/x11-session.sh"
+# Failures show the end of the players' logs.
 fail() {
   echo "FAIL: $*" >&2
   for log in "$work"/velmora*.log; do
@@ -30,39 +22,15 @@ fail() {
   done
   exit 1
 }
-# Waits up to fifteen seconds until "$@" succeeds.
-eventually() {
-  for _ in $(seq 300); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
-not() { ! "$@"; }
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-eventually test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-
-# Never the user's own settings, home or session bus.
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+start_x_session
 export VELMORA_NULL_OUTPUT=1
-unset QT_QPA_PLATFORM
+# Never the user's own session bus.
 dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
   3>"$work/bus-address" 4>"$work/bus-pid"
 pids+=("$(cat "$work/bus-pid")")
 export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address")
 echo "private session bus: $DBUS_SESSION_BUS_ADDRESS"
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-eventually bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window' ||
-  fail "openbox did not start"
-sleep 0.5
 
 # Thirty seconds of 16-bit mono silence at 8 kHz: long enough never to end during the test.
 wav() {
