@@ -5,12 +5,12 @@ set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VENDOR Tarvish)
 set(CPACK_PACKAGE_CONTACT "Tarvish <tarvish@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "MP3 player, renamer and scanner")
+# The summary above is the first line of the package's description; CPack indents the rest.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "MP3 player, renamer and scanner
- Velmora plays MP3, WAV, MIDI, MOD, AVI and MPEG files from a playlist, with
- fades, speed control and an ID3v1 tag editor. Quillet renames MP3 files after
- their tags from a template; Dorvane writes a text catalogue of the MP3 files
- of a folder tree.")
+    "Velmora plays MP3, WAV, MIDI, MOD, AVI and MPEG files from a playlist, with
+fades, speed control and an ID3v1 tag editor. Quillet renames MP3 files after
+their tags from a template; Dorvane writes a text catalogue of the MP3 files
+of a folder tree.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

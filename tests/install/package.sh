@@ -27,7 +27,8 @@ deb="$work/out/velmora_${version}_amd64.deb"
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' | sort >"$work/files"
 echo "== files of $(basename "$deb")"
 cat "$work/files"
-for path in /usr/bin/velmora /usr/bin/quillet /usr/bin/dorvane /usr/bin/dorvane-window \
+for path in /usr/bin/velmora /usr/bin/quillet /usr/bin/quillet-window /usr/bin/dorvane \
+  /usr/bin/dorvane-window \
   /usr/share/velmora/Data.dat /usr/share/velmora/readme.txt \
   /usr/share/applications/velmora.desktop /usr/share/applications/quillet.desktop \
   /usr/share/applications/dorvane.desktop \
