@@ -6,6 +6,7 @@
 #include "player/playlist/window/PlaylistView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void editCommands();
     void keysOfTheList();
     void deadFilesAndTheButtons();
+    void searchingATreeDisablesThePlaylistCommands();
 };
 
 namespace {
@@ -261,6 +263,33 @@ void tst_PlaylistWindow::deadFilesAndTheButtons() {
     w.f.form->Menu().MP_ABS->trigger();
     QCOMPARE(w.f.journal.entries.last(),
              QStringLiteral("message: none Velmora98: No items in the playlist !!"));
+}
+
+void tst_PlaylistWindow::searchingATreeDisablesThePlaylistCommands() {
+    QTemporaryDir tree;
+    QFile song(tree.filePath(QStringLiteral("a.mp3")));
+    QVERIFY(song.open(QIODevice::WriteOnly));
+    song.close();
+    Window w;
+    const MainMenu& m = w.f.form->Menu();
+    bool busyWhileSearching = false;
+    w.f.waiter.onPass = [&] {
+        busyWhileSearching = !w.playlist->isEnabled() && !m.MP_AD->isEnabled() &&
+                             !m.MP_OP->isEnabled() && !m.MP_DF->isEnabled() &&
+                             QApplication::overrideCursor() != nullptr;
+    };
+    w.f.folders.answers = {tree.path()};
+    w.playlist->List1()->setFocus();
+    m.MP_AD->trigger();
+    QVERIFY(busyWhileSearching);
+    QVERIFY(w.playlist->isEnabled());
+    QVERIFY(m.MP_AD->isEnabled() && m.MP_OP->isEnabled() && m.MP_DF->isEnabled());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(w.Model().Count(), 1);
+    QVERIFY(w.TrackButtons());
+    QCOMPARE(w.f.journal.entries.last(),
+             QStringLiteral("message: information Velmora98:  1 directories has(ve) been "
+                            "searched.\n\r 1 file(s) has(ve) been found."));
 }
 
 QTEST_MAIN(tst_PlaylistWindow)
