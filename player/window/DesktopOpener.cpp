@@ -8,29 +8,22 @@
 #include "player/window/DropTarget.h"
 #include "player/window/MainForm.h"
 
+#include <QAction>
+
 using namespace Qt::StringLiterals;
-
-namespace {
-
-void Open(Main_Module& module, MessageBoxes& messages, const QList<PlayerCommandLine::Item>& items,
-          int position) {
-    const MediaOpener::Result result =
-        MediaOpener::Expand(items, MediaOpener::WalkMp3Files, MediaOpener::ReadPlaylistFile);
-    // The rest opens first: the first track plays while the message waits for its answer.
-    module.AddEntries(result.entries, position);
-    if (!result.message.isEmpty()) {
-        messages.Show(MessageBoxes::Icon::Exclamation, u"Velmora98"_s, result.message);
-    }
-}
-
-} // namespace
 
 DesktopOpener::DesktopOpener(Main_Module& module, MessageBoxes& messages, QObject* parent)
     : QObject(parent)
     , m_module(module)
     , m_messages(messages) {}
 
-void DesktopOpener::AcceptDrops(MainForm& window) {
+void DesktopOpener::ConnectTo(MainForm& window) {
+    m_adding = window.Menu().MP_AF;
+    connect(m_adding, &QAction::enabledChanged, this, [this](bool enabled) {
+        if (enabled) {
+            OpenWaiting();
+        }
+    });
     const auto atEnd = [this](const QList<QUrl>& urls, int) { OpenUrls(urls, -1); };
     connect(DropTarget::OnWindow(window), &DropTarget::Dropped, this, atEnd);
     if (Playlist* playlist = window.PlaylistWindow()) {
@@ -41,9 +34,31 @@ void DesktopOpener::AcceptDrops(MainForm& window) {
 }
 
 void DesktopOpener::OpenArguments(const QStringList& arguments, const QString& workingDirectory) {
-    Open(m_module, m_messages, PlayerCommandLine::ClassifyAll(arguments, workingDirectory), -1);
+    Open(PlayerCommandLine::ClassifyAll(arguments, workingDirectory), -1);
 }
 
 void DesktopOpener::OpenUrls(const QList<QUrl>& urls, int position) {
-    Open(m_module, m_messages, MediaOpener::ClassifyUrls(urls), position);
+    Open(MediaOpener::ClassifyUrls(urls), position);
+}
+
+void DesktopOpener::Open(const QList<PlayerCommandLine::Item>& items, int position) {
+    if (m_adding && !m_adding->isEnabled()) {
+        m_waiting.push_back({items, position});
+        return;
+    }
+    const MediaOpener::Result result =
+        MediaOpener::Expand(items, MediaOpener::WalkMp3Files, MediaOpener::ReadPlaylistFile);
+    // The rest opens first: the first track plays while the message waits for its answer.
+    m_module.AddEntries(result.entries, position);
+    if (!result.message.isEmpty()) {
+        m_messages.Show(MessageBoxes::Icon::Exclamation, u"Velmora98"_s, result.message);
+    }
+}
+
+void DesktopOpener::OpenWaiting() {
+    // Each may run nested waits (a load, a message), inside which more can arrive.
+    while (!m_waiting.isEmpty() && (!m_adding || m_adding->isEnabled())) {
+        const auto [items, position] = m_waiting.takeFirst();
+        Open(items, position);
+    }
 }

@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
         window.StartUp();
         // Once the splash is gone: what the command line names, drops, and the media keys and
         // desktop controls when there is a session bus.
-        opener.AcceptDrops(window);
+        opener.ConnectTo(window);
         opener.OpenArguments(parsed.arguments, QDir::currentPath());
         (void)mediaControls.Register(QDBusConnection::sessionBus(),
                                      QCoreApplication::applicationPid());

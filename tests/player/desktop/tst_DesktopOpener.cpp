@@ -7,6 +7,7 @@
 #include "player/window/DesktopOpener.h"
 #include "tests/support/TestFiles.h"
 
+#include <QAction>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void dropOnTheMainWindowFillsThePlaylist();
     void dropOnTheListGoesInWhereItFell();
     void commandLineReportsWhatIsMissingOnce();
+    void whatComesDuringATreeSearchWaitsForIt();
 };
 
 void tst_DesktopOpener::dropOnTheMainWindowFillsThePlaylist() {
@@ -44,7 +46,7 @@ void tst_DesktopOpener::dropOnTheMainWindowFillsThePlaylist() {
     MainFormFixture f;
     f.media->finishLoadsBy = MediaPlayer::Running;
     DesktopOpener opener(f.form->Module(), f.messages);
-    opener.AcceptDrops(*f.form);
+    opener.ConnectTo(*f.form);
 
     Drop(*f.form, QPoint(10, 10),
          {QUrl::fromLocalFile(single), QUrl::fromLocalFile(dir.filePath(u"tree"_s)),
@@ -66,7 +68,7 @@ void tst_DesktopOpener::dropOnTheListGoesInWhereItFell() {
     f.media->finishLoadsBy = MediaPlayer::Running;
     f.form->Entries().AppendAll({u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/c.mp3"_s});
     DesktopOpener opener(f.form->Module(), f.messages);
-    opener.AcceptDrops(*f.form);
+    opener.ConnectTo(*f.form);
     PlaylistView& list = *f.form->PlaylistWindow()->List1();
     f.form->PlaylistWindow()->resize(352, 300);
     f.form->PlaylistWindow()->show();
@@ -97,6 +99,28 @@ void tst_DesktopOpener::commandLineReportsWhatIsMissingOnce() {
     QCOMPARE(messages[0],
              u"message: exclamation Velmora98: These files or folders do not exist:\n"_s +
                  dir.filePath(u"gone.mp3"_s) + u'\n' + dir.filePath(u"also-gone"_s));
+}
+
+void tst_DesktopOpener::whatComesDuringATreeSearchWaitsForIt() {
+    QTemporaryDir dir;
+    const QString song = testfiles::Write(dir.filePath(u"song.mp3"_s), "audio");
+    MainFormFixture f;
+    f.media->finishLoadsBy = MediaPlayer::Running;
+    DesktopOpener opener(f.form->Module(), f.messages);
+    opener.ConnectTo(*f.form);
+    // The window turns its adding commands off while a tree is searched.
+    QAction* addFiles = f.form->Menu().MP_AF;
+    addFiles->setEnabled(false);
+    Drop(*f.form, QPoint(10, 10), {QUrl::fromLocalFile(song)});
+    opener.OpenUrls({QUrl::fromLocalFile(dir.filePath(u"gone.mp3"_s))}, -1);
+    QTest::qWait(10);
+    QCOMPARE(f.form->Entries().Count(), 0);
+    QVERIFY(f.journal.starting(u"message:"_s).isEmpty());
+
+    addFiles->setEnabled(true);
+    QCOMPARE(f.form->Entries().Texts(), QStringList{song});
+    QCOMPARE(f.media->MediaPath(), song);
+    QCOMPARE(f.journal.starting(u"message:"_s).size(), 1);
 }
 
 QTEST_MAIN(tst_DesktopOpener)
