@@ -60,7 +60,7 @@ start_player() { # log name, then arguments
 }
 click_splash() {
   local id
-  id=$(eventually xdotool search --onlyvisible --name "^About Velmora'98\$" | head -n1) ||
+  id=$(eventually xdotool search --onlyvisible --name "^About Velmora'98\$" 2>/dev/null | head -n1) ||
     fail "no splash"
   # The splash closes under the click; xdotool may still ask after it.
   xdotool mousemove --sync --window "$id" 100 100 click 1 2>/dev/null
