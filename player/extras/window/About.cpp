@@ -3,6 +3,7 @@
 #include "common/desktop/TopMost.h"
 #include "player/extras/AboutShapes.h"
 #include "player/extras/AboutTexts.h"
+#include "player/extras/window/StillLabel.h"
 
 #include <QEventLoop>
 #include <QLabel>
@@ -33,8 +34,8 @@ About::About(QList<QPointer<QWidget>> windows, QPointer<QWidget> mainWindow, QSt
     , m_windows(std::move(windows))
     , m_mainWindow(std::move(mainWindow))
     , m_picturePath(std::move(picturePath))
-    , m_label1(new QLabel(this))
-    , m_prog(new QLabel(this)) {
+    , m_label1(new StillLabel(this))
+    , m_prog(new StillLabel(this)) {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About Velmora'98"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -135,19 +136,24 @@ void About::Tick() {
 }
 
 void About::paintEvent(QPaintEvent* event) {
+    // Only the slivers that a step changed are drawn, one piece of the picture each: a whole
+    // window's drawing clipped to them would cost as much as the picture, fifty times a second.
     QPainter painter(this);
-    painter.setClipRegion(event->region());
-    painter.fillRect(rect(), Qt::black);
-    if (!m_picture.isNull()) {
-        painter.drawPixmap(rect(), m_picture);
-    }
-    // Inverting twice restores a pixel, so where the bands cross they cancel out.
-    painter.setCompositionMode(QPainter::CompositionMode_Difference);
-    for (const auto& c : m_frame.columns) {
-        painter.fillRect(QRect(c.begin, 0, c.end - c.begin, height()), Qt::white);
-    }
-    for (const auto& r : m_frame.rows) {
-        painter.fillRect(QRect(0, r.begin, width(), r.end - r.begin), Qt::white);
+    for (const QRect& dirty : event->region()) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (m_picture.isNull()) {
+            painter.fillRect(dirty, Qt::black);
+        } else {
+            painter.drawPixmap(dirty, m_picture, dirty);
+        }
+        // Inverting twice restores a pixel, so where the bands cross they cancel out.
+        painter.setCompositionMode(QPainter::CompositionMode_Difference);
+        for (const auto& c : m_frame.columns) {
+            painter.fillRect(dirty & QRect(c.begin, 0, c.end - c.begin, height()), Qt::white);
+        }
+        for (const auto& r : m_frame.rows) {
+            painter.fillRect(dirty & QRect(0, r.begin, width(), r.end - r.begin), Qt::white);
+        }
     }
 }
 
