@@ -8,7 +8,11 @@
 
 #include <memory>
 
+class MainFormCommands;
 class Main_Module;
+class O_S_File;
+class SearchDIR;
+class WaitCursor;
 class MediaDisplay;
 class Playlist;
 class PlaylistModel;
@@ -32,6 +36,7 @@ public:
     [[nodiscard]] const MainMenu& Menu() const { return m_menu; }
     [[nodiscard]] Playlist* PlaylistWindow() const { return m_playlist.get(); }
     [[nodiscard]] MediaPlayer* Media() const { return m_media.get(); }
+    [[nodiscard]] MainFormCommands& Commands() const { return *m_commands; }
     [[nodiscard]] PlaylistModel& Entries() const { return *m_playlistModel; }
 
     // Puts every control back where the layout wants it.
@@ -46,8 +51,9 @@ private:
     void ConnectMenu();
     void ConnectPlaylist();
     void ConnectPlayer();
+    void ConnectPlaylistFile();
+    void SetSearching(bool searching);
     void ApplyWindowSize();
-    void NotAvailableYet(QString what);
     void StartSibling(const QString& name);
     void ChooseDisplayColor(bool foreground);
     void TogglePlaylistVisible(bool fromPlaylist);
@@ -94,7 +100,11 @@ private:
     std::unique_ptr<MediaPlayer> m_media;
     std::unique_ptr<PlaylistModel> m_playlistModel;
     std::unique_ptr<Main_Module> m_module;
+    std::unique_ptr<SearchDIR> m_search;
+    std::unique_ptr<O_S_File> m_playlistFile;
+    std::unique_ptr<WaitCursor> m_busyCursor;
     MediaDisplay* m_display = nullptr;
     std::unique_ptr<Playlist> m_playlist;
+    std::unique_ptr<MainFormCommands> m_commands;
     bool m_closing = false;
 };

@@ -1,10 +1,13 @@
+#include "../support/Texts.h"
 #include "MainFormFixture.h"
 #include "player/core/Main_Module.h"
 #include "player/extras/ExplodeFrames.h"
+#include "player/playlist/PlaylistModel.h"
 #include "player/playlist/window/Playlist.h"
 #include "player/playlist/window/PlaylistView.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -25,7 +28,7 @@ private Q_SLOTS:
     void startsTheSiblingPrograms_data();
     void startsTheSiblingPrograms();
     void helpAndAboutMessages();
-    void laterEntriesSaySoInsteadOfStayingSilent();
+    void ctrlTReachesTheTagEditorOncePerKeyPress();
     void playlistToggleFollowsTheCaption();
     void closingAnimatesThenQuits();
 };
@@ -49,50 +52,44 @@ QStringList Entries(const QMenu* menu) {
     return entries;
 }
 
-QStringList S(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* t : texts) {
-        list << QString::fromUtf8(t);
-    }
-    return list;
-}
-
 } // namespace
 
 void tst_MainForm::menus_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("menu bar") << QString()
-                              << S({"&File", "&Playlist", "&Settings", "&MP3 Toolz", "&Help"});
+                              << Texts({"&File", "&Playlist", "&Settings", "&MP3 Toolz", "&Help"});
     QTest::newRow("File") << QStringLiteral("MP_FILE")
-                          << S({"&New Instance|Ctrl+N|", "-", "&Open Playlist...|Ctrl+O|",
-                                "&Save Playlist...|Ctrl+S|", "Save Playlist &As...||", "-",
-                                "&Fast Shut Down|F12|", "&Exit|Ctrl+E|"});
+                          << Texts({"&New Instance|Ctrl+N|", "-", "&Open Playlist...|Ctrl+O|",
+                                    "&Save Playlist...|Ctrl+S|", "Save Playlist &As...||", "-",
+                                    "&Fast Shut Down|F12|", "&Exit|Ctrl+E|"});
     QTest::newRow("Playlist") << QStringLiteral("MP_PLA")
-                              << S({"Hide &Playlist|Ctrl+H|", "-",
-                                    "Edit &Tag Informations...|Ctrl+T|"});
+                              << Texts({"Hide &Playlist|Ctrl+H|", "-",
+                                        "Edit &Tag Informations...|Ctrl+T|"});
     QTest::newRow("Settings") << QStringLiteral("MP_SET")
-                              << S({"&AutoStart||on", "Change &Player Colors||",
-                                    "&Fade In/Out Options||", "-", "&Player TopMost|F2|on",
-                                    "Play&list TopMost|F3|on", "Hide &Taskbar||", "-",
-                                    "Change &Audio Settings...||", "Change &Display Settings...||",
-                                    "Change &Windows Logo||", "-", "System &Info...||"});
+                              << Texts({"&AutoStart||on", "Change &Player Colors||",
+                                        "&Fade In/Out Options||", "-", "&Player TopMost|F2|on",
+                                        "Play&list TopMost|F3|on", "Hide &Taskbar||", "-",
+                                        "Change &Audio Settings...||",
+                                        "Change &Display Settings...||", "Change &Windows Logo||",
+                                        "-", "System &Info...||"});
     QTest::newRow("colours") << QStringLiteral("MP_CPC")
-                             << S({"&Forecolor...||", "&Backcolor...||"});
+                             << Texts({"&Forecolor...||", "&Backcolor...||"});
     QTest::newRow("fades") << QStringLiteral("MP_FIO")
-                           << S({"Select Fade &In Time...||", "Select Fade &Out Time...||",
-                                 "&Play Next Track When Fade Out||off"});
+                           << Texts({"Select Fade &In Time...||", "Select Fade &Out Time...||",
+                                     "&Play Next Track When Fade Out||off"});
     QTest::newRow("MP3 Toolz") << QStringLiteral("MP_TOOLZ")
-                               << S({"&Quillet...||", "&Dorvane...||"});
+                               << Texts({"&Quillet...||", "&Dorvane...||"});
     QTest::newRow("Help") << QStringLiteral("MP_HELP")
-                          << S({"&Help|F1|", "Contact &Tarvish...||", "-", "&About Velmora'98...||",
-                                "&About Velmora'98 (Win98 version)...||", "About &Quillet'98...||",
-                                "About &Dorvane'98...||"});
+                          << Texts({"&Help|F1|", "Contact &Tarvish...||", "-",
+                                    "&About Velmora'98...||",
+                                    "&About Velmora'98 (Win98 version)...||",
+                                    "About &Quillet'98...||", "About &Dorvane'98...||"});
     QTest::newRow("hidden add") << QStringLiteral("MP_ADD")
-                                << S({"&Add Files...|Ctrl+F|", "&Add Directory...|Ctrl+D|"});
+                                << Texts({"&Add Files...|Ctrl+F|", "&Add Directory...|Ctrl+D|"});
     QTest::newRow("hidden remove")
         << QStringLiteral("MP_REMOVE")
-        << S({"&All||", "All &But Selected||", "&Selected|Del|", "-", "&Dead Files||"});
+        << Texts({"&All||", "All &But Selected||", "&Selected|Del|", "-", "&Dead Files||"});
 }
 
 void tst_MainForm::menus() {
@@ -274,7 +271,11 @@ void tst_MainForm::helpAndAboutMessages() {
     QVERIFY(f.journal.entries.last().startsWith(
         QStringLiteral("message: information About Quillet: Quillet v2.0 - Win32 API Edition\n\n"
                        "This tool will rename")));
+    // The sentences wrap as whole paragraphs, never at the end of a fixed line.
+    QVERIFY(f.journal.entries.last().endsWith(
+        QStringLiteral("in the selected directory using the ID3 Tags (if present).")));
     m.MP_SC->trigger();
+    QCOMPARE(f.journal.entries.last().count(QLatin1Char('\n')), 2);
     QVERIFY(f.journal.entries.last().startsWith(
         QStringLiteral("message: information About Dorvane98: Dorvane v2.0")));
     m.MP_CT->trigger();
@@ -286,30 +287,25 @@ void tst_MainForm::helpAndAboutMessages() {
              (QStringList{QStringLiteral("about: oval"), QStringLiteral("about: scalloped")}));
 }
 
-void tst_MainForm::laterEntriesSaySoInsteadOfStayingSilent() {
+void tst_MainForm::ctrlTReachesTheTagEditorOncePerKeyPress() {
     MainFormFixture f;
-    const MainMenu& m = f.form->Menu();
-    for (QAction* entry : {m.MP_OP, m.MP_SP, m.MP_SPA, m.MP_SD, m.MP_ETI, m.MP_SFIT, m.MP_SFOT,
-                           m.MP_SHT, m.MP_CAS, m.MP_CDS, m.MP_CWL, m.MP_SI, m.MP_AF, m.MP_AD}) {
-        f.journal.entries.clear();
-        entry->trigger();
-        QCOMPARE(f.journal.entries.size(), 1);
-        QVERIFY2(f.journal.entries.first().startsWith(QStringLiteral("message: information ")) &&
-                     f.journal.entries.first().contains(QStringLiteral("not available yet")),
-                 qPrintable(f.journal.entries.first()));
-    }
     // Ctrl+T reaches the tag editor once per key press, even with the list's key release.
     Playlist* playlist = f.form->PlaylistWindow();
     f.form->StartUp();
     playlist->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(playlist));
     playlist->List1()->setFocus();
+    f.form->Entries().Append(QStringLiteral("/nowhere/missing.mp3"));
+    f.form->Entries().SetSelected(0, true);
+    f.waiter.onPass = [&f] {
+        if (auto* editor = f.form->findChild<QDialog*>(QStringLiteral("ID_Form"))) {
+            editor->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        }
+    };
     f.journal.entries.clear();
     QTest::keyClick(playlist->List1(), Qt::Key_T, Qt::ControlModifier);
     QCOMPARE(f.journal.entries,
-             QStringList{QStringLiteral(
-                 "message: information Velmora98: \"Edit ID3 Tag\" is not available yet in "
-                 "this version of Velmora.")});
+             QStringList{QStringLiteral("message: critical Velmora98: Error opening file")});
 }
 
 void tst_MainForm::playlistToggleFollowsTheCaption() {
