@@ -15,6 +15,12 @@ if(SUITE_SANITIZERS)
     target_link_options(suite_options INTERFACE ${_suite_san})
 endif()
 
+if(SUITE_THREAD_SANITIZER)
+    set(_suite_tsan -fsanitize=thread -fno-omit-frame-pointer)
+    target_compile_options(suite_options INTERFACE ${_suite_tsan})
+    target_link_options(suite_options INTERFACE ${_suite_tsan})
+endif()
+
 # A program of the suite: built into the shared bin directory and installed beside its siblings.
 function(suite_program target)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_BIN_DIR}")

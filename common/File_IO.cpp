@@ -1,5 +1,8 @@
 #include "common/File_IO.h"
 
+#include "common/FileDescriptor.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,33 +13,21 @@
 namespace common {
 namespace {
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd)
-        : m_fd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    [[nodiscard]] int get() const { return m_fd; }
-    [[nodiscard]] bool isOpen() const { return m_fd >= 0; }
+std::function<void(int, const char*)>& BeforeTailOpen() {
+    static std::function<void(int, const char*)> hook;
+    return hook;
+}
 
-private:
-    int m_fd;
-};
-
-// Opens an existing regular file and takes its size; a directory counts as a file that cannot
-// be opened.
+// Opens an existing regular file and takes its size. Without blocking: a FIFO put in a file's
+// place would wait for a writer for ever. Anything but a regular file counts as a file that
+// cannot be opened.
 int OpenExisting(const std::string& path, int flags, off_t& size) {
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         return -1;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return -1;
     }
@@ -77,17 +68,50 @@ bool WriteFully(int fd, std::string_view block, off_t offset) {
 
 } // namespace
 
+void SetBeforeTailOpenForTesting(std::function<void(int dirFd, const char* name)> hook) {
+    BeforeTailOpen() = std::move(hook);
+}
+
+TailResult ReadTail(int dirFd, const char* name, std::span<char> out) {
+    std::fill(out.begin(), out.end(), '\0');
+    if (const auto& hook = BeforeTailOpen()) {
+        hook(dirFd, name);
+    }
+    const FileDescriptor file(::openat(dirFd, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.IsOpen()) {
+        return {TailStatus::CannotOpen, errno};
+    }
+    struct stat st {};
+    if (::fstat(file.Get(), &st) != 0) {
+        return {TailStatus::CannotOpen, errno};
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return {TailStatus::NotRegular, 0};
+    }
+    if (st.st_size < static_cast<off_t>(out.size())) {
+        return {TailStatus::Short, 0};
+    }
+    errno = 0;
+    if (!ReadFully(file.Get(), out.data(), out.size(),
+                   st.st_size - static_cast<off_t>(out.size()))) {
+        const int error = errno;
+        std::fill(out.begin(), out.end(), '\0');
+        return {TailStatus::ReadFailed, error};
+    }
+    return {TailStatus::Read, 0};
+}
+
 std::optional<std::string> ReadFileTail(const std::string& path, std::uint32_t distance,
                                         std::uint32_t count) {
     off_t size = 0;
     const FileDescriptor file(OpenExisting(path, O_RDONLY, size));
-    if (!file.isOpen()) {
+    if (!file.IsOpen()) {
         return std::nullopt;
     }
     std::string buffer(static_cast<std::size_t>(count) + 1, '\0');
     if (size >= static_cast<off_t>(distance)) {
         // A short read leaves the rest NUL, which is what the callers expect of a short file.
-        (void)ReadFully(file.get(), buffer.data(), count, size - distance);
+        (void)ReadFully(file.Get(), buffer.data(), count, size - distance);
     }
     return buffer;
 }
@@ -110,13 +134,13 @@ WriteTailResult WriteFileTail(const std::string& path, std::uint32_t distance,
         }
     }
     const FileDescriptor file(fd);
-    if (!file.isOpen()) {
+    if (!file.IsOpen()) {
         return WriteTailResult::OpenFailed;
     }
 
     off_t size = oldSize;
     if (lengthenFirst) {
-        if (::ftruncate(file.get(), size + distance) != 0) {
+        if (::ftruncate(file.Get(), size + distance) != 0) {
             return WriteTailResult::WriteFailed;
         }
         size += distance;
@@ -126,11 +150,11 @@ WriteTailResult WriteFileTail(const std::string& path, std::uint32_t distance,
     }
 
     const bool written =
-        WriteFully(file.get(), block, size - distance) && ::fdatasync(file.get()) == 0;
+        WriteFully(file.Get(), block, size - distance) && ::fdatasync(file.Get()) == 0;
     if (!written) {
         if (lengthenFirst) {
             // Never leave a file longer than it was with zeros where the tag should be.
-            (void)::ftruncate(file.get(), oldSize);
+            (void)::ftruncate(file.Get(), oldSize);
         }
         return WriteTailResult::WriteFailed;
     }

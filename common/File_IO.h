@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,9 +11,31 @@
 // nothing: each failure goes back to the caller, who tells the user in its own words.
 namespace common {
 
+enum class TailStatus {
+    Read,       // the buffer holds the file's last bytes
+    Short,      // the file is shorter than the buffer, which is left all NUL
+    NotRegular, // a FIFO, device, socket or directory: never read, as that could block
+    CannotOpen, // `error` says why
+    ReadFailed, // `error` says why; the buffer is all NUL
+};
+
+struct TailResult {
+    TailStatus status = TailStatus::CannotOpen;
+    int error = 0;
+};
+
+// The one way the suite reads the end of a file for its tag: `name` opened relative to `dirFd`
+// (AT_FDCWD for a path), without blocking, and read only when it is a regular file. Fills
+// `out` with the file's last out.size() bytes.
+[[nodiscard]] TailResult ReadTail(int dirFd, const char* name, std::span<char> out);
+
+// Tests put a FIFO in a file's place between the listing and the read through this; it runs
+// just before each open of ReadTail. Empty by default.
+void SetBeforeTailOpenForTesting(std::function<void(int dirFd, const char* name)> hook);
+
 // `count` + 1 bytes, the last always NUL; bytes that lie before the start of the file or were
 // not read stay NUL. A file shorter than `distance` reads as NULs only. Nothing when the file
-// cannot be opened for reading.
+// cannot be opened for reading or is no regular file.
 [[nodiscard]] std::optional<std::string> ReadFileTail(const std::string& path,
                                                       std::uint32_t distance, std::uint32_t count);
 

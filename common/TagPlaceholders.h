@@ -1,6 +1,10 @@
 #pragma once
 
+#include "common/TagLayout.h"
+
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 // The tag placeholders of the renamer's and the scanner's templates: the section sign followed
@@ -45,6 +49,33 @@ inline constexpr std::array<std::string_view, 6> kPlaceholderHelpTexts = {
 
 [[nodiscard]] constexpr TagPlaceholder PlaceholderOf(char digit) {
     return static_cast<TagPlaceholder>(digit - '0');
+}
+
+struct TagField {
+    std::size_t offset = 0; // from the record's first byte, the "T" of "TAG"
+    std::size_t length = 0;
+};
+
+// Where in the record the field of a placeholder lies; nothing for Path and File, which come
+// from the file's place, not its tag.
+[[nodiscard]] constexpr std::optional<TagField> TagFieldOf(TagPlaceholder placeholder) {
+    using namespace TagLayout;
+    switch (placeholder) {
+    case TagPlaceholder::Artist:
+        return TagField{kArtistOffset, kArtistLength};
+    case TagPlaceholder::Title:
+        return TagField{kTitleOffset, kTitleLength};
+    case TagPlaceholder::Album:
+        return TagField{kAlbumOffset, kAlbumLength};
+    case TagPlaceholder::Year:
+        return TagField{kYearOffset, kYearLength};
+    case TagPlaceholder::Comment:
+        return TagField{kCommentOffset, kCommentLength};
+    case TagPlaceholder::Path:
+    case TagPlaceholder::File:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace common

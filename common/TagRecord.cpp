@@ -3,6 +3,8 @@
 #include "common/TagLayout.h"
 
 #include <algorithm>
+#include <array>
+#include <fcntl.h>
 
 namespace common {
 namespace {
@@ -67,12 +69,13 @@ std::string BuildTagBlock(const TagRecord& record) {
 }
 
 TagReadResult ReadTagRecord(const std::string& path) {
-    const auto buffer = ReadFileTail(path, TagLayout::kTailSize, TagLayout::kTailSize);
-    if (!buffer) {
+    std::array<char, TagLayout::kTailSize> buffer{};
+    const auto read = ReadTail(AT_FDCWD, path.c_str(), buffer);
+    if (read.status == TailStatus::CannotOpen || read.status == TailStatus::NotRegular) {
         return {};
     }
-    // The buffer's closing NUL is not part of the file, so it is not part of the tail either.
-    const std::string_view tail(buffer->data(), TagLayout::kTailSize);
+    // A file shorter than the tail reads as NULs, which hold no marker.
+    const std::string_view tail(buffer.data(), buffer.size());
     const auto marker = FindTagMarker(tail);
     if (!marker) {
         return {.opened = true, .found = false, .record = {}};

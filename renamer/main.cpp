@@ -1,23 +1,12 @@
+// quillet: with arguments the command-line renamer, without them the window. The command line
+// links no Qt, so a scripted run does not pay for loading the window's libraries.
 #include "renamer/core/CommandLine.h"
-#include "renamer/window/MainForm1.h"
-#include "renamer/window/MountedVolumes.h"
-#include "renamer/window/QtMessageBoxes.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QStandardPaths>
+#include "common/SiblingProgram.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
-
-namespace {
-
-// The user's music directory when there is one; Linux has no drive of a Windows directory.
-QString StartPlace() {
-    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-    return !music.isEmpty() && QDir(music).exists() ? music : QDir::homePath();
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     if (argc > 1) {
@@ -25,10 +14,8 @@ int main(int argc, char* argv[]) {
         return quillet::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout,
                                        std::cerr);
     }
-    QApplication app(argc, argv);
-    QtMessageBoxes messages;
-    MountedVolumes volumes;
-    MainForm1 window(messages, volumes, StartPlace());
-    window.show();
-    return QApplication::exec();
+    common::ExecSiblingProgram("quillet-window");
+    std::cerr << "quillet: cannot start " << common::SiblingProgramPath("quillet-window") << ": "
+              << std::strerror(errno) << '\n';
+    return 1;
 }

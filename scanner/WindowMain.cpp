@@ -1,8 +1,10 @@
 // The window of dorvane, started by `dorvane` when it gets no arguments.
-#include "scanner/Login1SystemTools.h"
-#include "scanner/MainDialog.h"
-#include "scanner/QtDesktopServices.h"
-#include "scanner/QtScannerDialogs.h"
+#include "scanner/window/MainDialog.h"
+#include "scanner/window/QtScannerDialogs.h"
+
+#include "common/desktop/Login1SystemTools.h"
+#include "common/desktop/QtMessageBoxes.h"
+#include "common/desktop/QtProcessStarter.h"
 
 #include <QApplication>
 
@@ -12,10 +14,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"dorvane"_s);
     QtScannerDialogs dialogs;
-    QtDesktopServices desktop;
+    QtMessageBoxes messages;
+    QtProcessStarter starter;
     Login1SystemTools tools;
-    MainDialog window(dialogs, desktop, tools);
-    dialogs.setOwner(&window);
+    MainDialog window(dialogs, messages, starter, tools);
+    dialogs.SetOwner(&window);
+    messages.SetOwner(&window);
     window.show();
     window.ShowAbout();
     return QApplication::exec();

@@ -10,6 +10,9 @@ class QtMessageBoxes final : public MessageBoxes {
 public:
     explicit QtMessageBoxes(QWidget* owner = nullptr);
 
+    // For a window that needs its message boxes before it exists.
+    void SetOwner(QWidget* owner) { m_owner = owner; }
+
     void Show(Icon icon, const QString& title, const QString& text) override;
     [[nodiscard]] bool AskYesNo(Icon icon, const QString& title, const QString& text) override;
 

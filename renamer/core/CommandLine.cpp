@@ -3,7 +3,9 @@
 #include "renamer/core/DirectoryListing.h"
 #include "renamer/core/MainModule.h"
 #include "renamer/core/RenameByTag.h"
-#include "renamer/core/SearchDIR.h"
+
+#include "common/DirectoryWalk.h"
+#include "common/PathText.h"
 
 #include <cstring>
 #include <map>
@@ -103,7 +105,10 @@ std::string Reason(const FileResult& result) {
     case FileOutcome::Separator:
         return "separator in the new name " + result.newName;
     case FileOutcome::CannotOpen:
-        return "cannot open";
+        return result.error == 0 ? "cannot open"
+                                 : "cannot open: " + std::string(std::strerror(result.error));
+    case FileOutcome::NotRegular:
+        return "not a regular file";
     case FileOutcome::SameName:
         return "name unchanged";
     case FileOutcome::NameTaken:
@@ -126,7 +131,7 @@ public:
         , m_err(err) {}
 
     // `shown` is how the directory is written in the output: as the user gave it.
-    void file(DirectoryListing& listing, const std::string& shown, const std::string& name) {
+    void File(DirectoryListing& listing, const std::string& shown, const std::string& name) {
         ++m_files;
         const auto result = RenameByTag(listing, name, m_options.templateText, !m_options.dryRun);
         if (result.outcome == FileOutcome::Renamed) {
@@ -138,18 +143,18 @@ public:
         m_err << shown << name << ": " << Reason(result) << '\n';
     }
 
-    void leftAlone(const std::string& shown, const char* reason, bool failure) {
+    void LeftAlone(const std::string& shown, const char* reason, bool failure) {
         ++m_files;
         m_failed = m_failed || failure;
         m_err << shown << ": " << reason << '\n';
     }
 
-    void unreadableDirectory(const std::string& shown) {
+    void UnreadableDirectory(const std::string& shown, int error) {
         m_failed = true;
-        m_err << shown << ": cannot read the directory\n";
+        m_err << shown << ": cannot read the directory: " << std::strerror(error) << '\n';
     }
 
-    int finish() {
+    int Finish() {
         m_out << m_renamed << " of " << m_files << " files "
               << (m_options.dryRun ? "would be renamed" : "renamed") << ", " << m_files - m_renamed
               << " left alone\n";
@@ -166,28 +171,28 @@ private:
     bool m_failed = false;
 };
 
+// The same walk as the window's, with one difference: the window stops listing a directory at
+// its first subdirectory named like an MP3 file, this renames every MP3 file beside it.
 void RenameDirectory(Run& run, const std::string& path, bool recurse) {
-    std::string base = path;
-    while (base.size() > 1 && base.back() == '/') {
-        base.pop_back();
-    }
-    base = WithTrailingSlash(base);
-    std::vector<std::string> dirs;
-    if (recurse) {
-        CollectDirs(base, dirs);
-    } else {
-        dirs.push_back(base);
-    }
-    for (const auto& dir : dirs) {
-        DirectoryListing listing(dir, Mp3Entries::AllFiles);
-        if (!listing.readable()) {
-            run.unreadableDirectory(dir);
-            continue;
-        }
-        for (const auto& name : listing.mp3Files()) {
-            run.file(listing, dir, name);
-        }
-    }
+    using Next = common::DirectoryWalk::Next;
+    const common::DirectoryWalk walk;
+    (void)walk.Walk(path, {.directory =
+                               [&](const common::DirectoryWalk::Directory& dir) {
+                                   DirectoryListing listing(dir.path, dir.fd, dir.entries,
+                                                            Mp3Entries::AllFiles);
+                                   if (!listing.Readable()) {
+                                       run.UnreadableDirectory(dir.path, listing.Error());
+                                   }
+                                   for (const auto& name : listing.Mp3Files()) {
+                                       run.File(listing, dir.path, name);
+                                   }
+                                   return recurse ? Next::Continue : Next::Stop;
+                               },
+                           .unreadable =
+                               [&](const std::string& shown, int error) {
+                                   run.UnreadableDirectory(shown, error);
+                                   return Next::Continue;
+                               }});
 }
 
 void RenameFiles(Run& run, const std::vector<std::string>& paths) {
@@ -198,16 +203,16 @@ void RenameFiles(Run& run, const std::vector<std::string>& paths) {
         const std::string name = path.substr(shown.size());
         struct stat st {};
         if (name.empty() || ::stat(path.c_str(), &st) != 0) {
-            run.leftAlone(path, "cannot open", true);
+            run.LeftAlone(path, "cannot open", true);
             continue;
         }
         // Opening a fifo or a device to read its tail could block for good.
         if (!S_ISREG(st.st_mode)) {
-            run.leftAlone(path, "not a regular file", false);
+            run.LeftAlone(path, "not a regular file", false);
             continue;
         }
-        if (!HasMp3Extension(name)) {
-            run.leftAlone(path, "not an MP3 file", false);
+        if (!common::IsMp3Name(name)) {
+            run.LeftAlone(path, "not an MP3 file", false);
             continue;
         }
         const std::string dir = shown.empty() ? "./" : shown;
@@ -222,7 +227,7 @@ void RenameFiles(Run& run, const std::vector<std::string>& paths) {
         if (listing == listings.end()) {
             listing = listings.try_emplace(key, dir, Mp3Entries::AllFiles).first;
         }
-        run.file(listing->second, shown, name);
+        run.File(listing->second, shown, name);
     }
 }
 
@@ -259,7 +264,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     } else {
         RenameFiles(run, options->paths);
     }
-    return run.finish();
+    return run.Finish();
 }
 
 } // namespace quillet

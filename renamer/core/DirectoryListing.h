@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/DirectoryReader.h"
+#include "common/FileDescriptor.h"
+
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -14,28 +17,36 @@ enum class Mp3Entries {
 
 // One directory read completely before anything in it is renamed, so that a renamed file is
 // never met again under its new name, and the new names can be checked before any rename.
+// It keeps the directory open: its files are read and renamed relative to it, whatever the
+// length of its path.
 class DirectoryListing {
 public:
     // Reads `directory` (a path that ends in "/"); an unreadable one lists nothing.
     DirectoryListing(const std::string& directory, Mp3Entries entries);
+    // The directory a walk has already opened and read; `dirFd` is duplicated.
+    DirectoryListing(const std::string& directory, int dirFd,
+                     const std::vector<common::DirectoryEntry>& entries, Mp3Entries which);
 
-    [[nodiscard]] const std::string& directory() const { return m_directory; }
-    [[nodiscard]] bool readable() const { return m_readable; }
+    [[nodiscard]] const std::string& Directory() const { return m_directory; }
+    [[nodiscard]] int Fd() const { return m_fd.Get(); }
+    [[nodiscard]] bool Readable() const { return m_error == 0; }
+    // errno of the failed open or read.
+    [[nodiscard]] int Error() const { return m_error; }
     // Bare names, sorted by their bytes.
-    [[nodiscard]] const std::vector<std::string>& mp3Files() const { return m_mp3Files; }
+    [[nodiscard]] const std::vector<std::string>& Mp3Files() const { return m_mp3Files; }
 
     // Whether any entry, of whatever kind, bears the name.
-    [[nodiscard]] bool isTaken(const std::string& name) const;
-    void recordRename(const std::string& from, const std::string& to);
+    [[nodiscard]] bool IsTaken(const std::string& name) const;
+    void RecordRename(const std::string& from, const std::string& to);
 
 private:
+    void Take(const std::vector<common::DirectoryEntry>& entries, Mp3Entries which);
+
     std::string m_directory;
-    bool m_readable = false;
+    common::FileDescriptor m_fd;
+    int m_error = 0;
     std::vector<std::string> m_mp3Files;
     std::unordered_set<std::string> m_names;
 };
-
-// Case does not count, as in the platform's "*.mp3" pattern.
-[[nodiscard]] bool HasMp3Extension(const std::string& name);
 
 } // namespace quillet

@@ -3,14 +3,9 @@
 #include "renamer/core/DirectoryListing.h"
 #include "renamer/core/SearchDIR.h"
 
-namespace quillet {
+#include "common/PathText.h"
 
-std::string WithTrailingSlash(std::string path) {
-    if (path.empty() || path.back() != '/') {
-        path += '/';
-    }
-    return path;
-}
+namespace quillet {
 
 MainModule::MainModule(Hooks hooks)
     : m_hooks(std::move(hooks)) {}
@@ -23,7 +18,7 @@ bool MainModule::Yield() const {
 }
 
 std::int64_t MainModule::ScanTree(const std::string& directory) {
-    m_basePath = WithTrailingSlash(directory);
+    m_basePath = common::WithTrailingSlash(directory);
     m_fileCount = 0;
     // A run still going inside a pending event keeps its own copy; this one may change freely.
     std::vector<std::string> dirList;
@@ -57,10 +52,10 @@ bool MainModule::ScanMP3Files(const std::string& directory) {
     // A directory named like an MP3 file ends the walk of the directory that holds it.
     DirectoryListing listing(directory, Mp3Entries::UpToFirstDirectory);
     if (m_countOnly) {
-        m_fileCount += static_cast<std::int64_t>(listing.mp3Files().size());
+        m_fileCount += static_cast<std::int64_t>(listing.Mp3Files().size());
         return true;
     }
-    for (const auto& name : listing.mp3Files()) {
+    for (const auto& name : listing.Mp3Files()) {
         if (m_fileCount > m_fileTotal) {
             return true;
         }
@@ -80,11 +75,11 @@ bool MainModule::ScanMP3Files(const std::string& directory) {
 }
 
 void MainModule::RenameFiles(const std::string& directory, const std::vector<std::string>& names) {
-    DirectoryListing listing(WithTrailingSlash(directory), Mp3Entries::AllFiles);
+    DirectoryListing listing(common::WithTrailingSlash(directory), Mp3Entries::AllFiles);
     for (const auto& name : names) {
         const auto result = RenameByTag(listing, name, m_hooks.templateText());
         if (m_hooks.fileDone) {
-            m_hooks.fileDone(listing.directory() + name, result);
+            m_hooks.fileDone(listing.Directory() + name, result);
         }
     }
 }

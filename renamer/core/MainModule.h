@@ -50,7 +50,4 @@ private:
     bool m_countOnly = true;
 };
 
-// `path` with a "/" at its end.
-[[nodiscard]] std::string WithTrailingSlash(std::string path);
-
 } // namespace quillet

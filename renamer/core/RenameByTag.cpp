@@ -5,6 +5,7 @@
 #include "renamer/core/SafeRename.h"
 #include "renamer/core/TagName.h"
 
+#include <array>
 #include <climits>
 
 namespace quillet {
@@ -34,6 +35,7 @@ bool IsFailure(FileOutcome outcome) {
     case FileOutcome::NoTag:
     case FileOutcome::NoFieldValue:
     case FileOutcome::SameName:
+    case FileOutcome::NotRegular:
         return false;
     default:
         return true;
@@ -42,13 +44,19 @@ bool IsFailure(FileOutcome outcome) {
 
 FileResult RenameByTag(DirectoryListing& listing, const std::string& name,
                        std::string_view templateText, bool apply) {
-    using common::TagLayout::kTailSize;
-    const std::string path = listing.directory() + name;
-    const auto tail = common::ReadFileTail(path, kTailSize, kTailSize);
-    if (!tail) {
-        return {.outcome = FileOutcome::CannotOpen, .newName = {}, .error = 0};
+    std::array<char, common::TagLayout::kTailSize> tail{};
+    const auto read = common::ReadTail(listing.Fd(), name.c_str(), tail);
+    switch (read.status) {
+    case common::TailStatus::NotRegular:
+        return {.outcome = FileOutcome::NotRegular, .newName = {}, .error = 0};
+    case common::TailStatus::CannotOpen:
+    case common::TailStatus::ReadFailed:
+        return {.outcome = FileOutcome::CannotOpen, .newName = {}, .error = read.error};
+    case common::TailStatus::Read:
+    case common::TailStatus::Short: // all NUL: no tag
+        break;
     }
-    auto tagName = BuildTagName(std::string_view(*tail).substr(0, kTailSize), templateText);
+    auto tagName = BuildTagName(std::string_view(tail.data(), tail.size()), templateText);
     FileResult result{
         .outcome = FileOutcome::Renamed, .newName = std::move(tagName.name), .error = 0};
     switch (tagName.outcome) {
@@ -69,16 +77,16 @@ FileResult RenameByTag(DirectoryListing& listing, const std::string& name,
         result.outcome = FileOutcome::SameName;
     } else if (result.newName.size() > NAME_MAX) {
         result.outcome = FileOutcome::TooLong;
-    } else if (listing.isTaken(result.newName)) {
+    } else if (listing.IsTaken(result.newName)) {
         result.outcome = FileOutcome::NameTaken;
     } else if (apply) {
         // The listing may be stale; the rename itself refuses to replace all the same.
-        const auto renamed = RenameNoReplace(path, listing.directory() + result.newName);
+        const auto renamed = RenameNoReplace(listing.Fd(), name, result.newName);
         result.outcome = FromRename(renamed.outcome);
         result.error = renamed.error;
     }
     if (result.outcome == FileOutcome::Renamed) {
-        listing.recordRename(name, result.newName);
+        listing.RecordRename(name, result.newName);
     }
     return result;
 }

@@ -22,20 +22,20 @@ RenameResult FromErrno(int error) {
 
 } // namespace
 
-RenameResult RenameNoReplace(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+RenameResult RenameNoReplace(int dirFd, const std::string& from, const std::string& to) {
+    if (::renameat2(dirFd, from.c_str(), dirFd, to.c_str(), RENAME_NOREPLACE) == 0) {
         return {RenameOutcome::Renamed, 0};
     }
     const int error = errno;
     // EINVAL: the file system does not know the flag; ENOSYS: the kernel does not.
     if (error == EINVAL || error == ENOSYS) {
-        return RenameByLink(from, to);
+        return RenameByLink(dirFd, from, to);
     }
     return FromErrno(error);
 }
 
-RenameResult RenameByLink(const std::string& from, const std::string& to) {
-    if (::link(from.c_str(), to.c_str()) != 0) {
+RenameResult RenameByLink(int dirFd, const std::string& from, const std::string& to) {
+    if (::linkat(dirFd, from.c_str(), dirFd, to.c_str(), 0) != 0) {
         const int error = errno;
         // Without hard links there is no way to rename without the risk of replacing.
         if (error == EPERM || error == EOPNOTSUPP || error == EXDEV) {
@@ -43,10 +43,10 @@ RenameResult RenameByLink(const std::string& from, const std::string& to) {
         }
         return FromErrno(error);
     }
-    if (::unlink(from.c_str()) != 0) {
+    if (::unlinkat(dirFd, from.c_str(), 0) != 0) {
         const int error = errno;
         // Keep the file under its old name alone rather than under two names.
-        (void)::unlink(to.c_str());
+        (void)::unlinkat(dirFd, to.c_str(), 0);
         return {RenameOutcome::Failed, error};
     }
     return {RenameOutcome::Renamed, 0};

@@ -3,7 +3,7 @@
 #include <string>
 
 // Renaming that never replaces a file: on Linux rename() silently removes a file of the new
-// name, which would lose it.
+// name, which would lose it. Both names lie in the directory `dirFd` (AT_FDCWD for paths).
 namespace quillet {
 
 enum class RenameOutcome {
@@ -20,9 +20,10 @@ struct RenameResult {
 };
 
 // renameat2 with RENAME_NOREPLACE, or RenameByLink where the file system lacks it.
-[[nodiscard]] RenameResult RenameNoReplace(const std::string& from, const std::string& to);
+[[nodiscard]] RenameResult RenameNoReplace(int dirFd, const std::string& from,
+                                           const std::string& to);
 
 // link() refuses an existing name, so linking and then unlinking the old name never replaces.
-[[nodiscard]] RenameResult RenameByLink(const std::string& from, const std::string& to);
+[[nodiscard]] RenameResult RenameByLink(int dirFd, const std::string& from, const std::string& to);
 
 } // namespace quillet

@@ -4,36 +4,16 @@
 #include "common/TagLayout.h"
 #include "common/TagPlaceholders.h"
 #include "common/TagRecord.h"
+#include "common/Utf8.h"
 
 namespace quillet {
 namespace {
 
 using common::kPlaceholderSignUtf8;
 
-struct Field {
-    std::size_t offset;
-    std::size_t length;
-};
-
-Field FieldOf(common::TagPlaceholder placeholder) {
-    using namespace common::TagLayout;
-    switch (placeholder) {
-    case common::TagPlaceholder::Artist:
-        return {kArtistOffset, kArtistLength};
-    case common::TagPlaceholder::Title:
-        return {kTitleOffset, kTitleLength};
-    case common::TagPlaceholder::Album:
-        return {kAlbumOffset, kAlbumLength};
-    case common::TagPlaceholder::Year:
-        return {kYearOffset, kYearLength};
-    default:
-        return {kCommentOffset, kCommentLength};
-    }
-}
-
 // A field as it goes into a name: cut at its first NUL (other writers pad with NULs, and a NUL
 // would end the name), trimmed of trailing blanks, turned into UTF-8.
-std::string FieldText(std::string_view tail, std::size_t marker, Field field) {
+std::string FieldText(std::string_view tail, std::size_t marker, common::TagField field) {
     const std::size_t start = marker + field.offset;
     if (start >= tail.size()) {
         return {};
@@ -41,17 +21,6 @@ std::string FieldText(std::string_view tail, std::size_t marker, Field field) {
     std::string_view bytes = tail.substr(start, field.length);
     bytes = bytes.substr(0, bytes.find('\0'));
     return common::Cp1252ToUtf8(common::TrimTrailingBlanks(bytes));
-}
-
-// Length of the UTF-8 character that starts with `lead`.
-std::size_t CharLength(unsigned char lead) {
-    if (lead >= 0xF0) {
-        return 4;
-    }
-    if (lead >= 0xE0) {
-        return 3;
-    }
-    return lead >= 0xC0 ? 2 : 1;
 }
 
 } // namespace
@@ -76,13 +45,13 @@ TagName BuildTagName(std::string_view tail, std::string_view templateText) {
         const std::size_t code = sign + kPlaceholderSignUtf8.size();
         const char digit = working[code];
         if (common::IsPlaceholderDigit(digit, false)) {
-            lastValue = FieldText(tail, *marker, FieldOf(common::PlaceholderOf(digit)));
+            lastValue = FieldText(tail, *marker, *common::TagFieldOf(common::PlaceholderOf(digit)));
             if (!lastValue.empty()) {
                 name += lastValue;
                 renamed = true;
             }
         }
-        working.erase(0, code + CharLength(static_cast<unsigned char>(digit)));
+        working.erase(0, code + common::CharLength(static_cast<unsigned char>(digit)));
         sign = working.find(kPlaceholderSignUtf8);
         if (sign == std::string::npos || lastValue.empty()) {
             continue;

@@ -4,6 +4,8 @@
 #include "renamer/core/JournalFormat.h"
 #include "renamer/core/SafeRename.h"
 
+#include "common/FileDescriptor.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,8 +15,26 @@
 namespace quillet {
 namespace {
 
-std::string Join(const std::string& directory, const std::string& name) {
-    return directory.ends_with('/') ? directory + name : directory + '/' + name;
+// The directory open for the *at calls. A path longer than the kernel takes is opened one
+// component at a time, as the run that renamed in it did.
+common::FileDescriptor OpenDirectory(const std::string& path) {
+    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    common::FileDescriptor dir(::open(path.c_str(), kFlags));
+    if (dir.IsOpen() || errno != ENAMETOOLONG) {
+        return dir;
+    }
+    dir.Reset(::open(path.starts_with('/') ? "/" : ".", kFlags));
+    std::size_t start = 0;
+    while (dir.IsOpen() && start < path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::size_t end = slash == std::string::npos ? path.size() : slash;
+        if (end > start) {
+            const std::string part = path.substr(start, end - start);
+            dir.Reset(::openat(dir.Get(), part.c_str(), kFlags));
+        }
+        start = end + 1;
+    }
+    return dir;
 }
 
 // The file's identity, or its errno.
@@ -25,9 +45,9 @@ struct Identity {
     ino_t inode = 0;
 };
 
-Identity IdentityOf(const std::string& path) {
+Identity IdentityOf(int dirFd, const std::string& name) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) {
+    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         return {.exists = false, .error = errno == ENOENT ? 0 : errno};
     }
     return {.exists = true, .error = 0, .device = st.st_dev, .inode = st.st_ino};
@@ -91,15 +111,28 @@ UndoResult UndoRun(const std::string& journalPath) {
     }
 
     const auto& entries = journal->Entries();
+    common::FileDescriptor dir;
+    std::string dirPath;
+    int dirError = 0;
     for (std::size_t i = entries.size(); i-- > 0;) {
         const JournalEntry& entry = entries[i];
         if (entry.refused || entry.undone) {
             continue;
         }
-        const std::string oldPath = Join(entry.directory, entry.oldName);
-        const std::string newPath = Join(entry.directory, entry.newName);
-        const Identity renamed = IdentityOf(newPath);
-        const Identity old = IdentityOf(oldPath);
+        // A run renames a directory's files one after another: open each directory once.
+        if (!dir.IsOpen() || dirPath != entry.directory) {
+            dirPath = entry.directory;
+            dir = OpenDirectory(dirPath);
+            dirError = dir.IsOpen() ? 0 : errno;
+        }
+        if (!dir.IsOpen()) {
+            result.leftAlone.push_back(
+                Report(entry, dirError == ENOENT ? UndoOutcome::NewNameGone : UndoOutcome::Failed,
+                       dirError));
+            continue;
+        }
+        const Identity renamed = IdentityOf(dir.Get(), entry.newName);
+        const Identity old = IdentityOf(dir.Get(), entry.oldName);
         if (renamed.error != 0 || old.error != 0) {
             result.leftAlone.push_back(
                 Report(entry, UndoOutcome::Failed, renamed.error != 0 ? renamed.error : old.error));
@@ -122,7 +155,7 @@ UndoResult UndoRun(const std::string& journalPath) {
             }
             // One file under both names: dropping the new name restores it, and no copy is
             // made.
-            if (::unlink(newPath.c_str()) != 0) {
+            if (::unlinkat(dir.Get(), entry.newName.c_str(), 0) != 0) {
                 result.leftAlone.push_back(Report(entry, UndoOutcome::Failed, errno));
                 continue;
             }
@@ -131,7 +164,7 @@ UndoResult UndoRun(const std::string& journalPath) {
             marks.MarkUndone(i);
             continue;
         }
-        const auto back = RenameNoReplace(newPath, oldPath);
+        const auto back = RenameNoReplace(dir.Get(), entry.newName, entry.oldName);
         switch (back.outcome) {
         case RenameOutcome::Renamed:
             ++result.restored;

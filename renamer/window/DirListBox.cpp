@@ -14,10 +14,10 @@ QString Indent(int level) {
 
 DirListBox::DirListBox(QWidget* parent)
     : QListWidget(parent) {
-    connect(this, &QListWidget::itemActivated, this, &DirListBox::open);
+    connect(this, &QListWidget::itemActivated, this, &DirListBox::Open);
 }
 
-void DirListBox::setPath(const QString& path) {
+void DirListBox::SetPath(const QString& path) {
     m_path = QDir::cleanPath(path);
     clear();
 
@@ -45,11 +45,11 @@ void DirListBox::setPath(const QString& path) {
     setCurrentItem(current);
 }
 
-void DirListBox::open(QListWidgetItem* item) {
+void DirListBox::Open(QListWidgetItem* item) {
     const QString target = item->data(kPathRole).toString();
     if (target.isEmpty() || target == m_path) {
         return;
     }
-    setPath(target);
-    Q_EMIT changed();
+    SetPath(target);
+    Q_EMIT Changed();
 }

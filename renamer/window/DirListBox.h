@@ -10,16 +10,16 @@ class DirListBox : public QListWidget {
 public:
     explicit DirListBox(QWidget* parent = nullptr);
 
-    [[nodiscard]] QString path() const { return m_path; }
+    [[nodiscard]] QString Path() const { return m_path; }
     // Shows `path` without telling anyone.
-    void setPath(const QString& path);
+    void SetPath(const QString& path);
 
 Q_SIGNALS:
     // The user went to another directory.
-    void changed();
+    void Changed();
 
 private:
-    void open(QListWidgetItem* item);
+    void Open(QListWidgetItem* item);
 
     QString m_path;
 };

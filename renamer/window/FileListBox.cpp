@@ -1,7 +1,8 @@
 #include "renamer/window/FileListBox.h"
 
 #include "renamer/core/DirectoryListing.h"
-#include "renamer/core/MainModule.h"
+
+#include "common/PathText.h"
 
 #include <QFile>
 
@@ -10,27 +11,27 @@ FileListBox::FileListBox(QWidget* parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
 
-void FileListBox::setPath(const QString& path) {
+void FileListBox::SetPath(const QString& path) {
     m_path = path;
-    refresh();
+    Refresh();
 }
 
-void FileListBox::refresh() {
+void FileListBox::Refresh() {
     clear();
     const quillet::DirectoryListing listing(
-        quillet::WithTrailingSlash(QFile::encodeName(m_path).toStdString()),
+        common::WithTrailingSlash(QFile::encodeName(m_path).toStdString()),
         quillet::Mp3Entries::AllFiles);
-    m_names = listing.mp3Files();
+    m_names = listing.Mp3Files();
     for (const auto& name : m_names) {
         addItem(QFile::decodeName(QByteArray::fromStdString(name)));
     }
 }
 
-std::vector<std::string> FileListBox::names() const {
+std::vector<std::string> FileListBox::Names() const {
     return m_names;
 }
 
-std::vector<std::string> FileListBox::selectedNames() const {
+std::vector<std::string> FileListBox::SelectedNames() const {
     std::vector<std::string> selected;
     for (int i = 0; i < count() && i < static_cast<int>(m_names.size()); ++i) {
         if (item(i)->isSelected()) {

@@ -12,14 +12,14 @@ class FileListBox : public QListWidget {
 public:
     explicit FileListBox(QWidget* parent = nullptr);
 
-    [[nodiscard]] QString path() const { return m_path; }
-    void setPath(const QString& path);
+    [[nodiscard]] QString Path() const { return m_path; }
+    void SetPath(const QString& path);
     // Reads the directory again.
-    void refresh();
+    void Refresh();
 
     // File names as the file system spells them.
-    [[nodiscard]] std::vector<std::string> names() const;
-    [[nodiscard]] std::vector<std::string> selectedNames() const;
+    [[nodiscard]] std::vector<std::string> Names() const;
+    [[nodiscard]] std::vector<std::string> SelectedNames() const;
 
 private:
     QString m_path;

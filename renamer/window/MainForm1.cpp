@@ -1,9 +1,11 @@
 #include "renamer/window/MainForm1.h"
 
 #include "common/TagPlaceholders.h"
+#include "common/desktop/MessageBoxes.h"
+#include "common/desktop/WaitCursor.h"
+#include "common/desktop/WhiteOnBlack.h"
 #include "renamer/window/DirListBox.h"
 #include "renamer/window/FileListBox.h"
-#include "renamer/window/MessageBoxes.h"
 #include "renamer/window/Progress_Bar.h"
 #include "renamer/window/StepProgressBar.h"
 #include "renamer/window/Volumes.h"
@@ -31,14 +33,6 @@ const QString kReady = QStringLiteral("Status: Ready");
 const QString kScanning = QStringLiteral("Status: Scanning subdirectories... PLEASE WAIT");
 constexpr QSize kClientSize(540, 380);
 
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 QString Legend(std::size_t first, std::size_t last) {
     QStringList lines;
     for (std::size_t i = first; i <= last; ++i) {
@@ -55,10 +49,7 @@ QPlainTextEdit* LegendBox(QWidget* parent, const char* name, const QString& text
     box->setFrameShape(QFrame::NoFrame);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setGeometry(rect);
-    QPalette legend = box->palette();
-    legend.setColor(QPalette::Base, Qt::black);
-    legend.setColor(QPalette::Text, Qt::white);
-    box->setPalette(legend);
+    box->setPalette(WhiteOnBlackContents(box->palette()));
     return box;
 }
 
@@ -82,19 +73,19 @@ MainForm1::MainForm1(MessageBoxes& messages, const Volumes& volumes, const QStri
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , m_messages(messages)
-    , m_volumes(volumes.mounted())
+    , m_volumes(volumes.Mounted())
     , m_module({
           .templateText = [this] { return m_text1->text().toUtf8().toStdString(); },
           .yield = [] { QCoreApplication::processEvents(); },
-          .step = [this] { m_progressBar->stepIt(); },
+          .step = [this] { m_progressBar->StepIt(); },
           .fileDone = [this](const std::string& path,
-                             const quillet::FileResult& result) { fileDone(path, result); },
+                             const quillet::FileResult& result) { FileDone(path, result); },
           .stopped = [this] { return m_closing; },
       }) {
     setObjectName(QStringLiteral("MainForm1"));
     setWindowTitle(kTitle);
     setFixedSize(kClientSize);
-    buildControls();
+    BuildControls();
 
     const int w = kClientSize.width();
     const int h = kClientSize.height();
@@ -104,30 +95,27 @@ MainForm1::MainForm1(MessageBoxes& messages, const Volumes& volumes, const QStri
     m_progressBar = static_cast<StepProgressBar*>(
         CreateBar(this, QRect(0, h - 18, w, 17), QStringLiteral("Progress_Bar")));
     m_progressBar->hide();
-    setStatus(kReady);
+    SetStatus(kReady);
 
     const QString start = QDir(startPlace).absolutePath();
-    m_drive = volumeOf(start);
+    m_drive = VolumeOf(start);
     m_drive1->setCurrentIndex(static_cast<int>(m_volumes.indexOf(m_drive)));
-    m_dir1->setPath(start);
-    m_file1->setPath(m_dir1->path());
-    m_driveDirs.insert(m_drive, m_dir1->path());
+    m_dir1->SetPath(start);
+    m_file1->SetPath(m_dir1->Path());
+    m_driveDirs.insert(m_drive, m_dir1->Path());
     m_mp3Founded->setText(QString::number(m_file1->count()));
 
     connect(m_drive1, &QComboBox::activated, this, &MainForm1::Drive1_Change);
-    connect(m_dir1, &DirListBox::changed, this, &MainForm1::Dir1_Change);
+    connect(m_dir1, &DirListBox::Changed, this, &MainForm1::Dir1_Change);
     connect(m_check1, &QCheckBox::clicked, this, &MainForm1::Check1_Click);
     connect(m_check2, &QCheckBox::clicked, this, &MainForm1::Check2_Click);
     connect(m_label1, &QPushButton::clicked, this, &MainForm1::Label1_Click);
     connect(m_label2, &QPushButton::clicked, this, &MainForm1::Label2_Click);
 }
 
-void MainForm1::buildControls() {
+void MainForm1::BuildControls() {
     // White on black; the lists and the template box keep the desktop's own colours.
-    QPalette dark = palette();
-    dark.setColor(QPalette::Window, Qt::black);
-    dark.setColor(QPalette::WindowText, Qt::white);
-    setPalette(dark);
+    setPalette(WhiteOnBlack(palette()));
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral(
         "QGroupBox, QStatusBar { color: white; }"
@@ -190,7 +178,7 @@ void MainForm1::buildControls() {
     m_label2 = ButtonLabel(frame1, "Label2", QStringLiteral("&About"), QRect(436, 108, 80, 24));
 }
 
-QString MainForm1::volumeOf(const QString& path) const {
+QString MainForm1::VolumeOf(const QString& path) const {
     QString best;
     for (const auto& root : m_volumes) {
         const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
@@ -201,7 +189,7 @@ QString MainForm1::volumeOf(const QString& path) const {
     return best;
 }
 
-void MainForm1::setStatus(const QString& text) {
+void MainForm1::SetStatus(const QString& text) {
     if (text.isEmpty()) {
         m_statusBar->clearMessage();
     } else {
@@ -209,7 +197,7 @@ void MainForm1::setStatus(const QString& text) {
     }
 }
 
-void MainForm1::setBusy(bool busy) {
+void MainForm1::SetBusy(bool busy) {
     // While a walk lets events run, nothing may start another walk over the same state.
     m_busy = busy;
     if (busy) {
@@ -236,29 +224,29 @@ void MainForm1::Drive1_Change() {
         return;
     }
     if (!QDir(root).isReadable()) {
-        m_messages.show(this, MessageBoxes::Icon::Exclamation, kTitle,
+        m_messages.Show(MessageBoxes::Icon::Exclamation, kTitle,
                         QStringLiteral("The drive %1 cannot be read.").arg(root));
         m_drive1->setCurrentIndex(static_cast<int>(m_volumes.indexOf(m_drive)));
         return;
     }
     m_drive = root;
-    goTo(m_driveDirs.value(root, root));
+    GoTo(m_driveDirs.value(root, root));
 }
 
-void MainForm1::goTo(const QString& path) {
-    m_dir1->setPath(path);
+void MainForm1::GoTo(const QString& path) {
+    m_dir1->SetPath(path);
     Dir1_Change();
 }
 
 void MainForm1::Dir1_Change() {
-    m_file1->setPath(m_dir1->path());
-    const QString drive = volumeOf(m_dir1->path());
+    m_file1->SetPath(m_dir1->Path());
+    const QString drive = VolumeOf(m_dir1->Path());
     if (!drive.isEmpty()) {
         m_drive = drive;
         m_drive1->setCurrentIndex(static_cast<int>(m_volumes.indexOf(drive)));
-        m_driveDirs.insert(drive, m_dir1->path());
+        m_driveDirs.insert(drive, m_dir1->Path());
     }
-    refreshCount();
+    RefreshCount();
 }
 
 void MainForm1::Check1_Click() {
@@ -268,65 +256,65 @@ void MainForm1::Check1_Click() {
 }
 
 void MainForm1::Check2_Click() {
-    refreshCount();
+    RefreshCount();
 }
 
-void MainForm1::refreshCount() {
+void MainForm1::RefreshCount() {
     if (!m_check2->isChecked()) {
         m_mp3Founded->setText(QString::number(m_file1->count()));
         return;
     }
     const WaitCursor wait;
-    setStatus(kScanning);
-    setBusy(true);
-    const auto count = m_module.ScanTree(Bytes(m_dir1->path()));
-    setBusy(false);
+    SetStatus(kScanning);
+    SetBusy(true);
+    const auto count = m_module.ScanTree(Bytes(m_dir1->Path()));
+    SetBusy(false);
     m_mp3Founded->setText(QString::number(count));
-    setStatus(kReady);
+    SetStatus(kReady);
 }
 
 void MainForm1::Label1_Click() {
     {
         const WaitCursor wait;
         if (m_check1->isChecked() && m_check2->isChecked()) {
-            renameTree();
+            RenameTree();
         } else if (m_check1->isChecked()) {
-            m_module.RenameFiles(Bytes(m_file1->path()), m_file1->names());
+            m_module.RenameFiles(Bytes(m_file1->Path()), m_file1->Names());
         } else if (m_file1->count() > 0) {
-            m_module.RenameFiles(Bytes(m_file1->path()), m_file1->selectedNames());
+            m_module.RenameFiles(Bytes(m_file1->Path()), m_file1->SelectedNames());
         }
     }
-    m_file1->refresh();
+    m_file1->Refresh();
 }
 
-void MainForm1::renameTree() {
+void MainForm1::RenameTree() {
     const qint64 fileTotal = m_mp3Founded->text().toLongLong();
     // The bar takes an int; a tree that big is counted on anyway.
     SetBarRange(m_progressBar, static_cast<int>(std::clamp<qint64>(fileTotal, 1, INT_MAX)), 1);
     m_progressBar->setValue(0);
-    setStatus({});
+    SetStatus({});
     m_progressBar->show();
-    setBusy(true);
+    SetBusy(true);
     const auto handled = m_module.RenameTree(fileTotal);
-    setBusy(false);
+    SetBusy(false);
     m_mp3Founded->setText(QString::number(handled));
     m_progressBar->setValue(0);
     m_progressBar->hide();
-    setStatus(kReady);
+    SetStatus(kReady);
 }
 
 void MainForm1::Label2_Click() {
-    m_messages.show(
-        this, MessageBoxes::Icon::Information, QStringLiteral("About Quillet"),
+    m_messages.Show(
+        MessageBoxes::Icon::Information, QStringLiteral("About Quillet"),
         QStringLiteral("Quillet v2.0 - Win32 API Edition\n\n"
                        "This tool will rename all or only the selected files in the selected "
                        "directory\nusing the ID3 Tags (if present)."));
 }
 
-void MainForm1::fileDone(const std::string& path, const quillet::FileResult& result) {
+void MainForm1::FileDone(const std::string& path, const quillet::FileResult& result) {
     Q_UNUSED(path);
     if (result.outcome == quillet::FileOutcome::CannotOpen) {
-        m_messages.show(this, MessageBoxes::Icon::Critical, kTitle,
+        m_messages.Show(MessageBoxes::Icon::Critical, kTitle,
                         QStringLiteral("Error by opening the source file!"));
     }
 }

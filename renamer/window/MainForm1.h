@@ -39,14 +39,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildControls();
-    void goTo(const QString& path);
-    void refreshCount();
-    void renameTree();
-    void setStatus(const QString& text);
-    void setBusy(bool busy);
-    void fileDone(const std::string& path, const quillet::FileResult& result);
-    [[nodiscard]] QString volumeOf(const QString& path) const;
+    void BuildControls();
+    void GoTo(const QString& path);
+    void RefreshCount();
+    void RenameTree();
+    void SetStatus(const QString& text);
+    void SetBusy(bool busy);
+    void FileDone(const std::string& path, const quillet::FileResult& result);
+    [[nodiscard]] QString VolumeOf(const QString& path) const;
 
     MessageBoxes& m_messages;
     QStringList m_volumes;

@@ -21,7 +21,7 @@ bool IsUserPlace(const QString& root) {
 
 } // namespace
 
-QStringList MountedVolumes::mounted() const {
+QStringList MountedVolumes::Mounted() const {
     QStringList roots;
     for (const auto& volume : QStorageInfo::mountedVolumes()) {
         const QString root = volume.rootPath();

@@ -5,5 +5,5 @@
 // The root, the home file systems and removable media; not the system's own mounts.
 class MountedVolumes : public Volumes {
 public:
-    [[nodiscard]] QStringList mounted() const override;
+    [[nodiscard]] QStringList Mounted() const override;
 };

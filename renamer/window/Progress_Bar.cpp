@@ -20,5 +20,5 @@ QWidget* CreateBar(QWidget* parent, const QRect& rect, const QString& name) {
 
 void SetBarRange(StepProgressBar* bar, int maximum, int step) {
     bar->setRange(0, maximum);
-    bar->setStep(step);
+    bar->SetStep(step);
 }

@@ -9,10 +9,10 @@ class StepProgressBar : public QProgressBar {
 public:
     using QProgressBar::QProgressBar;
 
-    void setStep(int step) { m_step = step; }
-    [[nodiscard]] int step() const { return m_step; }
+    void SetStep(int step) { m_step = step; }
+    [[nodiscard]] int Step() const { return m_step; }
     // Stops at the maximum: a run may handle one file more than it counted.
-    void stepIt() { setValue(std::min(value() + m_step, maximum())); }
+    void StepIt() { setValue(std::min(value() + m_step, maximum())); }
 
 private:
     int m_step = 10;

@@ -8,5 +8,5 @@ class Volumes {
 public:
     virtual ~Volumes() = default;
     // Mount points, sorted; the root of the whole tree comes first.
-    [[nodiscard]] virtual QStringList mounted() const = 0;
+    [[nodiscard]] virtual QStringList Mounted() const = 0;
 };

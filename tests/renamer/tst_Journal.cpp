@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <map>
 #include <sys/stat.h>
@@ -71,7 +72,8 @@ private:
 void RenameRecorded(JournalWriter& writer, const Files& files, const std::string& from,
                     const std::string& to) {
     QVERIFY(writer.Record(files.Dir(), from, to));
-    QCOMPARE(RenameNoReplace(files.Path(from), files.Path(to)).outcome, RenameOutcome::Renamed);
+    QCOMPARE(RenameNoReplace(AT_FDCWD, files.Path(from), files.Path(to)).outcome,
+             RenameOutcome::Renamed);
 }
 
 std::string FileText(const std::string& path) {

@@ -3,9 +3,10 @@
 #include "renamer/window/DirListBox.h"
 #include "renamer/window/FileListBox.h"
 #include "renamer/window/MainForm1.h"
-#include "renamer/window/MessageBoxes.h"
 #include "renamer/window/StepProgressBar.h"
 #include "renamer/window/Volumes.h"
+
+#include "common/desktop/MessageBoxes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,17 +32,22 @@ struct Message {
 
 class RecordingMessageBoxes : public MessageBoxes {
 public:
-    void show(QWidget*, Icon icon, const QString& title, const QString& text) override {
+    void Show(Icon icon, const QString& title, const QString& text) override {
         shown.push_back({icon, title, text});
     }
+    bool AskYesNo(Icon icon, const QString& title, const QString& text) override {
+        shown.push_back({icon, title, text});
+        return answer;
+    }
     std::vector<Message> shown;
+    bool answer = false;
 };
 
 class FakeVolumes : public Volumes {
 public:
     explicit FakeVolumes(QStringList roots)
         : m_roots(std::move(roots)) {}
-    [[nodiscard]] QStringList mounted() const override { return m_roots; }
+    [[nodiscard]] QStringList Mounted() const override { return m_roots; }
 
 private:
     QStringList m_roots;
@@ -108,8 +114,8 @@ void tst_MainForm1::startsReadyOnTheStartPlace() {
     QVERIFY(w.form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(w.status(), u"Status: Ready"_qs);
     QCOMPARE(w.get<QComboBox>("Drive1")->currentText(), fixture.root());
-    QCOMPARE(w.get<DirListBox>("Dir1")->path(), fixture.root());
-    QCOMPARE(w.file1()->names(), (std::vector<std::string>{"a.mp3", "b.MP3"}));
+    QCOMPARE(w.get<DirListBox>("Dir1")->Path(), fixture.root());
+    QCOMPARE(w.file1()->Names(), (std::vector<std::string>{"a.mp3", "b.MP3"}));
     QCOMPARE(w.founded(), u"2"_qs);
     QVERIFY(!w.file1()->isEnabled());
     QCOMPARE(w.file1()->selectionMode(), QAbstractItemView::ExtendedSelection);
@@ -162,7 +168,7 @@ void tst_MainForm1::allFilesRun() {
     QCOMPARE(fixture.entries(),
              (QStringList{u"Abc - One.mp3"_qs, u"Abc - Two.mp3"_qs, u"m.mp3"_qs, u"sub"_qs}));
     QCOMPARE(fixture.entries(u"sub"_qs), QStringList{u"c.mp3"_qs});
-    QCOMPARE(w.file1()->names(), (std::vector<std::string>{"Abc - One.mp3", "Abc - Two.mp3"}));
+    QCOMPARE(w.file1()->Names(), (std::vector<std::string>{"Abc - One.mp3", "Abc - Two.mp3"}));
     QCOMPARE(w.founded(), u"2"_qs);
     QVERIFY(w.messages.shown.empty());
 }
@@ -308,17 +314,17 @@ void tst_MainForm1::unreadableDriveReturnsToThePreviousOne() {
     QCOMPARE(drive1->currentText(), driveA.root());
 
     choose(driveB.root());
-    QCOMPARE(dir1->path(), driveB.root());
+    QCOMPARE(dir1->Path(), driveB.root());
     QCOMPARE(w.founded(), u"2"_qs);
 
     choose(missing);
     QCOMPARE(w.messages.shown.size(), 1U);
     QCOMPARE(w.messages.shown[0].icon, MessageBoxes::Icon::Exclamation);
     QCOMPARE(drive1->currentText(), driveB.root());
-    QCOMPARE(dir1->path(), driveB.root());
+    QCOMPARE(dir1->Path(), driveB.root());
 
     choose(driveA.root()); // back where it was on that drive
-    QCOMPARE(dir1->path(), driveA.path(u"sub"_qs));
+    QCOMPARE(dir1->Path(), driveA.path(u"sub"_qs));
     QCOMPARE(w.founded(), u"1"_qs);
 }
 
@@ -341,7 +347,7 @@ void tst_MainForm1::directoryChangeCounts() {
     };
 
     open(fixture.path(u"sub"_qs));
-    QCOMPARE(w.file1()->path(), fixture.path(u"sub"_qs));
+    QCOMPARE(w.file1()->Path(), fixture.path(u"sub"_qs));
     QCOMPARE(w.founded(), u"2"_qs);
 
     w.click("Check2");

@@ -1,9 +1,13 @@
 #include "Mp3Fixture.h"
 
+#include "renamer/core/CommandLine.h"
+
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
 
+#include <sstream>
 #include <sys/stat.h>
 
 namespace {
@@ -50,6 +54,23 @@ Result Quillet(const QString& workingDir, const QStringList& args) {
         qFatal("quillet did not finish");
     }
     return {process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode()};
+}
+
+// The same command line inside this process, writing to streams the test reads.
+Result QuilletInProcess(const QString& workingDir, const QStringList& args) {
+    const QString previous = QDir::currentPath();
+    if (!QDir::setCurrent(workingDir)) {
+        qFatal("cannot enter %s", qPrintable(workingDir));
+    }
+    std::vector<std::string> arguments;
+    for (const auto& arg : args) {
+        arguments.push_back(arg.toStdString());
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = quillet::RunCommandLine(arguments, out, err);
+    (void)QDir::setCurrent(previous);
+    return {QByteArray::fromStdString(out.str()), QByteArray::fromStdString(err.str()), status};
 }
 
 const QByteArray kDirectoryErr = "music/b.mp3: name taken: Abc - Xyz.mp3\n"
@@ -143,18 +164,20 @@ void tst_QuilletCommandLine::renames() {
     QFETCH(QByteArray, err);
     QFETCH(int, status);
     QFETCH(QStringList, musicAfter);
-    const Mp3Fixture fixture;
-    MakeMusic(fixture);
-    const auto before = fixture.checksums();
+    for (const auto run : {Quillet, QuilletInProcess}) {
+        const Mp3Fixture fixture;
+        MakeMusic(fixture);
+        const auto before = fixture.checksums();
 
-    const auto result = Quillet(fixture.path(cwd), args);
+        const auto result = run(fixture.path(cwd), args);
 
-    QCOMPARE(result.out, out);
-    QCOMPARE(result.err, err);
-    QCOMPARE(result.status, status);
-    QCOMPARE(fixture.entries(u"music"_qs), musicAfter);
-    QCOMPARE(fixture.entries(u"music/.hidden"_qs), QStringList{u"g.mp3"_qs});
-    QCOMPARE(fixture.checksums(), before);
+        QCOMPARE(result.out, out);
+        QCOMPARE(result.err, err);
+        QCOMPARE(result.status, status);
+        QCOMPARE(fixture.entries(u"music"_qs), musicAfter);
+        QCOMPARE(fixture.entries(u"music/.hidden"_qs), QStringList{u"g.mp3"_qs});
+        QCOMPARE(fixture.checksums(), before);
+    }
 }
 
 void tst_QuilletCommandLine::dryRunChangesNothing() {

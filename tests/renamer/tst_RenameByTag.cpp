@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <fcntl.h>
+
 using quillet::FileOutcome;
 using Tag = Mp3Fixture::Tag;
 
@@ -155,10 +157,11 @@ void tst_RenameByTag::shortAndUntaggedFiles() {
 }
 
 void tst_RenameByTag::fileThatCannotBeOpened() {
-    // The tests run as root, which opens any file: a directory and a missing file it cannot.
+    // The tests run as root, which opens any file: a missing file it cannot, and a directory
+    // is no file to read.
     const Mp3Fixture fixture;
     fixture.makeDir(u"x.mp3"_qs);
-    QCOMPARE(RenameOne(fixture, u"x.mp3"_qs, kDefault).outcome, FileOutcome::CannotOpen);
+    QCOMPARE(RenameOne(fixture, u"x.mp3"_qs, kDefault).outcome, FileOutcome::NotRegular);
     QCOMPARE(RenameOne(fixture, u"gone.mp3"_qs, kDefault).outcome, FileOutcome::CannotOpen);
     QCOMPARE(fixture.entries(), QStringList{u"x.mp3"_qs});
 }
@@ -250,13 +253,13 @@ void tst_RenameByTag::linkFallbackNeverReplaces() {
     const Mp3Fixture fixture;
     const auto from = Bytes(fixture.write(u"a.mp3"_qs, "audio"));
     const auto taken = Bytes(fixture.write(u"b.mp3"_qs, "precious"));
-    QCOMPARE(quillet::RenameByLink(from, taken).outcome, quillet::RenameOutcome::Exists);
+    QCOMPARE(quillet::RenameByLink(AT_FDCWD, from, taken).outcome, quillet::RenameOutcome::Exists);
     QCOMPARE(fixture.checksums().size(), 2);
 
-    QCOMPARE(quillet::RenameByLink(from, Bytes(fixture.path(u"c.mp3"_qs))).outcome,
+    QCOMPARE(quillet::RenameByLink(AT_FDCWD, from, Bytes(fixture.path(u"c.mp3"_qs))).outcome,
              quillet::RenameOutcome::Renamed);
     QCOMPARE(fixture.entries(), (QStringList{u"b.mp3"_qs, u"c.mp3"_qs}));
-    QCOMPARE(quillet::RenameNoReplace(Bytes(fixture.path(u"c.mp3"_qs)), taken).outcome,
+    QCOMPARE(quillet::RenameNoReplace(AT_FDCWD, Bytes(fixture.path(u"c.mp3"_qs)), taken).outcome,
              quillet::RenameOutcome::Exists);
 }
 

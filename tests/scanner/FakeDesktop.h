@@ -1,16 +1,17 @@
 #pragma once
 
-#include "scanner/DesktopServices.h"
+#include "common/desktop/ProcessStarter.h"
 
 #include <QList>
 #include <QStringList>
 #include <QUrl>
 
 // A desktop whose PATH holds what the test says, and that starts nothing.
-class FakeDesktop : public DesktopServices {
+class FakeDesktop : public ProcessStarter {
 public:
     QString viewerOnPath; // the path FindExecutable answers for notepad98.exe
     bool startSucceeds = true;
+    bool openSucceeds = true;
 
     QStringList started; // program followed by its arguments, joined by '|'
     QList<QUrl> opened;
@@ -24,6 +25,6 @@ public:
     }
     bool OpenUrl(const QUrl& url) override {
         opened << url;
-        return true;
+        return openSucceeds;
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scanner/SystemTools.h"
+#include "common/desktop/SystemTools.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scanner/ScanDisplay.h"
+#include "scanner/window/ScanDisplay.h"
 
 #include <QStringList>
 

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "scanner/ScannerDialogs.h"
+#include "scanner/window/ScannerDialogs.h"
+
+#include "common/desktop/MessageBoxes.h"
 
 #include <QList>
 #include <QString>
 #include <optional>
 
-// Dialogs that answer from a script and remember every message they were asked to show.
-class ScriptedDialogs : public ScannerDialogs {
+// Dialogs and message boxes that answer from a script and remember every message they were
+// asked to show.
+class ScriptedDialogs : public ScannerDialogs, public MessageBoxes {
 public:
     struct Message {
         QString kind; // "warning", "critical" or "question"
@@ -34,13 +37,12 @@ public:
         ++directoryAsks;
         return directoryAnswer;
     }
-    void Warning(const QString& title, const QString& text) override {
-        messages.append({QStringLiteral("warning"), title, text});
+    void Show(Icon icon, const QString& title, const QString& text) override {
+        messages.append(
+            {icon == Icon::Critical ? QStringLiteral("critical") : QStringLiteral("warning"), title,
+             text});
     }
-    void Critical(const QString& title, const QString& text) override {
-        messages.append({QStringLiteral("critical"), title, text});
-    }
-    bool Question(const QString& title, const QString& text) override {
+    bool AskYesNo(Icon, const QString& title, const QString& text) override {
         messages.append({QStringLiteral("question"), title, text});
         return questionAnswer;
     }

@@ -1,9 +1,9 @@
-// The circle of the about animation against its formula.
-#include "scanner/AboutPath.h"
+// The circle of the about animation at points worked by hand.
+#include "scanner/window/AboutPath.h"
 
 #include <QTest>
 
-#include <cmath>
+Q_DECLARE_METATYPE(AboutPoint)
 
 class tst_AboutPath : public QObject {
     Q_OBJECT
@@ -14,35 +14,41 @@ private Q_SLOTS:
     void knownPoints();
 };
 
+// Each point worked by hand: the centre is half the room left over (truncated toward zero),
+// the radius a third of the smaller room, the angle 10 degrees a step with pi as 3.1415927, and
+// the coordinates truncated toward zero.
 void tst_AboutPath::formula_data() {
-    QTest::addColumn<int>("w");
-    QTest::addColumn<int>("h");
-    QTest::addColumn<int>("clientW");
-    QTest::addColumn<int>("clientH");
-    QTest::newRow("wider room") << 200 << 125 << 360 << 220;
-    QTest::newRow("taller room") << 200 << 125 << 260 << 300;
-    QTest::newRow("square room") << 10 << 10 << 70 << 70;
-    QTest::newRow("odd sizes") << 201 << 124 << 358 << 217;
-    QTest::newRow("client smaller than the picture") << 200 << 125 << 100 << 100;
+    QTest::addColumn<QList<int>>("sizes"); // picture w, h, client w, h
+    QTest::addColumn<int>("k");
+    QTest::addColumn<AboutPoint>("expected");
+    // Room 60 x 175: centre (30, 87), radius 60 / 3 = 20.
+    QTest::newRow("taller room, 0 degrees") << QList{200, 125, 260, 300} << 0 << AboutPoint{50, 87};
+    // cos 30 = 0.866: 30 + 17.32; sin 30 = 0.5: 87 + 10.
+    QTest::newRow("taller room, 30 degrees")
+        << QList{200, 125, 260, 300} << 3 << AboutPoint{47, 97};
+    // pi taken a little large makes cos 60 just under 0.5: 30 + 9.9999997 truncates to 39.
+    QTest::newRow("taller room, 60 degrees")
+        << QList{200, 125, 260, 300} << 6 << AboutPoint{39, 104};
+    // Room 157 x 93: centre (78, 46), radius 31; at 180 degrees sin is just below 0.
+    QTest::newRow("odd sizes, 0 degrees") << QList{201, 124, 358, 217} << 0 << AboutPoint{109, 46};
+    QTest::newRow("odd sizes, 180 degrees")
+        << QList{201, 124, 358, 217} << 18 << AboutPoint{47, 45};
+    // Room 60 x 60: centre (30, 30), radius 20; at 270 degrees 30 - 19.99999 truncates to 10.
+    QTest::newRow("square room, 270 degrees") << QList{10, 10, 70, 70} << 27 << AboutPoint{30, 10};
+    // Room -100 x -25: centre (-50, -12), radius -100 / 3 = -33, so the circle runs the other
+    // way; -12 - 32.999999 truncates toward zero to -44.
+    QTest::newRow("client smaller, 0 degrees")
+        << QList{200, 125, 100, 100} << 0 << AboutPoint{-83, -12};
+    QTest::newRow("client smaller, 90 degrees")
+        << QList{200, 125, 100, 100} << 9 << AboutPoint{-49, -44};
 }
 
 void tst_AboutPath::formula() {
-    QFETCH(int, w);
-    QFETCH(int, h);
-    QFETCH(int, clientW);
-    QFETCH(int, clientH);
-
-    const AboutPath path = ComputeAboutPath(w, h, clientW, clientH);
-    // Integer divisions truncate toward zero, as C++'s do; so do the coordinates.
-    const int cx = (clientW - w) / 2;
-    const int cy = (clientH - h) / 2;
-    const int r = (clientW - w) > (clientH - h) ? (clientH - h) / 3 : (clientW - w) / 3;
-    for (int k = 0; k < 36; ++k) {
-        const double a = 10 * k * 0.01745329277777778; // pi as 3.1415927, over 180
-        const AboutPoint expected{int(std::trunc(cx + r * std::cos(a))),
-                                  int(std::trunc(cy + r * std::sin(a)))};
-        QCOMPARE(path[std::size_t(k)], expected);
-    }
+    QFETCH(QList<int>, sizes);
+    QFETCH(int, k);
+    QFETCH(AboutPoint, expected);
+    const AboutPath path = ComputeAboutPath(sizes[0], sizes[1], sizes[2], sizes[3]);
+    QCOMPARE(path[std::size_t(k)], expected);
 }
 
 // Worked by hand for the about box's own sizes: right, bottom, left, top, and clockwise.

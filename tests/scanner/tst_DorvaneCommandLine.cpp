@@ -1,11 +1,14 @@
 // The real dorvane program in its command-line mode, compared with whole expected databases.
 #include "ScanFixture.h"
 
+#include "scanner/core/CommandLine.h"
+
 #include <QProcess>
 #include <QTest>
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <sstream>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +28,18 @@ Result Dorvane(const QStringList& arguments) {
         return {};
     }
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// The same command line inside this process, writing to streams the test reads.
+Result DorvaneInProcess(const QStringList& arguments) {
+    std::vector<std::string> args;
+    for (const auto& arg : arguments) {
+        args.push_back(QFile::encodeName(arg).toStdString());
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunCommandLine(args, out, err);
+    return {status, QByteArray::fromStdString(out.str()), QByteArray::fromStdString(err.str())};
 }
 
 } // namespace
@@ -91,12 +106,14 @@ void tst_DorvaneCommandLine::wholeDatabase() {
     QFETCH(QStringList, options);
     QFETCH(bool, quoted);
     const QString database = m_fx.path(u"db.txt"_s);
-    m_fx.File(u"db.txt"_s, "an old database that must go\r\n");
-    const Result result =
-        Dorvane(options + QStringList{u"--output"_s, database, m_fx.path(u"tree"_s)});
-    QCOMPARE(result.exitCode, 0);
-    QCOMPARE(result.err, QByteArray()); // no terminal: no progress bar
-    QCOMPARE(ScanFixture::Contents(database), quoted ? m_quoted : m_plain);
+    for (const auto run : {Dorvane, DorvaneInProcess}) {
+        m_fx.File(u"db.txt"_s, "an old database that must go\r\n");
+        const Result result =
+            run(options + QStringList{u"--output"_s, database, m_fx.path(u"tree"_s)});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.err, QByteArray()); // no terminal: no progress bar
+        QCOMPARE(ScanFixture::Contents(database), quoted ? m_quoted : m_plain);
+    }
 }
 
 void tst_DorvaneCommandLine::appendAddsToTheFile() {
@@ -154,8 +171,13 @@ void tst_DorvaneCommandLine::unwritableDatabase() {
 // Standard error on a pseudo-terminal: the progress bar shows, and ends on the whole count.
 void tst_DorvaneCommandLine::progressOnATerminal() {
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    QVERIFY(master >= 0);
-    QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+    if (master < 0) {
+        QSKIP("no pseudo-terminal can be opened here (no /dev/pts?)");
+    }
+    if (::grantpt(master) != 0 || ::unlockpt(master) != 0 || ::ptsname(master) == nullptr) {
+        ::close(master);
+        QSKIP("the pseudo-terminal cannot be handed to a child here");
+    }
     const QByteArray slaveName = ::ptsname(master);
     QProcess process;
     process.setChildProcessModifier([slaveName] {

@@ -1,6 +1,6 @@
 // How one file's last 128 bytes and a template become a database line.
-#include "scanner/LineTemplate.h"
-#include "scanner/Mp3Entry.h"
+#include "scanner/core/LineTemplate.h"
+#include "scanner/core/Mp3Entry.h"
 
 #include <QTest>
 

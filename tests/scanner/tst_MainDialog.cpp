@@ -5,9 +5,9 @@
 #include "ScanFixture.h"
 #include "ScriptedDialogs.h"
 
-#include "scanner/AboutDialog.h"
-#include "scanner/ControlIds.h"
-#include "scanner/MainDialog.h"
+#include "scanner/window/AboutDialog.h"
+#include "scanner/window/ControlIds.h"
+#include "scanner/window/MainDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -62,7 +62,7 @@ void tst_MainDialog::init() {
     m_desktop = new FakeDesktop;
     m_tools = new FakeSystemTools;
     m_fx = new ScanFixture;
-    m_window = new MainDialog(*m_dialogs, *m_desktop, *m_tools);
+    m_window = new MainDialog(*m_dialogs, *m_dialogs, *m_desktop, *m_tools);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
@@ -99,11 +99,11 @@ void tst_MainDialog::quotesToggleTwice() {
     auto* quotes = Control<QCheckBox>(*m_window, ControlIds::kUseQuotes);
     auto* append = Control<QCheckBox>(*m_window, ControlIds::kAppendMode);
     quotes->click();
-    QVERIFY(m_window->useQuotes() && quotes->isChecked());
+    QVERIFY(m_window->UseQuotes() && quotes->isChecked());
     quotes->click();
-    QVERIFY(!m_window->useQuotes() && !quotes->isChecked());
+    QVERIFY(!m_window->UseQuotes() && !quotes->isChecked());
     append->click();
-    QVERIFY(m_window->appendMode() && append->isChecked());
+    QVERIFY(m_window->AppendMode() && append->isChecked());
 }
 
 void tst_MainDialog::run() {
@@ -120,8 +120,8 @@ void tst_MainDialog::run() {
     QCOMPARE(ScanFixture::Contents(database), QByteArray("\"Xyz (Abc\"\r\n\"b\"\r\n"));
     QCOMPARE(m_dialogs->messages.size(), 1);
     QCOMPARE(m_dialogs->messages.constFirst().kind, u"question"_s);
-    QCOMPARE(m_window->progress().maximum(), 2U);
-    QCOMPARE(m_window->progress().position(), 0U); // back to 0 after the run
+    QCOMPARE(m_window->Progress().Maximum(), 2U);
+    QCOMPARE(m_window->Progress().Position(), 0U); // back to 0 after the run
     QCOMPARE(m_window->windowTitle(), u"\"Dorvane 1998\" Linux Edition"_s);
     QVERIFY(QApplication::overrideCursor() == nullptr);
 }
@@ -179,7 +179,7 @@ void tst_MainDialog::unwritableDatabase() {
 }
 
 void tst_MainDialog::systemMenuActsLikeTheButtons() {
-    const QList<QAction*> actions = m_window->systemMenu()->actions();
+    const QList<QAction*> actions = m_window->SystemMenu()->actions();
     QVERIFY(actions.size() >= 4);
     QCOMPARE(actions[0]->objectName(), u"1013"_s);
     QCOMPARE(actions[1]->objectName(), u"1014"_s);
@@ -193,7 +193,7 @@ void tst_MainDialog::systemMenuActsLikeTheButtons() {
     QCOMPARE(m_tools->powerOffs, 1);
     QVERIFY(m_dialogs->messages.isEmpty()); // no question before switching off
     actions[1]->trigger();
-    QVERIFY(m_window->about() != nullptr && m_window->about()->isVisible());
+    QVERIFY(m_window->About() != nullptr && m_window->About()->isVisible());
     actions[0]->trigger(); // folder dialog cancelled
     QCOMPARE(m_dialogs->saveStarts.size(), 1);
     QCOMPARE(m_dialogs->messages.constLast().text, u"The Expected Error Occured"_s);
@@ -201,11 +201,11 @@ void tst_MainDialog::systemMenuActsLikeTheButtons() {
 
 void tst_MainDialog::aboutComesToTheFront() {
     m_window->ShowAbout();
-    QPointer<AboutDialog> first = m_window->about();
+    QPointer<AboutDialog> first = m_window->About();
     QVERIFY(first != nullptr);
     QCOMPARE(first->windowTitle(), u"Dorvane"_s);
     Control<QPushButton>(*m_window, ControlIds::kAbout)->click();
-    QCOMPARE(m_window->about(), first.data()); // the open box, not a second one
+    QCOMPARE(m_window->About(), first.data()); // the open box, not a second one
 
     auto* cool = Control<QPushButton>(*first, ControlIds::kCool);
     QVERIFY(cool != nullptr && !cool->icon().isNull());
@@ -213,7 +213,7 @@ void tst_MainDialog::aboutComesToTheFront() {
     cool->click();
     QTRY_VERIFY(first.isNull()); // closed and gone
     m_window->ShowAbout();
-    QVERIFY(m_window->about() != nullptr);
+    QVERIFY(m_window->About() != nullptr);
 }
 
 void tst_MainDialog::aboutAnimationTurns() {
@@ -227,20 +227,20 @@ void tst_MainDialog::aboutAnimationTurns() {
     }
     AboutAnimation animation(picture, {360, 220});
     animation.Start();
-    QCOMPARE(animation.image().size(), QSize(360, 220));
-    QCOMPARE(animation.image().pixelColor(170, 100), QColor(Qt::white));
-    QCOMPARE(animation.image().pixelColor(195, 100), QColor(Qt::red));
+    QCOMPARE(animation.Image().size(), QSize(360, 220));
+    QCOMPARE(animation.Image().pixelColor(170, 100), QColor(Qt::white));
+    QCOMPARE(animation.Image().pixelColor(195, 100), QColor(Qt::red));
 
     // The first copy lands at (111, 47), its white half over 111..210, and then grows about
     // the centre: (195, 100) now shows the copy's white half.
-    QCOMPARE(animation.path()[0], (AboutPoint{111, 47}));
+    QCOMPARE(animation.Path()[0], (AboutPoint{111, 47}));
     animation.Tick();
-    QCOMPARE(animation.image().pixelColor(195, 100), QColor(Qt::white));
+    QCOMPARE(animation.Image().pixelColor(195, 100), QColor(Qt::white));
     for (int tick = 1; tick < 36; ++tick) {
-        QCOMPARE(animation.frame(), tick);
+        QCOMPARE(animation.Frame(), tick);
         animation.Tick();
     }
-    QCOMPARE(animation.frame(), 0); // one turn is 36 ticks
+    QCOMPARE(animation.Frame(), 0); // one turn is 36 ticks
 }
 
 void tst_MainDialog::progressKeepsTheWholeCount() {
@@ -259,7 +259,7 @@ void tst_MainDialog::progressKeepsTheWholeCount() {
     }
     QCOMPARE(bar.maximum(), std::numeric_limits<int>::max());
     QCOMPARE(bar.value(), 4); // 10 of 5e9 files
-    QCOMPARE(progress.position(), 10U);
+    QCOMPARE(progress.Position(), 10U);
     progress.Reset();
     QCOMPARE(bar.value(), 0);
 }

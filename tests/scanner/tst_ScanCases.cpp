@@ -4,7 +4,7 @@
 #include "ScanFixture.h"
 #include "ScriptedDialogs.h"
 
-#include "scanner/ScanRunner.h"
+#include "scanner/window/ScanRunner.h"
 
 #include <QDir>
 #include <QTest>
@@ -134,7 +134,7 @@ void tst_ScanCases::cases() {
         dialogs.saveAnswer = database;
     }
     dialogs.directoryAnswer = fx.path(u"tree"_s); // without its '/': the run adds it
-    ScanRunner runner(dialogs, desktop, display);
+    ScanRunner runner(dialogs, dialogs, desktop, display);
     for (int run = 0; run < runs; ++run) {
         const ScanSettings settings{lineTemplate, quotes, append, 1};
         QVERIFY(runner.RunScan(settings));
@@ -142,7 +142,7 @@ void tst_ScanCases::cases() {
 
     expected.replace("<DIR>", QFile::encodeName(fx.path(u"tree/"_s)));
     QCOMPARE(ScanFixture::Contents(database), expected);
-    QCOMPARE(runner.databaseName(), database);
+    QCOMPARE(runner.DatabaseName(), database);
     QCOMPARE(dialogs.saveStarts.constFirst(), m_work.filePath(u"Database.txt"_s));
     QCOMPARE(dialogs.askedBeforeReplacing.constFirst(), !append);
     QCOMPARE(dialogs.messages.size(), runs);
@@ -172,7 +172,7 @@ void tst_ScanCases::noFixedLimits() {
     RecordingDisplay display;
     dialogs.saveAnswer = fx.path(u"database.txt"_s);
     dialogs.directoryAnswer = fx.path(u"tree"_s);
-    ScanRunner runner(dialogs, desktop, display);
+    ScanRunner runner(dialogs, dialogs, desktop, display);
     const QString longTemplate = u"a template longer than thirty-one characters: \u00A71 \u00A76"_s;
     QVERIFY(runner.RunScan({longTemplate, false, false, 1}));
 
@@ -211,7 +211,7 @@ void tst_ScanCases::viewer() {
     dialogs.saveAnswer = database;
     dialogs.directoryAnswer = fx.path(u"tree"_s);
     dialogs.questionAnswer = true;
-    ScanRunner runner(dialogs, desktop, display);
+    ScanRunner runner(dialogs, dialogs, desktop, display);
     QVERIFY(runner.RunScan({u"\u00A71"_s, false, false, 1}));
 
     QCOMPARE(desktop.started,
@@ -234,7 +234,7 @@ void tst_ScanCases::failedWriteIsReported() {
     RecordingDisplay display;
     dialogs.saveAnswer = u"/dev/full"_s;
     dialogs.directoryAnswer = fx.path(u"tree"_s);
-    ScanRunner runner(dialogs, desktop, display);
+    ScanRunner runner(dialogs, dialogs, desktop, display);
     QVERIFY(!runner.RunScan({u"\u00A71"_s, false, true, 1}));
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages.constFirst().kind, u"warning"_s);

@@ -1,0 +1,29 @@
+// The window of quillet, started by `quillet` when it gets no arguments.
+#include "renamer/window/MainForm1.h"
+#include "renamer/window/MountedVolumes.h"
+
+#include "common/desktop/QtMessageBoxes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+
+// The user's music directory when there is one; Linux has no drive of a Windows directory.
+QString StartPlace() {
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    return !music.isEmpty() && QDir(music).exists() ? music : QDir::homePath();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QtMessageBoxes messages;
+    MountedVolumes volumes;
+    MainForm1 window(messages, volumes, StartPlace());
+    messages.SetOwner(&window);
+    window.show();
+    return QApplication::exec();
+}

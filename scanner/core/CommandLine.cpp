@@ -1,0 +1,233 @@
+#include "scanner/core/CommandLine.h"
+
+#include "scanner/core/DatabaseFile.h"
+#include "scanner/core/LineTemplate.h"
+#include "scanner/core/ScanTree.h"
+#include "scanner/core/ScanWriter.h"
+#include "scanner/core/TerminalProgress.h"
+
+#include "common/PathText.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+#include <string_view>
+#include <sys/stat.h>
+
+namespace {
+
+// "--name value" and "--name=value" both work.
+bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name,
+               std::string& value, std::string& error) {
+    const std::string_view arg = args[i];
+    if (arg == name) {
+        if (i + 1 >= args.size()) {
+            error = std::string(name) + " needs a value";
+            return true;
+        }
+        value = args[++i];
+        return true;
+    }
+    if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=') {
+        value = std::string(arg.substr(name.size() + 1));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+const char* CommandLineUsage() {
+    return "Usage: dorvane [--template T] [--quotes] [--append] [--jobs N] --output FILE "
+           "DIRECTORY\n"
+           "Writes one line per MP3 file below DIRECTORY into the database FILE.\n"
+           "Without arguments dorvane opens its window.\n"
+           "\n"
+           "  --template T  line template (default \"\xC2\xA7"
+           "1 - \xC2\xA7"
+           "2\"): \xC2\xA7"
+           "1 artist, \xC2\xA7"
+           "2 title,\n"
+           "                \xC2\xA7"
+           "3 album, \xC2\xA7"
+           "4 year, \xC2\xA7"
+           "5 comment, \xC2\xA7"
+           "6 path, \xC2\xA7"
+           "7 file\n"
+           "  --quotes      write each line between double quotes\n"
+           "  --append      add to FILE instead of replacing it\n"
+           "  --jobs N      read tags on N threads (default: one per available CPU)\n"
+           "  --output FILE the database to write\n"
+           "  --help        show this text\n"
+           "\n"
+           "Exit status: 0 written, 1 the database could not be written or a file or directory\n"
+           "could not be read (each is named on stderr; the database is still written), 2 wrong\n"
+           "arguments or an output that is an MP3 file.\n";
+}
+
+CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLineOptions options;
+    std::vector<std::string> positional;
+    std::string error;
+    bool outputGiven = false;
+    for (std::size_t i = 0; i < args.size() && error.empty(); ++i) {
+        const std::string& arg = args[i];
+        std::string value;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return {options, {}};
+        }
+        if (arg == "--quotes") {
+            options.useQuotes = true;
+        } else if (arg == "--append") {
+            options.appendMode = true;
+        } else if (TakeValue(args, i, "--template", value, error)) {
+            options.templateText = value;
+        } else if (TakeValue(args, i, "--output", value, error)) {
+            options.output = value;
+            outputGiven = true;
+        } else if (TakeValue(args, i, "--jobs", value, error)) {
+            unsigned jobs = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+            if (ec != std::errc() || end != value.data() + value.size() || jobs == 0) {
+                error = "--jobs needs a positive number";
+            }
+            options.jobs = jobs;
+        } else if (arg == "--") {
+            positional.insert(positional.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                              args.end());
+            break;
+        } else if (arg.starts_with("-") && arg != "-") {
+            error = "unknown option " + arg;
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    if (error.empty() && !outputGiven) {
+        error = "--output FILE is missing";
+    } else if (error.empty() && options.output.empty()) {
+        error = "--output needs a file name";
+    } else if (error.empty() && positional.size() != 1) {
+        error = positional.empty() ? "DIRECTORY is missing" : "only one DIRECTORY can be scanned";
+    }
+    if (!error.empty()) {
+        return {std::nullopt, error};
+    }
+    options.directory = positional.front();
+    return {options, {}};
+}
+
+namespace {
+
+// The control characters of a file name would break the line it is reported on.
+std::string Shown(std::string_view path) {
+    std::string shown(path);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = '?';
+        }
+    }
+    return shown;
+}
+
+// Progress on a terminal, and one line on the error stream for each file or directory left
+// out of the database's tags.
+class CommandLineObserver : public TerminalProgress {
+public:
+    CommandLineObserver(std::ostream& err, bool terminal)
+        : TerminalProgress(err, terminal)
+        , m_err(err) {}
+
+    void FileUnreadable(std::string_view fullPath, int error) override {
+        ClearLine();
+        m_err << "dorvane: " << Shown(fullPath) << ": "
+              << (error == 0 ? "not a regular file"
+                             : "cannot read the file: " + std::string(std::strerror(error)))
+              << '\n';
+        ++m_skipped;
+    }
+    void DirectoryUnreadable(const std::string& path, int error) {
+        ClearLine();
+        m_err << "dorvane: " << Shown(path)
+              << ": cannot read the directory: " << std::strerror(error) << '\n';
+        ++m_skipped;
+    }
+    [[nodiscard]] std::uint64_t Skipped() const { return m_skipped; }
+
+private:
+    std::ostream& m_err;
+    std::uint64_t m_skipped = 0;
+};
+
+} // namespace
+
+bool IsMp3File(const std::string& path) {
+    struct stat st {};
+    const auto slash = path.rfind('/');
+    return common::IsMp3Name(slash == std::string::npos ? path : path.substr(slash + 1)) &&
+           ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   bool errIsTerminal) {
+    const CommandLineParse parse = ParseCommandLine(args);
+    if (!parse.options) {
+        err << "dorvane: " << parse.error << '\n' << CommandLineUsage();
+        return 2;
+    }
+    const CommandLineOptions& options = *parse.options;
+    if (options.help) {
+        out << CommandLineUsage() << std::flush;
+        return 0;
+    }
+    struct stat st {};
+    if (::stat(options.directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        err << "dorvane: " << Shown(options.directory) << " is not a directory\n";
+        return 2;
+    }
+    if (IsMp3File(options.output)) {
+        err << "dorvane: " << Shown(options.output)
+            << ": will not write the database over an MP3 file\n";
+        return 2;
+    }
+
+    DatabaseFile database;
+    if (!database.Open(options.output, options.appendMode)) {
+        err << "dorvane: Error creating database... " << Shown(options.output) << ": "
+            << std::strerror(database.Error()) << '\n';
+        return 1;
+    }
+    const LineTemplate lineTemplate(options.templateText);
+    const ScanWriter writer{lineTemplate, options.useQuotes,
+                            options.jobs != 0 ? options.jobs : ScanWriter::AvailableCpus()};
+    std::uint64_t skipped = 0;
+    {
+        CommandLineObserver observer(err, errIsTerminal);
+        const auto slash = options.output.rfind('/');
+        const ScanTree::Excluded excluded{
+            slash == std::string::npos ? options.output : options.output.substr(slash + 1),
+            database.Device(), database.Inode()};
+        ScanTree tree;
+        tree.WalkDirs(options.directory, observer, &excluded);
+        for (const auto& unreadable : tree.Unreadables()) {
+            observer.DirectoryUnreadable(unreadable.path, unreadable.error);
+        }
+        observer.FilesCounted(tree.FileTotal());
+        writer.Write(tree, database, observer);
+        skipped = observer.Skipped();
+    }
+    if (!database.Close()) {
+        err << "dorvane: Error writing database... " << Shown(options.output) << ": "
+            << std::strerror(database.Error()) << '\n';
+        return 1;
+    }
+    if (skipped != 0) {
+        err << "dorvane: " << skipped
+            << (skipped == 1 ? " file or directory" : " files or directories")
+            << " could not be read; the database holds everything else\n";
+        return 1;
+    }
+    return 0;
+}

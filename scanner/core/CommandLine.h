@@ -1,0 +1,38 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+// `dorvane [--template T] [--quotes] [--append] [--jobs N] --output FILE DIRECTORY`: the same
+// database a Run writes with those settings, for scripts and for large trees.
+struct CommandLineOptions {
+    std::string templateText = "\xC2\xA7"
+                               "1 - \xC2\xA7"
+                               "2";
+    bool useQuotes = false;
+    bool appendMode = false;
+    unsigned jobs = 0; // 0: one thread per available CPU
+    std::string output;
+    std::string directory;
+    bool help = false;
+};
+
+struct CommandLineParse {
+    std::optional<CommandLineOptions> options;
+    std::string error; // set when `options` is empty
+};
+
+[[nodiscard]] CommandLineParse ParseCommandLine(const std::vector<std::string>& args);
+
+[[nodiscard]] const char* CommandLineUsage();
+
+// Whether `path` is an existing regular file named like an MP3 file: never a database.
+[[nodiscard]] bool IsMp3File(const std::string& path);
+
+// `args` leaves out the program's name. Exit codes: 0 written, 1 the database could not be
+// written or something could not be read, 2 wrong arguments. A progress bar goes to `err`
+// when it is a terminal.
+[[nodiscard]] int RunCommandLine(const std::vector<std::string>& args, std::ostream& out,
+                                 std::ostream& err, bool errIsTerminal = false);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// What a run tells its window or terminal while it works. Every call comes from the thread that
+// started the run, in the order of the database's lines.
+class ScanObserver {
+public:
+    virtual ~ScanObserver() = default;
+
+    // The walk has reached a directory (its path ends in '/').
+    virtual void DirectoryEntered(std::string_view /*path*/) {}
+    // The count pass is done: the run will write this many lines.
+    virtual void FilesCounted(std::uint64_t /*total*/) {}
+    // One more file's line is on its way to the database.
+    virtual void FileReached(std::string_view /*name*/) {}
+    // That file could not be read for its tag; its line is written as for an untagged file.
+    // `error` is an errno, or 0 when it is no regular file.
+    virtual void FileUnreadable(std::string_view /*fullPath*/, int /*error*/) {}
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+
+class DatabaseFile;
+class LineTemplate;
+class ScanObserver;
+class ScanTree;
+
+// The write pass: one line per MP3 entry of the tree, in the tree's order, into the database.
+//
+// With more than one thread the tag reads are spread over workers that each format a block of
+// consecutive files; the calling thread writes the blocks in order and alone talks to the
+// observer, so the lines and the reports keep the walk's order.
+struct ScanWriter {
+    // Files per block of work: large enough that handing blocks out costs nothing, small enough
+    // that the workers share a tree of a few thousand files evenly.
+    static constexpr std::size_t kBlockFiles = 256;
+    // Workers run at most this many blocks ahead of the writer, so memory stays bounded.
+    [[nodiscard]] static constexpr std::size_t WindowBlocks(std::size_t workers) {
+        return 4 * workers;
+    }
+
+    const LineTemplate& lineTemplate;
+    bool useQuotes = false;
+    unsigned threads = 1;
+
+    // Ends early, and ends every worker, when the database fails.
+    void Write(const ScanTree& tree, DatabaseFile& database, ScanObserver& observer) const;
+
+    // The CPUs this process may run on (taskset and cgroups count), at least 1.
+    [[nodiscard]] static unsigned AvailableCpus();
+};

@@ -1,0 +1,216 @@
+#include "scanner/window/MainDialog.h"
+
+#include "scanner/core/ScanWriter.h"
+#include "scanner/window/AboutDialog.h"
+#include "scanner/window/ButtonBitmap.h"
+#include "scanner/window/ControlIds.h"
+#include "scanner/window/Pictures.h"
+
+#include "common/TagPlaceholders.h"
+#include "common/desktop/MessageBoxes.h"
+#include "common/desktop/SystemTools.h"
+#include "common/desktop/WaitCursor.h"
+#include "common/desktop/WhiteOnBlack.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The caption follows every directory and file, but painting it more often than a screen
+// refreshes would cost a large run most of its time.
+constexpr qint64 kCaptionIntervalMs = 15;
+constexpr qint64 kPaintIntervalMs = 100;
+
+} // namespace
+
+MainDialog::MainDialog(ScannerDialogs& dialogs, MessageBoxes& messages, ProcessStarter& starter,
+                       SystemTools& tools, QWidget* parent)
+    : QWidget(parent)
+    , m_messages(messages)
+    , m_tools(tools)
+    , m_runner(dialogs, messages, starter, *this)
+    , m_cool(Pictures::Load(u"COOL"_s)) {
+    setObjectName(u"Dorvane"_s);
+    setWindowTitle(QString::fromUtf8(kTitle));
+    setWindowIcon(QIcon(QPixmap::fromImage(Pictures::Load(u"ICON"_s))));
+    setPalette(WhiteOnBlack(palette()));
+    setAutoFillBackground(true);
+
+    auto* group = new QGroupBox(u"Database Formatting:"_s, this);
+
+    m_template = new QLineEdit(group);
+    m_template->setObjectName(QString::number(ControlIds::kTemplate));
+    m_template->setPalette(QApplication::palette(m_template)); // the system's colours
+    m_template->setText(u"\u00A71 - \u00A72"_s);
+
+    auto* legend = new QVBoxLayout;
+    legend->setSpacing(0);
+    for (const auto help : common::kPlaceholderHelpTexts) {
+        legend->addWidget(
+            new QLabel(QString::fromUtf8(help.data(), qsizetype(help.size())), group));
+    }
+
+    auto* separator = new QFrame(group);
+    separator->setFrameShape(QFrame::VLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    separator->setFixedWidth(3);
+
+    m_appendBox = new QCheckBox(u"Append database to file"_s, group);
+    m_appendBox->setObjectName(QString::number(ControlIds::kAppendMode));
+    connect(m_appendBox, &QCheckBox::clicked, this,
+            [this](bool checked) { m_appendMode = checked; });
+
+    m_quotesBox = new QCheckBox(u"Use \" limitation"_s, group);
+    m_quotesBox->setObjectName(QString::number(ControlIds::kUseQuotes));
+    connect(m_quotesBox, &QCheckBox::clicked, this, [this] {
+        m_useQuotes = !m_useQuotes;
+        m_quotesBox->setChecked(m_useQuotes);
+    });
+
+    QPushButton* run = PictureButton(ControlIds::kRun, u"Run"_s, u"RUN"_s);
+    QPushButton* about = PictureButton(ControlIds::kAbout, u"About"_s, u"ABOUT"_s);
+    QPushButton* off = PictureButton(ControlIds::kOff, u"Off"_s, u"OFF"_s);
+    connect(run, &QPushButton::clicked, this, &MainDialog::Run);
+    connect(about, &QPushButton::clicked, this, &MainDialog::ShowAbout);
+    connect(off, &QPushButton::clicked, this, &MainDialog::PowerOff);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(run);
+    buttons->addWidget(about);
+    buttons->addWidget(off);
+    auto* options = new QVBoxLayout;
+    options->addWidget(m_appendBox);
+    options->addWidget(m_quotesBox);
+    options->addStretch();
+    options->addLayout(buttons);
+
+    auto* inner = new QGridLayout(group);
+    inner->addWidget(m_template, 0, 0, 1, 3);
+    inner->addLayout(legend, 1, 0);
+    inner->addWidget(separator, 1, 1);
+    inner->addLayout(options, 1, 2);
+
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setObjectName(QString::number(ControlIds::kProgress));
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setRange(0, 1);
+    m_progressBar->setValue(0);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(group);
+    outer->addWidget(m_progressBar);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_systemMenu = new QMenu(this);
+    m_systemMenu->addAction(u"Minimize"_s, this, &QWidget::showMinimized);
+    m_systemMenu->addSeparator();
+    m_systemMenu->addAction(u"Close"_s, this, &QWidget::close);
+    AddSystemMenuEntries(this, m_systemMenu);
+}
+
+MainDialog::~MainDialog() = default;
+
+QPushButton* MainDialog::PictureButton(int id, const QString& text, const QString& picture) {
+    auto* button = new QPushButton(this);
+    button->setObjectName(QString::number(id));
+    button->setAccessibleName(text);
+    button->setToolTip(text);
+    button->setFlat(true);
+    button->setAutoDefault(false);
+    button->setFixedSize(64, 30);
+    ensurePolished();
+    (void)SetButtonBitmap(Pictures::Load(picture), button);
+    return button;
+}
+
+void MainDialog::contextMenuEvent(QContextMenuEvent* event) {
+    m_systemMenu->popup(event->globalPos());
+}
+
+void MainDialog::Run() {
+    m_progress.Attach(m_progressBar);
+    m_progress.Reset();
+    const ScanSettings settings{
+        .templateText = m_template->text(),
+        .useQuotes = m_useQuotes,
+        .appendMode = m_appendMode,
+        .threads = ScanWriter::AvailableCpus(),
+    };
+    if (!m_runner.RunScan(settings)) {
+        m_messages.Show(MessageBoxes::Icon::Critical, u":-D"_s, u"The Expected Error Occured"_s);
+    }
+}
+
+void MainDialog::ShowAbout() {
+    if (m_about != nullptr && m_about->isVisible()) {
+        m_about->raise();
+        m_about->activateWindow();
+        return;
+    }
+    delete m_about;
+    m_about = new AboutDialog(Pictures::Load(u"SHOWTIME"_s), m_cool, this);
+    m_about->show();
+    m_about->StartAboutAnimation();
+}
+
+void MainDialog::PowerOff() {
+    // No question: OFF means off. The system may still refuse, and then the user hears why.
+    m_tools.PowerOff([this, alive = QPointer<MainDialog>(this)](const QString& reason) {
+        if (alive != nullptr) {
+            m_messages.Show(MessageBoxes::Icon::Exclamation, u"Error"_s, reason);
+        }
+    });
+}
+
+void MainDialog::ShowCaption(const QString& text) {
+    if (m_sinceCaption.isValid() && m_sinceCaption.elapsed() < kCaptionIntervalMs) {
+        return;
+    }
+    m_sinceCaption.start();
+    setWindowTitle(text);
+    // A run lets no events through, so nothing else paints what a closed dialog uncovered; a
+    // whole window costs more than a caption, so it is painted less often.
+    if (!m_sincePaint.isValid() || m_sincePaint.elapsed() >= kPaintIntervalMs) {
+        m_sincePaint.start();
+        repaint();
+    }
+}
+
+void MainDialog::RestoreCaption() {
+    m_sinceCaption.invalidate();
+    m_sincePaint.invalidate();
+    setWindowTitle(QString::fromUtf8(kTitle));
+}
+
+void MainDialog::SetProgressMaximum(std::uint64_t total) {
+    m_progress.SetMaximum(total);
+}
+
+void MainDialog::StepProgress() {
+    m_progress.Step();
+}
+
+void MainDialog::ResetProgress() {
+    m_progress.Reset();
+}
+
+void MainDialog::BeginBusy() {
+    m_waitCursor.emplace();
+}
+
+void MainDialog::EndBusy() {
+    m_waitCursor.reset();
+}
