@@ -20,6 +20,7 @@ int main(int argc, char* argv[]) {
     MainDialog window(dialogs, messages, starter, tools);
     dialogs.SetOwner(&window);
     messages.SetOwner(&window);
+    window.CentreOnScreen();
     window.show();
     window.ShowAbout();
     return QApplication::exec();

@@ -164,6 +164,17 @@ bool IsDirectory(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// A control character in a name would break the line it is printed on.
+std::string Shown(std::string_view text) {
+    std::string shown(text);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = '?';
+        }
+    }
+    return shown;
+}
+
 std::string Reason(const FileResult& result) {
     switch (result.outcome) {
     case FileOutcome::Renamed:
@@ -173,7 +184,11 @@ std::string Reason(const FileResult& result) {
     case FileOutcome::NoFieldValue:
         return "empty fields";
     case FileOutcome::Separator:
-        return "separator in the new name " + result.newName;
+        return "separator in the new name " + Shown(result.newName);
+    case FileOutcome::Control:
+        return "control character in the new name";
+    case FileOutcome::Hidden:
+        return "the new name would hide the file";
     case FileOutcome::CannotOpen:
         return result.error == 0 ? "cannot open"
                                  : "cannot open: " + std::string(std::strerror(result.error));
@@ -182,9 +197,9 @@ std::string Reason(const FileResult& result) {
     case FileOutcome::SameName:
         return "name unchanged";
     case FileOutcome::NameTaken:
-        return "name taken: " + result.newName;
+        return "name taken: " + Shown(result.newName);
     case FileOutcome::TooLong:
-        return "new name too long: " + result.newName;
+        return "new name too long: " + Shown(result.newName);
     case FileOutcome::Unsafe:
         return "the file system cannot rename without the risk of replacing a file";
     case FileOutcome::NoJournal:
@@ -210,22 +225,23 @@ public:
             RenameByTag(listing, name, m_options.templateText, !m_options.dryRun, m_context);
         if (result.outcome == FileOutcome::Renamed) {
             ++m_renamed;
-            m_out << shown << name << " -> " << shown << result.newName << '\n';
+            m_out << Shown(shown) << Shown(name) << " -> " << Shown(shown) << Shown(result.newName)
+                  << '\n';
             return;
         }
         m_failed = m_failed || IsFailure(result.outcome);
-        m_err << shown << name << ": " << Reason(result) << '\n';
+        m_err << Shown(shown) << Shown(name) << ": " << Reason(result) << '\n';
     }
 
     void LeftAlone(const std::string& shown, const char* reason, bool failure) {
         ++m_files;
         m_failed = m_failed || failure;
-        m_err << shown << ": " << reason << '\n';
+        m_err << Shown(shown) << ": " << reason << '\n';
     }
 
     void UnreadableDirectory(const std::string& shown, int error) {
         m_failed = true;
-        m_err << shown << ": cannot read the directory: " << std::strerror(error) << '\n';
+        m_err << Shown(shown) << ": cannot read the directory: " << std::strerror(error) << '\n';
     }
 
     int Finish() {

@@ -71,6 +71,12 @@ FileResult RenameByTag(DirectoryListing& listing, const std::string& name,
     case NameOutcome::Separator:
         result.outcome = FileOutcome::Separator;
         return result;
+    case NameOutcome::Control:
+        result.outcome = FileOutcome::Control;
+        return result;
+    case NameOutcome::Hidden:
+        result.outcome = FileOutcome::Hidden;
+        return result;
     case NameOutcome::Named:
         break;
     }
@@ -79,7 +85,7 @@ FileResult RenameByTag(DirectoryListing& listing, const std::string& name,
         result.outcome = FileOutcome::SameName;
     } else if (result.newName.size() > NAME_MAX) {
         result.outcome = FileOutcome::TooLong;
-    } else if (listing.IsTaken(result.newName)) {
+    } else if (listing.IsTaken(result.newName) && !IsSameFile(listing.Fd(), name, result.newName)) {
         result.outcome = FileOutcome::NameTaken;
     } else if (apply && context.journal != nullptr &&
                !context.journal->Record(listing.Directory(), name, result.newName)) {
@@ -87,8 +93,12 @@ FileResult RenameByTag(DirectoryListing& listing, const std::string& name,
         result.outcome = FileOutcome::NoJournal;
         result.error = context.journal->Error();
     } else if (apply) {
-        // The listing may be stale; the rename itself refuses to replace all the same.
-        const auto renamed = RenameNoReplace(listing.Fd(), name, result.newName);
+        // A new name already taken by the file itself is a rename by link interrupted between
+        // its two steps: removing the old name finishes it; nothing else is ever removed. The
+        // listing may be stale; the rename itself refuses to replace all the same.
+        const auto renamed = listing.IsTaken(result.newName)
+                                 ? FinishLinkRename(listing.Fd(), name, result.newName)
+                                 : RenameNoReplace(listing.Fd(), name, result.newName);
         result.outcome = FromRename(renamed.outcome);
         result.error = renamed.error;
         if (result.outcome != FileOutcome::Renamed && context.journal != nullptr) {

@@ -14,6 +14,8 @@ enum class FileOutcome {
     NoTag,        // no "tag" in the file's last 130 bytes
     NoFieldValue, // the template's fields are all empty
     Separator,    // the new name holds a "/" or a "\"
+    Control,      // the new name holds a control character
+    Hidden,       // the new name begins with "."
     CannotOpen,   // the file cannot be opened for reading; `error` says why
     NotRegular,   // no longer a regular file (a FIFO or device in its place): never read
     SameName,     // the file already bears its new name

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quillet {
@@ -48,6 +49,24 @@ RenameResult RenameByLink(int dirFd, const std::string& from, const std::string&
         // Keep the file under its old name alone rather than under two names.
         (void)::unlinkat(dirFd, to.c_str(), 0);
         return {RenameOutcome::Failed, error};
+    }
+    return {RenameOutcome::Renamed, 0};
+}
+
+bool IsSameFile(int dirFd, const std::string& a, const std::string& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::fstatat(dirFd, a.c_str(), &first, AT_SYMLINK_NOFOLLOW) == 0 &&
+           ::fstatat(dirFd, b.c_str(), &second, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISREG(first.st_mode) && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+RenameResult FinishLinkRename(int dirFd, const std::string& from, const std::string& to) {
+    if (!IsSameFile(dirFd, from, to)) {
+        return {RenameOutcome::Exists, EEXIST};
+    }
+    if (::unlinkat(dirFd, from.c_str(), 0) != 0) {
+        return {RenameOutcome::Failed, errno};
     }
     return {RenameOutcome::Renamed, 0};
 }

@@ -24,6 +24,15 @@ struct RenameResult {
                                            const std::string& to);
 
 // link() refuses an existing name, so linking and then unlinking the old name never replaces.
+// A program killed between the two calls leaves the file under both names; the next run sees
+// that through IsSameFile and finishes the rename with FinishLinkRename.
 [[nodiscard]] RenameResult RenameByLink(int dirFd, const std::string& from, const std::string& to);
+
+// Whether both names are one regular file (the same inode), links not followed.
+[[nodiscard]] bool IsSameFile(int dirFd, const std::string& a, const std::string& b);
+
+// Removes `from` when it is the same file as `to`; Exists, and nothing removed, otherwise.
+[[nodiscard]] RenameResult FinishLinkRename(int dirFd, const std::string& from,
+                                            const std::string& to);
 
 } // namespace quillet

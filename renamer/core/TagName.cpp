@@ -5,6 +5,8 @@
 #include "common/TagRecord.h"
 #include "common/Utf8.h"
 
+#include <algorithm>
+
 namespace quillet {
 namespace {
 
@@ -23,6 +25,11 @@ std::string FieldText(std::string_view tail, std::size_t marker, common::TagFiel
     return codePage.Decode(common::TrimTrailingBlanks(bytes));
 }
 
+bool IsControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
 } // namespace
 
 TagName BuildTagName(std::string_view tail, std::string_view templateText,
@@ -33,7 +40,7 @@ TagName BuildTagName(std::string_view tail, std::string_view templateText,
     }
 
     // The trailing blank gives a closing "§" a character to name, which names no field.
-    std::string working = std::string(templateText) + ' ';
+    std::string working = std::string(templateText.substr(0, templateText.find('\0'))) + ' ';
     std::string name;
     bool renamed = false;
 
@@ -67,9 +74,17 @@ TagName BuildTagName(std::string_view tail, std::string_view templateText,
         return {.outcome = NameOutcome::NoFieldValue, .name = {}};
     }
     name += ".mp3";
-    const bool separator = name.find_first_of("/\\") != std::string::npos;
-    return {.outcome = separator ? NameOutcome::Separator : NameOutcome::Named,
-            .name = std::move(name)};
+    NameOutcome outcome = NameOutcome::Named;
+    if (name.find_first_of("/\\") != std::string::npos) {
+        outcome = NameOutcome::Separator;
+    } else if (std::any_of(name.begin(), name.end(), IsControl)) {
+        // A line feed in a name breaks every listing and script that meets it; a tag found in
+        // an APE footer's bytes would give a bell character.
+        outcome = NameOutcome::Control;
+    } else if (name.front() == '.') {
+        outcome = NameOutcome::Hidden;
+    }
+    return {.outcome = outcome, .name = std::move(name)};
 }
 
 } // namespace quillet

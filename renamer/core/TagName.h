@@ -13,16 +13,18 @@ enum class NameOutcome {
     NoTag,        // no "tag" in any letter case in the tail
     NoFieldValue, // no placeholder of the template has a value
     Separator,    // `name` would hold a path separator, so it is no plain name
+    Control,      // `name` would hold a control character (C0 or DEL)
+    Hidden,       // `name` would begin with ".", which hides the file from the user's view
 };
 
 struct TagName {
     NameOutcome outcome = NameOutcome::NoTag;
-    std::string name; // UTF-8; set for Named and Separator
+    std::string name; // UTF-8; set for all but NoTag and NoFieldValue
 };
 
 // `tail` holds the last bytes of the file as ReadFileTail returns them; `templateText` is the
-// user's template in UTF-8, where "§" followed by a digit 1 to 5 names a field; the tag's text
-// is read in `codePage`.
+// user's template in UTF-8, where "§" followed by a digit 1 to 5 names a field. A NUL ends the
+// template. The tag's text is read in `codePage`.
 [[nodiscard]] TagName BuildTagName(std::string_view tail, std::string_view templateText,
                                    common::CodePage codePage = {});
 

@@ -32,6 +32,17 @@ const QString kTitle = QStringLiteral("Quillet'98");
 const QString kReady = QStringLiteral("Status: Ready");
 const QString kScanning = QStringLiteral("Status: Scanning subdirectories... PLEASE WAIT");
 constexpr QSize kClientSize(540, 380);
+// Tree runs over more files than this ask before they start.
+constexpr qint64 kAskAbove = 1000;
+
+// 752616 as "752,616".
+QString GroupedCount(qint64 count) {
+    QString digits = QString::number(count);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) {
+        digits.insert(at, QLatin1Char(','));
+    }
+    return digits;
+}
 
 QString Legend(std::size_t first, std::size_t last) {
     QStringList lines;
@@ -274,6 +285,9 @@ void MainForm1::RefreshCount() {
 }
 
 void MainForm1::Label1_Click() {
+    if (m_check1->isChecked() && m_check2->isChecked() && !ConfirmTreeRun()) {
+        return;
+    }
     {
         const WaitCursor wait;
         if (m_check1->isChecked() && m_check2->isChecked()) {
@@ -285,6 +299,15 @@ void MainForm1::Label1_Click() {
         }
     }
     m_file1->Refresh();
+}
+
+bool MainForm1::ConfirmTreeRun() {
+    // One click on a tree as big as a whole machine would rename all of it: ask first.
+    const qint64 fileTotal = m_mp3Founded->text().toLongLong();
+    return fileTotal <= kAskAbove ||
+           m_messages.AskYesNo(MessageBoxes::Icon::Question, kTitle,
+                               QStringLiteral("Rename %1 MP3 files below %2 ?")
+                                   .arg(GroupedCount(fileTotal), m_dir1->Path()));
 }
 
 void MainForm1::RenameTree() {

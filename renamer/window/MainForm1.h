@@ -42,6 +42,7 @@ private:
     void BuildControls();
     void GoTo(const QString& path);
     void RefreshCount();
+    [[nodiscard]] bool ConfirmTreeRun();
     void RenameTree();
     void SetStatus(const QString& text);
     void SetBusy(bool busy);

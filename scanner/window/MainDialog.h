@@ -36,6 +36,8 @@ public:
     ~MainDialog() override;
 
     void ShowAbout();
+    // Centred on the screen that holds the mouse pointer, as the window first appears.
+    void CentreOnScreen();
 
     [[nodiscard]] bool UseQuotes() const { return m_useQuotes; }
     [[nodiscard]] bool AppendMode() const { return m_appendMode; }

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void allFilesRun();
     void selectedFilesRun();
     void treeRunShowsCountsStatusAndProgress();
+    void bigTreeRunAsksFirst();
     void closingEndsATreeRunAfterTheCurrentFile();
     void templateEditDuringATreeRunAppliesToTheNextFile();
     void fileThatCannotBeOpenedIsReported();
@@ -248,6 +249,29 @@ void tst_MainForm1::treeRunShowsCountsStatusAndProgress() {
     QCOMPARE(fixture.entries(u"sub/deeper"_qs), QStringList{u"Abc - Three.mp3"_qs});
     QCOMPARE(fixture.entries(u".hidden"_qs), QStringList{u"h.mp3"_qs});
     QCOMPARE(fixture.checksums(), before);
+}
+
+// One click on a tree of more than 1,000 files asks first; No changes nothing.
+void tst_MainForm1::bigTreeRunAsksFirst() {
+    const Mp3Fixture fixture;
+    for (int i = 0; i < 1001; ++i) {
+        fixture.write(u"sub%1/f%2.mp3"_qs.arg(i / 100).arg(i), Song("Abc", QByteArray::number(i)));
+    }
+    Window w(fixture.root());
+    w.click("Check2");
+    QCOMPARE(w.founded(), u"1001"_qs);
+
+    w.messages.answer = false;
+    w.click("Label1");
+    QCOMPARE(w.messages.shown.size(), 1U);
+    QCOMPARE(w.messages.shown[0].icon, MessageBoxes::Icon::Question);
+    QCOMPARE(w.messages.shown[0].text, u"Rename 1,001 MP3 files below %1 ?"_qs.arg(fixture.root()));
+    QCOMPARE(fixture.entries(u"sub0"_qs).constFirst(), u"f0.mp3"_qs);
+
+    w.messages.answer = true;
+    w.click("Label1");
+    QCOMPARE(w.messages.shown.size(), 2U);
+    QCOMPARE(fixture.entries(u"sub0"_qs).constFirst(), u"Abc - 0.mp3"_qs);
 }
 
 void tst_MainForm1::closingEndsATreeRunAfterTheCurrentFile() {

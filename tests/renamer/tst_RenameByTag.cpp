@@ -1,4 +1,5 @@
 #include "Mp3Fixture.h"
+#include "TestFiles.h"
 
 #include "renamer/core/DirectoryListing.h"
 #include "renamer/core/MainModule.h"
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 using quillet::FileOutcome;
 using Tag = Mp3Fixture::Tag;
@@ -46,6 +48,7 @@ private Q_SLOTS:
     void nameEqualToOldName();
     void tooLongNameKeepsTheFile();
     void dryRunChangesNothing();
+    void interruptedLinkRenameIsFinished();
     void linkFallbackNeverReplaces();
 };
 
@@ -110,6 +113,22 @@ void tst_RenameByTag::templatesAndTags_data() {
     QTest::newRow("backslash in the artist")
         << kDefault << Tag{.title = "Back", .artist = "AC\\DC"} << QString() << separator;
     QTest::newRow("slash in the template") << u"§1/§2"_qs << abcXyz << QString() << separator;
+    const auto control = FileOutcome::Control;
+    QTest::newRow("line feed in the title")
+        << kDefault << Tag{.title = "X\nz", .artist = "Abc"} << QString() << control;
+    QTest::newRow("carriage return, tab, bell, DEL")
+        << u"§1§2§3§5"_qs << Tag{.title = "\r", .artist = "\t", .album = "\a", .comment = "\x7F"}
+        << QString() << control;
+    QTest::newRow("tab in the template") << u"§1\t§2"_qs << abcXyz << QString() << control;
+    QTest::newRow("title of two dots")
+        << kDefault << Tag{.title = ".."} << QString() << FileOutcome::Hidden;
+    QTest::newRow("artist beginning with a dot")
+        << kDefault << Tag{.title = "Xyz", .artist = ".Abc"} << QString() << FileOutcome::Hidden;
+    QTest::newRow("NUL ends the template") << QString::fromUtf8("\xC2\xA7"
+                                                                "1\0 - \xC2\xA7"
+                                                                "2",
+                                                                9)
+                                           << abcXyz << u"Abc.mp3"_qs << named;
 }
 
 void tst_RenameByTag::templatesAndTags() {
@@ -247,6 +266,26 @@ void tst_RenameByTag::dryRunChangesNothing() {
     QCOMPARE(quillet::RenameByTag(listing, "b.mp3", Bytes(kDefault), false).outcome,
              FileOutcome::NameTaken);
     QCOMPARE(fixture.entries(), (QStringList{u"a.mp3"_qs, u"b.mp3"_qs}));
+}
+
+// A rename by link killed between link and unlink leaves one file under two names; the next
+// run removes the old name, and only when both names are that one file.
+void tst_RenameByTag::interruptedLinkRenameIsFinished() {
+    const Mp3Fixture fixture;
+    const QByteArray song = Mp3Fixture::Tagged({.title = "Xyz", .artist = "Abc"});
+    const QByteArray other = Mp3Fixture::Tagged({.title = "Xyz", .artist = "Abc", .comment = "2"});
+    const auto a = Bytes(fixture.write(u"a.mp3"_qs, song));
+    QCOMPARE(::link(a.c_str(), Bytes(fixture.path(u"Abc - Xyz.mp3"_qs)).c_str()), 0);
+    fixture.write(u"b.mp3"_qs, other);
+
+    QCOMPARE(RenameOne(fixture, u"a.mp3"_qs, kDefault, false).outcome, FileOutcome::Renamed);
+    QCOMPARE(fixture.entries(), (QStringList{u"Abc - Xyz.mp3"_qs, u"a.mp3"_qs, u"b.mp3"_qs}));
+    QCOMPARE(RenameOne(fixture, u"a.mp3"_qs, kDefault).outcome, FileOutcome::Renamed);
+    // b.mp3 is another file of the same tag: its name is taken, nothing is removed.
+    QCOMPARE(RenameOne(fixture, u"b.mp3"_qs, kDefault).outcome, FileOutcome::NameTaken);
+    QCOMPARE(fixture.entries(), (QStringList{u"Abc - Xyz.mp3"_qs, u"b.mp3"_qs}));
+    QCOMPARE(testfiles::Read(fixture.path(u"Abc - Xyz.mp3"_qs)), song);
+    QCOMPARE(testfiles::Read(fixture.path(u"b.mp3"_qs)), other);
 }
 
 void tst_RenameByTag::linkFallbackNeverReplaces() {

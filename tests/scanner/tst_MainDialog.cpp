@@ -12,10 +12,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <limits>
@@ -35,6 +37,7 @@ class tst_MainDialog : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void centredOnTheScreen();
     void init();
     void cleanup();
     void controls();
@@ -270,6 +273,15 @@ void tst_MainDialog::refusedPowerOffIsShown() {
     QCOMPARE(m_tools->powerOffs, 1);
     QCOMPARE(m_dialogs->messages.size(), 1);
     QCOMPARE(m_dialogs->messages.constFirst().text, u"Access denied"_s);
+}
+
+// On the screen that holds the pointer (the only one offscreen).
+void tst_MainDialog::centredOnTheScreen() {
+    m_window->CentreOnScreen();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2((m_window->frameGeometry().center() - screen.center()).manhattanLength() <= 2,
+             qPrintable(u"%1,%2"_s.arg(m_window->frameGeometry().center().x())
+                            .arg(m_window->frameGeometry().center().y())));
 }
 
 QTEST_MAIN(tst_MainDialog)

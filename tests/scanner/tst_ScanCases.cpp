@@ -185,17 +185,21 @@ void tst_ScanCases::noFixedLimits() {
 void tst_ScanCases::viewer_data() {
     QTest::addColumn<QString>("viewerOnPath");
     QTest::addColumn<bool>("startSucceeds");
+    QTest::addColumn<bool>("openSucceeds");
     QTest::addColumn<bool>("expectStarted");
     QTest::addColumn<bool>("expectOpened");
-    QTest::newRow("notepad98.exe on PATH") << u"/opt/bin/notepad98.exe"_s << true << true << false;
+    QTest::newRow("notepad98.exe on PATH")
+        << u"/opt/bin/notepad98.exe"_s << true << true << true << false;
     QTest::newRow("notepad98.exe that fails")
-        << u"/opt/bin/notepad98.exe"_s << false << true << true;
-    QTest::newRow("desktop viewer") << QString() << true << false << true;
+        << u"/opt/bin/notepad98.exe"_s << false << true << true << true;
+    QTest::newRow("desktop viewer") << QString() << true << true << false << true;
+    QTest::newRow("no viewer at all") << QString() << true << false << false << true;
 }
 
 void tst_ScanCases::viewer() {
     QFETCH(QString, viewerOnPath);
     QFETCH(bool, startSucceeds);
+    QFETCH(bool, openSucceeds);
     QFETCH(bool, expectStarted);
     QFETCH(bool, expectOpened);
 
@@ -206,6 +210,7 @@ void tst_ScanCases::viewer() {
     RecordingDisplay display;
     desktop.viewerOnPath = viewerOnPath;
     desktop.startSucceeds = startSucceeds;
+    desktop.openSucceeds = openSucceeds;
     // A blank in the name: it must reach the viewer as one argument.
     const QString database = fx.path(u"my database.txt"_s);
     dialogs.saveAnswer = database;
@@ -218,6 +223,13 @@ void tst_ScanCases::viewer() {
              expectStarted ? QStringList{viewerOnPath + u'|' + database} : QStringList{});
     QCOMPARE(desktop.opened,
              expectOpened ? QList<QUrl>{QUrl::fromLocalFile(database)} : QList<QUrl>{});
+    // When nothing could show the database the user hears so, and where it is.
+    const bool shown = (expectStarted && startSucceeds) || openSucceeds;
+    QCOMPARE(dialogs.messages.size(), shown ? 1 : 2);
+    if (!shown) {
+        QCOMPARE(dialogs.messages.constLast().text,
+                 u"No viewer could be started. The database is "_s + database);
+    }
 }
 
 // A database that cannot take the lines is an error, not "Finished searching.".
