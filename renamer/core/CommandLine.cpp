@@ -5,10 +5,12 @@
 #include "renamer/core/JournalWriter.h"
 #include "renamer/core/MainModule.h"
 #include "renamer/core/RenameByTag.h"
+#include "renamer/core/RunReport.h"
 #include "renamer/core/UndoCommand.h"
 
 #include "common/DirectoryWalk.h"
 #include "common/PathText.h"
+#include "common/PrintableText.h"
 
 #include <cerrno>
 #include <cstring>
@@ -166,48 +168,7 @@ bool IsDirectory(const std::string& path) {
 
 // A control character in a name would break the line it is printed on.
 std::string Shown(std::string_view text) {
-    std::string shown(text);
-    for (char& c : shown) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            c = '?';
-        }
-    }
-    return shown;
-}
-
-std::string Reason(const FileResult& result) {
-    switch (result.outcome) {
-    case FileOutcome::Renamed:
-        return {};
-    case FileOutcome::NoTag:
-        return "no tag";
-    case FileOutcome::NoFieldValue:
-        return "empty fields";
-    case FileOutcome::Separator:
-        return "separator in the new name " + Shown(result.newName);
-    case FileOutcome::Control:
-        return "control character in the new name";
-    case FileOutcome::Hidden:
-        return "the new name would hide the file";
-    case FileOutcome::CannotOpen:
-        return result.error == 0 ? "cannot open"
-                                 : "cannot open: " + std::string(std::strerror(result.error));
-    case FileOutcome::NotRegular:
-        return "not a regular file";
-    case FileOutcome::SameName:
-        return "name unchanged";
-    case FileOutcome::NameTaken:
-        return "name taken: " + Shown(result.newName);
-    case FileOutcome::TooLong:
-        return "new name too long: " + Shown(result.newName);
-    case FileOutcome::Unsafe:
-        return "the file system cannot rename without the risk of replacing a file";
-    case FileOutcome::NoJournal:
-        return "cannot write the undo journal: " + std::string(std::strerror(result.error));
-    case FileOutcome::Failed:
-        break;
-    }
-    return "cannot rename: " + std::string(std::strerror(result.error));
+    return common::WithoutControls(text);
 }
 
 class Run {

@@ -1,5 +1,9 @@
 #include "renamer/core/UndoCommand.h"
 
+#include "common/PrintableText.h"
+
+#include "renamer/core/RunReport.h"
+
 #include <cstring>
 #include <ctime>
 #include <ostream>
@@ -7,16 +11,8 @@
 namespace quillet {
 namespace {
 
-// A name printed on a terminal: a control character in it could split the line or steer the
-// terminal.
-std::string Shown(std::string text) {
-    for (char& c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            c = '?';
-        }
-    }
-    return text;
+std::string Shown(std::string_view text) {
+    return common::WithoutControls(text);
 }
 
 std::string Joined(const std::string& directory, const std::string& name) {
@@ -50,6 +46,36 @@ std::string UndoReason(const UndoneFile& file) {
         break;
     }
     return "cannot rename back to " + file.oldName + ": " + std::strerror(file.error);
+}
+
+std::string UndoReasonKind(const UndoneFile& file) {
+    if (file.outcome == UndoOutcome::OldNameTaken) {
+        return "another file bears the old name";
+    }
+    if (file.outcome == UndoOutcome::Failed) {
+        return std::string("cannot rename back: ") + std::strerror(file.error);
+    }
+    return UndoReason(file);
+}
+
+std::string UndoQuestion(const Journal& journal) {
+    const std::size_t count = journal.UndoableCount();
+    return CountOfFiles(count) + (count == 1 ? " was" : " were") + " renamed in " +
+           Shown(journal.RunDirectory()) + " on " + JournalTime(journal.Time()) + ".\nRename " +
+           (count == 1 ? "it" : "them") + " back to " + (count == 1 ? "its" : "their") +
+           " old name" + (count == 1 ? "" : "s") + " ?";
+}
+
+std::string UndoSummary(const UndoResult& result) {
+    std::string text = CountOfFiles(result.restored) + " restored.";
+    if (result.leftAlone.empty()) {
+        return text;
+    }
+    ReasonCounts kinds;
+    for (const auto& file : result.leftAlone) {
+        CountReason(kinds, UndoReasonKind(file));
+    }
+    return text + "\n\n" + LeftAloneText(result.leftAlone.size(), {}, kinds);
 }
 
 int ListJournals(const std::optional<JournalDirectory>& directory, std::ostream& out,

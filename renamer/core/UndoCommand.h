@@ -24,6 +24,15 @@ namespace quillet {
 // Why a file kept its new name, as the command line and the window say it.
 [[nodiscard]] std::string UndoReason(const UndoneFile& file);
 
+// The same without the old name, so that files left alone for one cause fall together.
+[[nodiscard]] std::string UndoReasonKind(const UndoneFile& file);
+
+// The window's question before an undo: the count first, then where and when.
+[[nodiscard]] std::string UndoQuestion(const Journal& journal);
+
+// What an undo did: the files restored, and the others grouped by their reason.
+[[nodiscard]] std::string UndoSummary(const UndoResult& result);
+
 // "2026-12-24 01:03:22", in local time.
 [[nodiscard]] std::string JournalTime(std::int64_t time);
 
