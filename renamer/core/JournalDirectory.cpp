@@ -84,11 +84,11 @@ std::string JournalDirectory::JournalPath(std::chrono::system_clock::time_point 
     return m_path + '/' + std::string(stamp, length) + fraction + std::string(kSuffix);
 }
 
-std::vector<Journal> JournalDirectory::List() const {
+std::vector<std::string> JournalDirectory::Names() const {
     std::vector<std::string> names;
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(m_path.c_str()), ::closedir);
     if (!dir) {
-        return {};
+        return names;
     }
     while (const dirent* entry = ::readdir(dir.get())) {
         const std::string_view name = entry->d_name;
@@ -97,8 +97,12 @@ std::vector<Journal> JournalDirectory::List() const {
         }
     }
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<Journal> JournalDirectory::List() const {
     std::vector<Journal> journals;
-    for (const auto& name : names) {
+    for (const auto& name : Names()) {
         if (auto journal = Journal::Read(m_path + '/' + name)) {
             journals.push_back(std::move(*journal));
         }
@@ -107,10 +111,12 @@ std::vector<Journal> JournalDirectory::List() const {
 }
 
 std::optional<Journal> JournalDirectory::Last() const {
-    auto journals = List();
-    for (auto it = journals.rbegin(); it != journals.rend(); ++it) {
-        if (it->UndoableCount() > 0) {
-            return std::move(*it);
+    // Newest first, reading no more journals than it takes.
+    const auto names = Names();
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        auto journal = Journal::Read(m_path + '/' + *name);
+        if (journal && journal->UndoableCount() > 0) {
+            return journal;
         }
     }
     return std::nullopt;

@@ -35,6 +35,9 @@ public:
     [[nodiscard]] std::optional<Journal> Last() const;
 
 private:
+    // The journals' file names, oldest first.
+    [[nodiscard]] std::vector<std::string> Names() const;
+
     std::string m_path;
 };
 
