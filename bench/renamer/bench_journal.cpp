@@ -1,12 +1,13 @@
 // What the undo journal costs: `quillet --recurse` over a generated tree of 10,000 tagged files
-// in 100 directories, with the journal and with --no-journal, each on a fresh copy of the tree
-// (the copying is not timed). With QUILLET_BEFORE naming another build of quillet, that one
-// runs the same tree as a third figure. The undo of such a run is timed as well, and the tree
+// in 100 directories, with the journal against --no-journal, and against another build of
+// quillet named by QUILLET_BEFORE (one from before the journal), each run on a fresh copy of
+// the tree (the copying is not timed). The undo of such a run is timed as well, and the tree
 // must then be exactly the one the run began with, name for name and byte for byte.
 #include "BenchTree.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
@@ -81,58 +82,62 @@ std::map<std::string, std::string> Contents(const std::filesystem::path& root) {
     return files;
 }
 
-void Rename(benchmark::State& state, const std::string& program, bool journal) {
-    const auto& master = MasterTree();
+// Seconds of one run of `program` with `options` on a fresh copy of the tree; negative when
+// the run failed.
+double TimedRun(const std::string& program, std::vector<std::string> options) {
+    bench::TempTree copy("bench-journal");
+    std::filesystem::copy(MasterTree(), copy.root(), std::filesystem::copy_options::recursive);
+    ::sync();
+    options.push_back("--recurse");
+    options.push_back(copy.root().string());
+    const auto start = std::chrono::steady_clock::now();
+    const int status = Run(program, options);
+    const auto end = std::chrono::steady_clock::now();
+    return status == 0 ? std::chrono::duration<double>(end - start).count() : -1.0;
+}
+
+// Two commands in turn, A B B A ..., so that a drift of the machine's speed weighs on both
+// alike; each figure is the median of its runs, and the iteration time is A's.
+void Paired(benchmark::State& state, const std::string& programA,
+            const std::vector<std::string>& optionsA, const std::string& programB,
+            const std::vector<std::string>& optionsB) {
+    std::vector<double> a;
+    std::vector<double> b;
+    bool aFirst = true;
     for (auto _ : state) {
-        bench::TempTree copy("bench-journal");
-        std::filesystem::copy(master, copy.root(), std::filesystem::copy_options::recursive);
-        ::sync();
-        std::vector<std::string> args{"--recurse", copy.root().string()};
-        if (!journal) {
-            args.insert(args.begin(), "--no-journal");
-        }
-        const auto start = std::chrono::steady_clock::now();
-        const int status = Run(program, args);
-        const auto end = std::chrono::steady_clock::now();
-        if (status != 0) {
+        const double first = aFirst ? TimedRun(programA, optionsA) : TimedRun(programB, optionsB);
+        const double second = aFirst ? TimedRun(programB, optionsB) : TimedRun(programA, optionsA);
+        if (first < 0 || second < 0) {
             state.SkipWithError("the renaming failed");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        a.push_back(aFirst ? first : second);
+        b.push_back(aFirst ? second : first);
+        aFirst = !aFirst;
+        state.SetIterationTime(a.back());
     }
-    state.counters["files/s"] =
-        benchmark::Counter(static_cast<double>(kDirs * kFilesPerDir * state.iterations()),
-                           benchmark::Counter::kIsIterationInvariantRate);
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    state.counters["A_ms"] = median(a) * 1000;
+    state.counters["B_ms"] = median(b) * 1000;
+    state.counters["A/B-1_%"] = (median(a) / median(b) - 1) * 100;
 }
 
-void BM_RecurseWithJournal(benchmark::State& state) {
-    Rename(state, QUILLET_PATH, true);
+// A: with the journal; B: the same program without it.
+void BM_JournalAgainstNone(benchmark::State& state) {
+    Paired(state, QUILLET_PATH, {}, QUILLET_PATH, {"--no-journal"});
 }
 
-void BM_RecurseWithoutJournal(benchmark::State& state) {
-    Rename(state, QUILLET_PATH, false);
-}
-
-void BM_RecurseBefore(benchmark::State& state) {
+// A: with the journal; B: the build named by QUILLET_BEFORE, which knows no journal.
+void BM_JournalAgainstBefore(benchmark::State& state) {
     const char* before = std::getenv("QUILLET_BEFORE");
     if (before == nullptr) {
         state.SkipWithError("QUILLET_BEFORE names no quillet to compare with");
         return;
     }
-    const auto& master = MasterTree();
-    for (auto _ : state) {
-        bench::TempTree copy("bench-journal");
-        std::filesystem::copy(master, copy.root(), std::filesystem::copy_options::recursive);
-        ::sync();
-        const auto start = std::chrono::steady_clock::now();
-        const int status = Run(before, {"--recurse", copy.root().string()});
-        const auto end = std::chrono::steady_clock::now();
-        if (status != 0) {
-            state.SkipWithError("the renaming failed");
-            return;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-    }
+    Paired(state, QUILLET_PATH, {}, before, {});
 }
 
 void BM_UndoTree(benchmark::State& state) {
@@ -159,8 +164,7 @@ void BM_UndoTree(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_RecurseWithoutJournal)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(BM_RecurseWithJournal)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(BM_RecurseBefore)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_JournalAgainstNone)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_JournalAgainstBefore)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_UndoTree)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK_MAIN();

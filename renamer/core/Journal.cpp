@@ -2,6 +2,7 @@
 
 #include "renamer/core/JournalFormat.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <fcntl.h>
@@ -85,7 +86,12 @@ std::optional<Journal> Journal::Read(const std::string& path, int* error) {
     journal.m_runDirectory = (*header)[3];
     rest.remove_prefix(headerEnd + 1);
 
-    while (!rest.empty()) {
+    while (true) {
+        // Room a killed run had reserved and not filled reads as NULs, which no line holds.
+        rest.remove_prefix(std::min(rest.find_first_not_of('\0'), rest.size()));
+        if (rest.empty()) {
+            break;
+        }
         const std::size_t end = rest.find('\n');
         if (end == std::string_view::npos) {
             // A line never finished: its rename was not made.

@@ -39,6 +39,8 @@ public:
 private:
     [[nodiscard]] bool Open();
     [[nodiscard]] bool Append(const std::string& line);
+    // Room for at least `needed` more bytes; false, with Error() set, when there is none.
+    [[nodiscard]] bool Grow(std::size_t needed);
     [[nodiscard]] std::string Absolute(std::string_view directory) const;
 
     JournalDirectory m_directory;
@@ -47,7 +49,10 @@ private:
     std::string m_workingDirectory;
     std::string m_path;
     int m_fd = -1;
-    off_t m_size = 0; // what the journal holds: a failed line is cut back to it
+    off_t m_size = 0;      // what the journal holds: a failed line is cut back to it
+    char* m_map = nullptr; // the file mapped, `m_capacity` bytes of it
+    off_t m_capacity = 0;
+    bool m_byWrite = false; // the file system reserves no room ahead: write() each line
     std::size_t m_count = 0;
     int m_error = 0;
 };

@@ -198,6 +198,10 @@ void tst_Journal::journalIsMadeAtTheFirstRename() {
     QVERIFY(journal->Entries()[2].refused);
     QCOMPARE(journal->RenamedCount(), std::size_t{2});
     QCOMPARE(journal->DamagedLines(), std::size_t{0});
+    // A run that ends keeps none of the room it reserved ahead.
+    const std::string text = FileText(path);
+    QVERIFY(text.ends_with("\n"));
+    QCOMPARE(text.find('\0'), std::string::npos);
 }
 
 void tst_Journal::eachLineIsInTheFileBeforeItsRename() {

@@ -229,6 +229,8 @@ void tst_QuilletUndo::killedRunIsUndone() {
     const Result undo = QuilletInProcess(fixture.root(), {u"--undo"_qs});
     QCOMPARE(undo.out, QByteArray("50 files restored, 0 left alone\n"));
     QCOMPARE(Snapshot(fixture.path(u"tree"_qs)), before);
+    // The marks of the undo follow the room the killed run had reserved, and are read.
+    QCOMPARE(journals.List().at(0).UndoableCount(), std::size_t{0});
 }
 
 void tst_QuilletUndo::runsWithoutRenamesKeepNoJournal() {
