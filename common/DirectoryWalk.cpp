@@ -2,6 +2,7 @@
 
 #include "common/PathText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -51,9 +52,11 @@ bool DirectoryWalk::Walk(const std::string& root, const Callbacks& callbacks) co
             }
         }
         stack.push_back(std::move(frame));
-        // Deep trees hold descriptors only for the last few levels.
-        if (stack.size() > m_options.maxOpen) {
-            stack[stack.size() - 1 - m_options.maxOpen].fd.Reset();
+        // Deep trees hold descriptors only for the last few levels; the current directory and
+        // its parent always stay open.
+        const std::size_t maxOpen = std::max<std::size_t>(m_options.maxOpen, 2);
+        if (stack.size() > maxOpen) {
+            stack[stack.size() - 1 - maxOpen].fd.Reset();
         }
         return true;
     };
@@ -77,17 +80,25 @@ bool DirectoryWalk::Walk(const std::string& root, const Callbacks& callbacks) co
         if (stack.empty() || stack.back().fd.IsOpen()) {
             continue;
         }
-        // Back up to a level whose descriptor was let go: it must still be the same directory.
+        // Back up to a level whose descriptor was let go: through "..", or else by its path,
+        // and only if it is still the same directory.
         Frame& parent = stack.back();
-        OpenedDirectory reopened = OpenSubdirectory(done.fd.Get(), "..");
-        struct stat st {};
-        if (reopened.fd.IsOpen() && (::fstat(reopened.fd.Get(), &st) != 0 ||
-                                     st.st_dev != parent.device || st.st_ino != parent.inode)) {
-            reopened = {FileDescriptor(), ESTALE};
+        const auto same = [&](const OpenedDirectory& opened) {
+            struct stat st {};
+            return opened.fd.IsOpen() && ::fstat(opened.fd.Get(), &st) == 0 &&
+                   st.st_dev == parent.device && st.st_ino == parent.inode;
+        };
+        OpenedDirectory reopened;
+        if (done.fd.IsOpen()) {
+            reopened = OpenSubdirectory(done.fd.Get(), "..");
         }
-        if (!reopened.fd.IsOpen()) {
+        if (!same(reopened)) {
+            reopened = OpenDirectoryPath(parent.path);
+        }
+        if (!same(reopened)) {
             // The rest of that directory cannot be reached safely any more.
-            if (unreadable(parent.path, reopened.error) == Next::Stop) {
+            const int error = reopened.fd.IsOpen() || reopened.error == 0 ? ESTALE : reopened.error;
+            if (unreadable(parent.path, error) == Next::Stop) {
                 return false;
             }
             parent.next = parent.subdirectories.size();

@@ -1,5 +1,8 @@
 #include "common/desktop/Login1SystemTools.h"
 
+#include "common/desktop/SettingsPrograms.h"
+#include "common/desktop/X11Panels.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -27,4 +30,12 @@ void Login1SystemTools::PowerOff(std::function<void(const QString& reason)> refu
                          }
                          watcher->deleteLater();
                      });
+}
+
+int Login1SystemTools::SetPanelsVisible(bool visible) {
+    return X11Panels::SetVisible(visible);
+}
+
+SystemTools::AppletStart Login1SystemTools::StartApplet(Applet applet) {
+    return StartSettingsProgram(applet, m_processes);
 }

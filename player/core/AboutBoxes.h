@@ -5,6 +5,6 @@
 class AboutBoxes {
 public:
     virtual ~AboutBoxes() = default;
-    virtual void showOval() = 0;
-    virtual void showScalloped() = 0;
+    virtual void ShowOval() = 0;
+    virtual void ShowScalloped() = 0;
 };

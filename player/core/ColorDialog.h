@@ -8,5 +8,5 @@
 class ColorDialog {
 public:
     virtual ~ColorDialog() = default;
-    [[nodiscard]] virtual std::optional<quint32> chooseColor() = 0;
+    [[nodiscard]] virtual std::optional<quint32> ChooseColor() = 0;
 };

@@ -5,14 +5,14 @@
 QtSettingsStore::QtSettingsStore(QString application)
     : m_application(std::move(application)) {}
 
-QString QtSettingsStore::value(const QString& section, const QString& key) {
+QString QtSettingsStore::Value(const QString& section, const QString& key) {
     // A fresh QSettings per call: it rereads the file, so two running players see each
     // other's colours as the next start would.
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_application);
     return settings.value(section + QLatin1Char('/') + key).toString();
 }
 
-void QtSettingsStore::setValue(const QString& section, const QString& key, const QString& value) {
+void QtSettingsStore::SetValue(const QString& section, const QString& key, const QString& value) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_application);
     settings.setValue(section + QLatin1Char('/') + key, value);
     settings.sync();

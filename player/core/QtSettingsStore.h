@@ -6,8 +6,8 @@
 class QtSettingsStore final : public SettingsStore {
 public:
     explicit QtSettingsStore(QString application);
-    [[nodiscard]] QString value(const QString& section, const QString& key) override;
-    void setValue(const QString& section, const QString& key, const QString& value) override;
+    [[nodiscard]] QString Value(const QString& section, const QString& key) override;
+    void SetValue(const QString& section, const QString& key, const QString& value) override;
 
 private:
     QString m_application;

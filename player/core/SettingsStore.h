@@ -7,6 +7,6 @@ class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
     // "" when the key is absent.
-    [[nodiscard]] virtual QString value(const QString& section, const QString& key) = 0;
-    virtual void setValue(const QString& section, const QString& key, const QString& value) = 0;
+    [[nodiscard]] virtual QString Value(const QString& section, const QString& key) = 0;
+    virtual void SetValue(const QString& section, const QString& key, const QString& value) = 0;
 };

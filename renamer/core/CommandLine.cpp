@@ -179,30 +179,30 @@ public:
         , m_out(out)
         , m_err(err) {}
 
-    // `shown` is how the directory is written in the output: as the user gave it.
-    void File(DirectoryListing& listing, const std::string& shown, const std::string& name) {
+    // `shownDir` is how the directory is written in the output: as the user gave it, already
+    // through Shown(). Each line goes out in one piece: the error stream writes at once.
+    void File(DirectoryListing& listing, const std::string& shownDir, const std::string& name) {
         ++m_files;
         const auto result =
             RenameByTag(listing, name, m_options.templateText, !m_options.dryRun, m_context);
         if (result.outcome == FileOutcome::Renamed) {
             ++m_renamed;
-            m_out << Shown(shown) << Shown(name) << " -> " << Shown(shown) << Shown(result.newName)
-                  << '\n';
+            m_out << shownDir + Shown(name) + " -> " + shownDir + Shown(result.newName) + '\n';
             return;
         }
         m_failed = m_failed || IsFailure(result.outcome);
-        m_err << Shown(shown) << Shown(name) << ": " << Reason(result) << '\n';
+        m_err << shownDir + Shown(name) + ": " + Reason(result) + '\n';
     }
 
     void LeftAlone(const std::string& shown, const char* reason, bool failure) {
         ++m_files;
         m_failed = m_failed || failure;
-        m_err << Shown(shown) << ": " << reason << '\n';
+        m_err << Shown(shown) + ": " + reason + '\n';
     }
 
     void UnreadableDirectory(const std::string& shown, int error) {
         m_failed = true;
-        m_err << Shown(shown) << ": cannot read the directory: " << std::strerror(error) << '\n';
+        m_err << Shown(shown) + ": cannot read the directory: " + std::strerror(error) + '\n';
     }
 
     int Finish() {
@@ -235,8 +235,9 @@ void RenameDirectory(Run& run, const std::string& path, bool recurse) {
                                    if (!listing.Readable()) {
                                        run.UnreadableDirectory(dir.path, listing.Error());
                                    }
+                                   const std::string shownDir = Shown(dir.path);
                                    for (const auto& name : listing.Mp3Files()) {
-                                       run.File(listing, dir.path, name);
+                                       run.File(listing, shownDir, name);
                                    }
                                    return recurse ? Next::Continue : Next::Stop;
                                },
@@ -279,7 +280,7 @@ void RenameFiles(Run& run, const std::vector<std::string>& paths) {
         if (listing == listings.end()) {
             listing = listings.try_emplace(key, dir, Mp3Entries::AllFiles).first;
         }
-        run.File(listing->second, shown, name);
+        run.File(listing->second, Shown(shown), name);
     }
 }
 

@@ -157,16 +157,17 @@ public:
 
     void FileUnreadable(std::string_view fullPath, int error) override {
         ClearLine();
-        m_err << "dorvane: " << Shown(fullPath) << ": "
-              << (error == 0 ? "not a regular file"
-                             : "cannot read the file: " + std::string(std::strerror(error)))
-              << '\n';
+        // One piece per line: the error stream writes at once.
+        m_err << "dorvane: " + Shown(fullPath) + ": " +
+                     (error == 0 ? "not a regular file"
+                                 : "cannot read the file: " + std::string(std::strerror(error))) +
+                     '\n';
         ++m_skipped;
     }
     void DirectoryUnreadable(const std::string& path, int error) {
         ClearLine();
-        m_err << "dorvane: " << Shown(path)
-              << ": cannot read the directory: " << std::strerror(error) << '\n';
+        m_err << "dorvane: " + Shown(path) +
+                     ": cannot read the directory: " + std::strerror(error) + '\n';
         ++m_skipped;
     }
     [[nodiscard]] std::uint64_t Skipped() const { return m_skipped; }

@@ -74,6 +74,12 @@ bool DatabaseFile::Open(const std::string& path, bool append) {
         if (m_fd >= 0 && exists) {
             (void)::fchmod(m_fd, old.st_mode & 07777);
         }
+        if (m_fd < 0 && exists) {
+            // A writable database in a directory that takes no new file: replaced in place,
+            // as before; only then can a failed run cost the old lines.
+            m_temporary.clear();
+            m_fd = ::open(m_target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        }
     }
     if (m_fd < 0) {
         m_error = errno;

@@ -11,7 +11,8 @@
 // - replacing writes a new file beside the old one and puts it in the old one's place only once
 //   it is complete; on failure the old file stays as it was;
 // - appending cuts the file back to its old length on failure, so no half line is left.
-// A target that is no regular file (a device such as /dev/stdout) is written directly.
+// A target that is no regular file (a device such as /dev/stdout) is written directly, and so is
+// an existing database in a directory where no new file can be made.
 class DatabaseFile {
 public:
     using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);

@@ -25,13 +25,25 @@ void ScanTree::WalkDirs(std::string_view root, ScanObserver& observer, const Exc
     using Next = common::DirectoryWalk::Next;
     m_directories.clear();
     m_unreadable.clear();
+    m_open.clear();
     m_fileTotal = 0;
     const common::DirectoryWalk walk;
     (void)walk.Walk(std::string(root),
                     {.directory =
                          [&](const common::DirectoryWalk::Directory& dir) {
                              observer.DirectoryEntered(dir.path);
-                             Directory directory{dir.path, {}};
+                             // The walk is depth first: the parent is the last directory of one
+                             // level up.
+                             m_open.resize(dir.depth);
+                             const std::size_t parent = dir.depth == 0 ? kNoParent : m_open.back();
+                             const std::string name =
+                                 dir.depth == 0
+                                     ? std::string()
+                                     : dir.path.substr(m_directories[parent].path.size(),
+                                                       dir.path.size() -
+                                                           m_directories[parent].path.size() - 1);
+                             m_open.push_back(m_directories.size());
+                             Directory directory{dir.path, {}, parent, name};
                              for (const auto& entry : dir.entries) {
                                  if (entry.type != common::EntryType::Directory &&
                                      common::IsMp3Name(entry.name) &&

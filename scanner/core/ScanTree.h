@@ -19,7 +19,12 @@ public:
     struct Directory {
         std::string path; // ends in '/'
         std::vector<std::string> files;
+        // The directory that holds this one (an index into Directories()), none for the root;
+        // readers step from a directory into its child without a walk down the whole path.
+        std::size_t parent = kNoParent;
+        std::string name; // this directory's own name inside its parent
     };
+    static constexpr std::size_t kNoParent = static_cast<std::size_t>(-1);
 
     // A directory the walk could not open or read, with its errno.
     struct Unreadable {
@@ -50,5 +55,6 @@ public:
 private:
     std::vector<Directory> m_directories;
     std::vector<Unreadable> m_unreadable;
+    std::vector<std::size_t> m_open; // the directories from the root down to the current one
     std::uint64_t m_fileTotal = 0;
 };

@@ -38,7 +38,11 @@ public:
     // of any length.
     int Get(const std::vector<Directory>& dirs, std::size_t index, int& error) {
         if (index != m_index) {
-            auto opened = common::OpenDirectoryPath(dirs[index].path);
+            const Directory& dir = dirs[index];
+            // Into a child through the open parent: no walk down a path as long as the depth.
+            auto opened = dir.parent == m_index && m_fd.IsOpen()
+                              ? common::OpenSubdirectory(m_fd.Get(), dir.name)
+                              : common::OpenDirectoryPath(dir.path);
             m_fd = std::move(opened.fd);
             m_error = opened.error;
             m_index = index;

@@ -3,7 +3,8 @@
 #include <cmath>
 
 AboutPath ComputeAboutPath(int pictureW, int pictureH, int clientW, int clientH) {
-    // Degrees to radians with pi taken as 3.1415927: the circle has always been drawn so.
+    // Degrees to radians with pi taken as 3.1415927: every point lands on the pixel of the about
+    // box's design, where a truer pi would move some of them by one.
     constexpr double kRadiansPerDegree = 0.01745329277777778;
     const int roomX = clientW - pictureW;
     const int roomY = clientH - pictureH;

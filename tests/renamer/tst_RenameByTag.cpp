@@ -162,6 +162,11 @@ void tst_RenameByTag::shortAndUntaggedFiles_data() {
     // The marker is searched for, not expected in its place: fields follow where it is.
     QTest::newRow("marker two bytes early") << Mp3Fixture::Audio(300) + record + QByteArray(2, ' ')
                                             << u"Abc - Xyz.mp3"_qs << FileOutcome::Renamed;
+    // An APE footer ends the file: its "APETAGEX" holds a marker, and the "title" after it, "EX"
+    // and the version 2000 as bytes, would name the file "EX\u00D0<BEL>.mp3".
+    const QByteArray apeFooter = QByteArray("APETAGEX\xD0\x07\0\0", 12) + QByteArray(20, '\0');
+    QTest::newRow("APE footer") << Mp3Fixture::Audio(300) + apeFooter << u"old.mp3"_qs
+                                << FileOutcome::Control;
 }
 
 void tst_RenameByTag::shortAndUntaggedFiles() {

@@ -3,9 +3,9 @@
 #include "player/core/media/MidiEngine.h"
 #include "player/core/media/MpvEngine.h"
 #include "player/core/media/OutputGain.h"
+#include "player/core/media/PlayTime.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <clocale>
 #include <cmath>
@@ -19,28 +19,20 @@ bool NullOutputWanted() {
 
 } // namespace
 
-AMov1::AMov1(QWidget* parent)
-    : m_nullOutput(NullOutputWanted())
-    , m_display(new MediaDisplay(parent)) {
+AMov1::AMov1(QObject* parent)
+    : MediaPlayer(parent)
+    , m_nullOutput(NullOutputWanted()) {
     setObjectName(QStringLiteral("AMov1"));
-    m_display->setObjectName(QStringLiteral("AMov1"));
-    updateColors();
-    connect(m_display, &MediaDisplay::doubleClicked, this, &MediaPlayer::DblClick);
     // libmpv refuses to run unless numbers are written with a '.'; QApplication has just set the
     // user's locale, so the component, made after it, sets this category back.
     std::setlocale(LC_NUMERIC, "C");
 }
 
 AMov1::~AMov1() {
-    // The engines go first: mpv may be drawing into the display's window.
+    // The engines go first: mpv may be drawing into the video window.
     m_engine = nullptr;
     m_mpv.reset();
     m_midi.reset();
-    delete m_display;
-}
-
-QWidget* AMov1::view() {
-    return m_display;
 }
 
 bool AMov1::IsMidiPath(const QString& path) {
@@ -48,158 +40,153 @@ bool AMov1::IsMidiPath(const QString& path) {
            path.endsWith(u".midi", Qt::CaseInsensitive);
 }
 
-void AMov1::setMediaPath(const QString& path) {
+void AMov1::SetVideoWindow(quintptr window) {
+    m_videoWindow = window;
+}
+
+void AMov1::SetMediaPath(const QString& path) {
     if (m_engine != nullptr) {
-        m_engine->unload();
+        m_engine->Unload();
         m_engine = nullptr;
     }
     m_path = path;
     m_failure.clear();
     m_atEnd = false;
     if (!path.isEmpty()) {
-        m_engine = engineFor(path);
-        m_engine->setRate(m_rate);
-        applyGains();
+        m_engine = EngineFor(path);
+        m_engine->SetRate(m_rate);
+        ApplyGains();
         // An absolute path is always a local file to the engines, never a URL or a protocol.
-        m_engine->load(QFileInfo(path).absoluteFilePath());
+        m_engine->Load(QFileInfo(path).absoluteFilePath());
     }
-    refreshDisplay();
+    RefreshDisplay();
     // Last, as the handler may load another file from inside.
-    setPlayState(NoMedia);
+    SetPlayState(NoMedia);
 }
 
-double AMov1::position() const {
+double AMov1::Position() const {
     if (m_engine == nullptr || m_state == NoMedia)
         return 0;
-    return m_atEnd ? m_engine->length() : m_engine->position();
+    return m_atEnd ? m_engine->Length() : m_engine->Position();
 }
 
-double AMov1::length() const {
-    return m_engine == nullptr || m_state == NoMedia ? 0 : m_engine->length();
+double AMov1::Length() const {
+    return m_engine == nullptr || m_state == NoMedia ? 0 : m_engine->Length();
 }
 
-void AMov1::setPlaybackRate(double rate) {
+void AMov1::SetPlaybackRate(double rate) {
     if (!std::isfinite(rate) || rate <= 0)
         return;
     m_rate = rate;
     if (m_engine != nullptr)
-        m_engine->setRate(m_rate);
+        m_engine->SetRate(m_rate);
 }
 
-void AMov1::setVolumeLevel(int level) {
+void AMov1::SetVolumeLevel(int level) {
     m_level = level;
-    applyGains();
+    ApplyGains();
 }
 
-void AMov1::setWaveOutVolume(quint16 left, quint16 right) {
+void AMov1::SetWaveOutVolume(quint16 left, quint16 right) {
     m_leftVolume = OutputGain::FromWaveOutVolume(left);
     m_rightVolume = OutputGain::FromWaveOutVolume(right);
-    applyGains();
+    ApplyGains();
 }
 
-void AMov1::setDisplayForeColor(quint32 bgr) {
+void AMov1::SetDisplayForeColor(quint32 bgr) {
     m_fore = bgr & 0x00FFFFFFu;
-    updateColors();
+    Q_EMIT DisplayChanged();
 }
 
-void AMov1::setDisplayBackColor(quint32 bgr) {
+void AMov1::SetDisplayBackColor(quint32 bgr) {
     m_back = bgr & 0x00FFFFFFu;
-    updateColors();
+    Q_EMIT DisplayChanged();
 }
 
-void AMov1::updateColors() {
-    if (m_display)
-        m_display->setColors(MediaDisplay::ColorFromBgr(m_fore),
-                             MediaDisplay::ColorFromBgr(m_back));
-}
-
-void AMov1::start() {
+void AMov1::Start() {
     if (m_state != Stopped || m_engine == nullptr || !m_failure.isEmpty())
         return;
-    m_engine->play();
+    m_engine->Play();
     m_atEnd = false;
-    setPlayState(Running);
+    SetPlayState(Running);
 }
 
-void AMov1::stop() {
+void AMov1::Stop() {
     if (m_state != Running)
         return;
-    m_engine->pause();
-    setPlayState(Stopped);
+    m_engine->Pause();
+    SetPlayState(Stopped);
 }
 
-QString AMov1::displayText() const {
-    return m_display ? m_display->text() : QString();
-}
-
-MediaEngine* AMov1::engineFor(const QString& path) {
+MediaEngine* AMov1::EngineFor(const QString& path) {
     if (IsMidiPath(path)) {
         if (!m_midi) {
             m_midi = std::make_unique<MidiEngine>(m_nullOutput, nullptr);
-            connectEngine(m_midi.get());
+            ConnectEngine(m_midi.get());
         }
         return m_midi.get();
     }
     if (!m_mpv) {
-        // Video goes into the display's own X window; other platforms play the sound only.
-        const bool embed = QGuiApplication::platformName() == u"xcb";
-        m_mpv = std::make_unique<MpvEngine>(m_nullOutput, embed ? m_display : nullptr, nullptr);
-        connectEngine(m_mpv.get());
+        m_mpv = std::make_unique<MpvEngine>(m_nullOutput, m_videoWindow, nullptr);
+        ConnectEngine(m_mpv.get());
     }
     return m_mpv.get();
 }
 
-void AMov1::connectEngine(MediaEngine* engine) {
-    connect(engine, &MediaEngine::loaded, this, &AMov1::loaded);
-    connect(engine, &MediaEngine::failed, this, &AMov1::failed);
-    connect(engine, &MediaEngine::ended, this, &AMov1::ended);
-    connect(engine, &MediaEngine::positionChanged, this, &AMov1::refreshDisplay);
+void AMov1::ConnectEngine(MediaEngine* engine) {
+    connect(engine, &MediaEngine::Loaded, this, &AMov1::OnLoaded);
+    connect(engine, &MediaEngine::Failed, this, &AMov1::OnFailed);
+    connect(engine, &MediaEngine::Ended, this, &AMov1::OnEnded);
+    connect(engine, &MediaEngine::PositionChanged, this, &AMov1::RefreshDisplay);
 }
 
-void AMov1::applyGains() {
+void AMov1::ApplyGains() {
     if (m_engine == nullptr)
         return;
     const double gain = OutputGain::FromVolumeLevel(m_level);
-    m_engine->setGains(gain * m_leftVolume, gain * m_rightVolume);
+    m_engine->SetGains(gain * m_leftVolume, gain * m_rightVolume);
 }
 
-void AMov1::setPlayState(int state) {
+void AMov1::SetPlayState(int state) {
     if (state == m_state)
         return;
     const int old = m_state;
     m_state = state;
-    refreshDisplay();
+    RefreshDisplay();
     Q_EMIT StateChange(old, state);
 }
 
-void AMov1::refreshDisplay() {
-    if (!m_display)
-        return;
+void AMov1::RefreshDisplay() {
+    QString text;
     if (!m_failure.isEmpty())
-        m_display->setText(QStringLiteral("Cannot play this file: ") + m_failure);
+        text = QStringLiteral("Cannot play this file: ") + m_failure;
     else if (m_path.isEmpty())
-        m_display->setText(QString());
+        text = QString();
     else if (m_state == NoMedia)
-        m_display->setText(QStringLiteral("Loading\u2026"));
+        text = QStringLiteral("Loading\u2026");
     else
-        m_display->setText(MediaDisplay::PlayTimeText(position(), length()));
+        text = PlayTimeText(Position(), Length());
+    if (text == m_text)
+        return;
+    m_text = text;
+    Q_EMIT DisplayChanged();
 }
 
-void AMov1::loaded() {
-    setPlayState(Running);
+void AMov1::OnLoaded() {
+    SetPlayState(Running);
 }
 
-void AMov1::failed(const QString& reason) {
+void AMov1::OnFailed(const QString& reason) {
     m_failure = reason;
-    setPlayState(Stopped);
-    refreshDisplay();
+    SetPlayState(Stopped);
+    RefreshDisplay();
 }
 
-void AMov1::ended() {
+void AMov1::OnEnded() {
     m_atEnd = true;
-    setPlayState(Stopped);
+    SetPlayState(Stopped);
 }
 
-std::unique_ptr<MediaPlayer> CreateMediaPlayer(QWidget* parent) {
-    return std::make_unique<AMov1>(parent);
+std::unique_ptr<MediaPlayer> CreateMediaPlayer() {
+    return std::make_unique<AMov1>();
 }

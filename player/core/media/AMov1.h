@@ -1,9 +1,6 @@
 #pragma once
 
-#include "player/core/media/MediaDisplay.h"
 #include "player/core/media/MediaPlayer.h"
-
-#include <QPointer>
 
 #include <memory>
 
@@ -14,7 +11,7 @@ class MpvEngine;
 // The player's media component. MIDI files (told by their extension) go to FluidSynth,
 // everything else to libmpv; both engines are made on the first file that needs them.
 //
-// stop() pauses and keeps the position; start() resumes, and after the end plays the file again
+// Stop() pauses and keeps the position; Start() resumes, and after the end plays the file again
 // from its beginning. Both act on a loaded file only: during a load they do nothing, so a load
 // always ends in Running, or in Stopped for a file that cannot play.
 //
@@ -25,44 +22,40 @@ class AMov1 final : public MediaPlayer {
     Q_OBJECT
 
 public:
-    explicit AMov1(QWidget* parent);
+    explicit AMov1(QObject* parent = nullptr);
     ~AMov1() override;
 
-    void setMediaPath(const QString& path) override;
-    [[nodiscard]] QString mediaPath() const override { return m_path; }
-    [[nodiscard]] int playState() const override { return m_state; }
-    [[nodiscard]] double position() const override;
-    [[nodiscard]] double length() const override;
-    void setPlaybackRate(double rate) override;
-    void setVolumeLevel(int level) override;
-    void setWaveOutVolume(quint16 left, quint16 right) override;
-    void setDisplayForeColor(quint32 bgr) override;
-    void setDisplayBackColor(quint32 bgr) override;
-    [[nodiscard]] quint32 displayForeColor() const override { return m_fore; }
-    [[nodiscard]] quint32 displayBackColor() const override { return m_back; }
-    void start() override;
-    void stop() override;
-    [[nodiscard]] QWidget* view() override;
-
-    // What the component's display shows: times, or why the file does not play.
-    [[nodiscard]] QString displayText() const;
+    void SetMediaPath(const QString& path) override;
+    [[nodiscard]] QString MediaPath() const override { return m_path; }
+    [[nodiscard]] int PlayState() const override { return m_state; }
+    [[nodiscard]] double Position() const override;
+    [[nodiscard]] double Length() const override;
+    void SetPlaybackRate(double rate) override;
+    void SetVolumeLevel(int level) override;
+    void SetWaveOutVolume(quint16 left, quint16 right) override;
+    void SetDisplayForeColor(quint32 bgr) override;
+    void SetDisplayBackColor(quint32 bgr) override;
+    [[nodiscard]] quint32 DisplayForeColor() const override { return m_fore; }
+    [[nodiscard]] quint32 DisplayBackColor() const override { return m_back; }
+    [[nodiscard]] QString DisplayText() const override { return m_text; }
+    void SetVideoWindow(quintptr window) override;
+    void Start() override;
+    void Stop() override;
 
     [[nodiscard]] static bool IsMidiPath(const QString& path);
 
 private:
-    MediaEngine* engineFor(const QString& path);
-    void connectEngine(MediaEngine* engine);
-    void applyGains();
-    void updateColors();
-    void setPlayState(int state);
-    void refreshDisplay();
-    void loaded();
-    void failed(const QString& reason);
-    void ended();
+    MediaEngine* EngineFor(const QString& path);
+    void ConnectEngine(MediaEngine* engine);
+    void ApplyGains();
+    void SetPlayState(int state);
+    void RefreshDisplay();
+    void OnLoaded();
+    void OnFailed(const QString& reason);
+    void OnEnded();
 
     bool m_nullOutput;
-    // Lives in the parent window; the component deletes it if it outlives the window.
-    QPointer<MediaDisplay> m_display;
+    quintptr m_videoWindow = 0;
     std::unique_ptr<MpvEngine> m_mpv;
     std::unique_ptr<MidiEngine> m_midi;
     // The engine that holds the current file, if any.
@@ -70,6 +63,7 @@ private:
     QString m_path;
     int m_state = NoMedia;
     QString m_failure;
+    QString m_text;
     bool m_atEnd = false;
     double m_rate = 1.0;
     int m_level = 0;

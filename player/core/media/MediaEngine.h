@@ -3,10 +3,10 @@
 #include <QObject>
 #include <QString>
 
-// One playback engine behind the component. Life cycle: load() ends, always after it has
-// returned, in exactly one of loaded() (the file is playing) or failed(reason), unless unload()
-// or another load() comes first; nothing is reported for a load given up that way. A loaded
-// file raises ended() once when it has played to its end and failed() if playback breaks off.
+// One playback engine behind the component. Life cycle: Load() ends, always after it has
+// returned, in exactly one of Loaded() (the file is playing) or Failed(reason), unless Unload()
+// or another Load() comes first; nothing is reported for a load given up that way. A Loaded
+// file raises Ended() once when it has played to its end and Failed() if playback breaks off.
 class MediaEngine : public QObject {
     Q_OBJECT
 
@@ -14,22 +14,23 @@ public:
     using QObject::QObject;
     ~MediaEngine() override = default;
 
-    virtual void load(const QString& path) = 0;
-    // Stops playback; the file is closed when this returns.
-    virtual void unload() = 0;
-    // Resumes a paused file; a file that has ended plays again from its start.
-    virtual void play() = 0;
-    virtual void pause() = 0;
-    virtual void setRate(double rate) = 0;
+    virtual void Load(const QString& path) = 0;
+    // Stops playback. The file is closed when this returns, or a moment later when the file
+    // sits on a device that stalls: the wait for it is short, so the window never freezes.
+    virtual void Unload() = 0;
+    // Resumes a paused file; a file that has Ended plays again from its start.
+    virtual void Play() = 0;
+    virtual void Pause() = 0;
+    virtual void SetRate(double rate) = 0;
     // Linear amplitude factors of the two output channels, volume level included.
-    virtual void setGains(double left, double right) = 0;
+    virtual void SetGains(double left, double right) = 0;
     // Seconds of media time.
-    [[nodiscard]] virtual double position() const = 0;
-    [[nodiscard]] virtual double length() const = 0;
+    [[nodiscard]] virtual double Position() const = 0;
+    [[nodiscard]] virtual double Length() const = 0;
 
 Q_SIGNALS:
-    void loaded();
-    void failed(const QString& reason);
-    void ended();
-    void positionChanged();
+    void Loaded();
+    void Failed(const QString& reason);
+    void Ended();
+    void PositionChanged();
 };

@@ -76,59 +76,59 @@ MidiEngine::MidiEngine(bool nullOutput, QObject* parent)
     m_synth = std::make_unique<Synth>();
     // The synth has no events to observe: its state is read on this clock.
     m_clock.setInterval(100);
-    connect(&m_clock, &QTimer::timeout, this, &MidiEngine::tick);
+    connect(&m_clock, &QTimer::timeout, this, &MidiEngine::Tick);
 }
 
 MidiEngine::~MidiEngine() {
-    stopPlayer();
+    StopPlayer();
 }
 
-void MidiEngine::load(const QString& path) {
-    unload();
+void MidiEngine::Load(const QString& path) {
+    Unload();
     QFile file(path);
     if (!file.exists())
-        return failLater(QStringLiteral("File not found"));
+        return FailLater(QStringLiteral("File not found"));
     if (!m_synth->soundFont)
-        return failLater(QStringLiteral("No General MIDI sound font is installed"));
+        return FailLater(QStringLiteral("No General MIDI sound font is installed"));
     if (!file.open(QIODevice::ReadOnly))
-        return failLater(QStringLiteral("The file could not be opened"));
+        return FailLater(QStringLiteral("The file could not be opened"));
     m_song = file.read(MaxSongBytes);
     file.close();
     m_timeline = MidiTimeline::Parse(std::span(
         reinterpret_cast<const std::uint8_t*>(m_song.constData()), std::size_t(m_song.size())));
     if (!m_timeline) {
         m_song.clear();
-        return failLater(QStringLiteral("Unknown or damaged file format"));
+        return FailLater(QStringLiteral("Unknown or damaged file format"));
     }
-    startPlayer();
+    StartPlayer();
     if (m_synth->player == nullptr)
-        return failLater(QStringLiteral("The synthesizer could not start"));
+        return FailLater(QStringLiteral("The synthesizer could not start"));
     const int serial = m_loadSerial;
     QTimer::singleShot(0, this, [this, serial] {
         if (serial != m_loadSerial)
             return;
         m_clock.start();
-        Q_EMIT loaded();
+        Q_EMIT Loaded();
     });
 }
 
-void MidiEngine::unload() {
+void MidiEngine::Unload() {
     ++m_loadSerial;
     m_clock.stop();
-    stopPlayer();
+    StopPlayer();
     m_song.clear();
     m_timeline.reset();
     m_paused = false;
     m_ended = false;
 }
 
-void MidiEngine::play() {
+void MidiEngine::Play() {
     if (m_synth->player == nullptr)
         return;
     if (m_ended) {
         // A finished player does not rewind; a fresh one starts from the top.
-        stopPlayer();
-        startPlayer();
+        StopPlayer();
+        StartPlayer();
         m_clock.start();
     } else if (m_paused) {
         fluid_player_play(m_synth->player);
@@ -136,7 +136,7 @@ void MidiEngine::play() {
     }
 }
 
-void MidiEngine::pause() {
+void MidiEngine::Pause() {
     if (m_synth->player == nullptr || m_paused || m_ended)
         return;
     fluid_player_stop(m_synth->player);
@@ -144,31 +144,31 @@ void MidiEngine::pause() {
     m_paused = true;
 }
 
-void MidiEngine::setRate(double rate) {
+void MidiEngine::SetRate(double rate) {
     m_rate = std::clamp(rate, 0.01, 100.0);
     if (m_synth->player != nullptr)
         fluid_player_set_tempo(m_synth->player, FLUID_PLAYER_TEMPO_INTERNAL, m_rate);
 }
 
-void MidiEngine::setGains(double left, double right) {
+void MidiEngine::SetGains(double left, double right) {
     m_leftGain = static_cast<float>(left);
     m_rightGain = static_cast<float>(right);
 }
 
-double MidiEngine::position() const {
+double MidiEngine::Position() const {
     if (m_synth->player == nullptr || !m_timeline)
         return 0;
     if (m_ended)
-        return m_timeline->length();
-    return std::min(m_timeline->secondsAt(fluid_player_get_current_tick(m_synth->player)),
-                    m_timeline->length());
+        return m_timeline->Length();
+    return std::min(m_timeline->SecondsAt(fluid_player_get_current_tick(m_synth->player)),
+                    m_timeline->Length());
 }
 
-double MidiEngine::length() const {
-    return m_timeline ? m_timeline->length() : 0;
+double MidiEngine::Length() const {
+    return m_timeline ? m_timeline->Length() : 0;
 }
 
-void MidiEngine::startPlayer() {
+void MidiEngine::StartPlayer() {
     Synth& s = *m_synth;
     s.player = new_fluid_player(s.synth);
     if (s.player == nullptr)
@@ -189,7 +189,7 @@ void MidiEngine::startPlayer() {
     m_ended = false;
 }
 
-void MidiEngine::stopPlayer() {
+void MidiEngine::StopPlayer() {
     Synth& s = *m_synth;
     // The driver goes first: it renders on its own thread and drives the player.
     if (s.driver != nullptr) {
@@ -203,28 +203,28 @@ void MidiEngine::stopPlayer() {
     }
 }
 
-void MidiEngine::failLater(const QString& reason) {
+void MidiEngine::FailLater(const QString& reason) {
     const int serial = m_loadSerial;
     QTimer::singleShot(0, this, [this, serial, reason] {
         if (serial == m_loadSerial)
-            Q_EMIT failed(reason);
+            Q_EMIT Failed(reason);
     });
 }
 
-void MidiEngine::tick() {
+void MidiEngine::Tick() {
     if (m_synth->player == nullptr || !m_timeline)
         return;
     // The synth's player lingers for seconds after the last event to let notes ring out: the
     // song ends at its last tick, and the tails ring on regardless.
     const bool done = fluid_player_get_status(m_synth->player) == FLUID_PLAYER_DONE ||
-                      fluid_player_get_current_tick(m_synth->player) >= m_timeline->endTick();
+                      fluid_player_get_current_tick(m_synth->player) >= m_timeline->EndTick();
     if (!m_paused && !m_ended && done) {
         m_ended = true;
         m_clock.stop();
-        Q_EMIT ended();
+        Q_EMIT Ended();
         return;
     }
-    Q_EMIT positionChanged();
+    Q_EMIT PositionChanged();
 }
 
 int MidiEngine::Render(void* engine, int frames, int fxCount, float* fx[], int outCount,

@@ -20,22 +20,22 @@ public:
     MidiEngine(bool nullOutput, QObject* parent);
     ~MidiEngine() override;
 
-    void load(const QString& path) override;
-    void unload() override;
-    void play() override;
-    void pause() override;
-    void setRate(double rate) override;
-    void setGains(double left, double right) override;
-    [[nodiscard]] double position() const override;
-    [[nodiscard]] double length() const override;
+    void Load(const QString& path) override;
+    void Unload() override;
+    void Play() override;
+    void Pause() override;
+    void SetRate(double rate) override;
+    void SetGains(double left, double right) override;
+    [[nodiscard]] double Position() const override;
+    [[nodiscard]] double Length() const override;
 
 private:
     struct Synth;
 
-    void startPlayer();
-    void stopPlayer();
-    void failLater(const QString& reason);
-    void tick();
+    void StartPlayer();
+    void StopPlayer();
+    void FailLater(const QString& reason);
+    void Tick();
     static int Render(void* engine, int frames, int fxCount, float* fx[], int outCount,
                       float* out[]);
 

@@ -95,7 +95,7 @@ std::optional<MidiTimeline> MidiTimeline::Parse(std::span<const std::uint8_t> by
             return std::nullopt;
         const auto body = reader.take(length);
         if (HasId(id, "MTrk")) {
-            if (!timeline.readTrack(body))
+            if (!timeline.ReadTrack(body))
                 return std::nullopt;
             ++found;
         }
@@ -108,7 +108,7 @@ std::optional<MidiTimeline> MidiTimeline::Parse(std::span<const std::uint8_t> by
     return timeline;
 }
 
-bool MidiTimeline::readTrack(std::span<const std::uint8_t> track) {
+bool MidiTimeline::ReadTrack(std::span<const std::uint8_t> track) {
     Reader reader(track);
     std::int64_t tick = 0;
     std::uint8_t runningStatus = 0;
@@ -158,7 +158,7 @@ bool MidiTimeline::readTrack(std::span<const std::uint8_t> track) {
     return true;
 }
 
-double MidiTimeline::secondsAt(std::int64_t tick) const {
+double MidiTimeline::SecondsAt(std::int64_t tick) const {
     if (m_secondsPerSmpteTick > 0)
         return static_cast<double>(tick) * m_secondsPerSmpteTick;
     double seconds = 0;

@@ -11,9 +11,9 @@ class MidiTimeline {
 public:
     [[nodiscard]] static std::optional<MidiTimeline> Parse(std::span<const std::uint8_t> bytes);
 
-    [[nodiscard]] double secondsAt(std::int64_t tick) const;
-    [[nodiscard]] std::int64_t endTick() const { return m_endTick; }
-    [[nodiscard]] double length() const { return secondsAt(m_endTick); }
+    [[nodiscard]] double SecondsAt(std::int64_t tick) const;
+    [[nodiscard]] std::int64_t EndTick() const { return m_endTick; }
+    [[nodiscard]] double Length() const { return SecondsAt(m_endTick); }
 
 private:
     struct TempoChange {
@@ -21,7 +21,7 @@ private:
         std::uint32_t microsPerQuarter;
     };
 
-    bool readTrack(std::span<const std::uint8_t> track);
+    bool ReadTrack(std::span<const std::uint8_t> track);
 
     std::vector<TempoChange> m_tempi;
     int m_ticksPerQuarter = 0;

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
-#include <QWidget>
 
 #include <mpv/client.h>
 
@@ -19,6 +18,9 @@ namespace {
 // Below a quarter of normal speed, tempo stretching has nothing left to stretch (mpv mutes
 // there): the sound then slows and drops in pitch instead, like a tape.
 constexpr double PitchCorrectionFloor = 0.25;
+
+// How long Unload() waits for mpv to close the file before it lets the close finish later.
+constexpr qint64 UnloadWaitMs = 250;
 
 enum Observed : quint64 { TimePos = 1, Duration, EofReached };
 
@@ -79,7 +81,7 @@ struct MpvEngine::Event {
     }
 };
 
-MpvEngine::MpvEngine(bool nullOutput, QWidget* videoHost, QObject* parent)
+MpvEngine::MpvEngine(bool nullOutput, quintptr videoWindow, QObject* parent)
     : MediaEngine(parent) {
     m_mpv = mpv_create();
     if (m_mpv == nullptr)
@@ -89,13 +91,11 @@ MpvEngine::MpvEngine(bool nullOutput, QWidget* videoHost, QObject* parent)
     };
     if (nullOutput)
         option("ao", "null");
-    if (nullOutput || videoHost == nullptr) {
+    if (nullOutput || videoWindow == 0) {
         option("vo", "null");
     } else {
         // mpv draws the video into a child window of the display's own X window.
-        videoHost->setAttribute(Qt::WA_DontCreateNativeAncestors);
-        videoHost->setAttribute(Qt::WA_NativeWindow);
-        option("wid", QByteArray::number(static_cast<qint64>(videoHost->winId())).constData());
+        option("wid", QByteArray::number(static_cast<quint64>(videoWindow)).constData());
         // Only outputs that draw into a given X window, and software rendering allowed: mpv
         // would otherwise skip to one that opens a window of its own.
         option("vo", "gpu,xv,x11");
@@ -131,9 +131,9 @@ MpvEngine::MpvEngine(bool nullOutput, QWidget* videoHost, QObject* parent)
     mpv_observe_property(m_mpv, TimePos, "time-pos", MPV_FORMAT_DOUBLE);
     mpv_observe_property(m_mpv, Duration, "duration", MPV_FORMAT_DOUBLE);
     mpv_observe_property(m_mpv, EofReached, "eof-reached", MPV_FORMAT_FLAG);
-    connect(this, &MpvEngine::wakeup, this, &MpvEngine::drainEvents, Qt::QueuedConnection);
+    connect(this, &MpvEngine::Wakeup, this, &MpvEngine::DrainEvents, Qt::QueuedConnection);
     mpv_set_wakeup_callback(
-        m_mpv, [](void* engine) { Q_EMIT static_cast<MpvEngine*>(engine)->wakeup(); }, this);
+        m_mpv, [](void* engine) { Q_EMIT static_cast<MpvEngine*>(engine)->Wakeup(); }, this);
 }
 
 MpvEngine::~MpvEngine() {
@@ -143,28 +143,28 @@ MpvEngine::~MpvEngine() {
     mpv_terminate_destroy(m_mpv);
 }
 
-void MpvEngine::load(const QString& path) {
-    unload();
+void MpvEngine::Load(const QString& path) {
+    Unload();
     m_path = path;
     m_phase = Phase::Loading;
     const int serial = m_loadSerial;
-    const auto failLater = [this, serial](const QString& reason) {
+    const auto FailLater = [this, serial](const QString& reason) {
         QTimer::singleShot(0, this, [this, serial, reason] {
             if (serial == m_loadSerial && m_phase == Phase::Loading)
-                fail(reason);
+                Fail(reason);
         });
     };
     if (m_mpv == nullptr) {
-        failLater(QStringLiteral("The playback engine did not start"));
+        FailLater(QStringLiteral("The playback engine did not start"));
         return;
     }
-    setProperty("pause", "no");
+    SetProperty("pause", "no");
     const QByteArray file = QFile::encodeName(path);
     const char* args[] = {"loadfile", file.constData(), "replace", nullptr};
     mpv_node result{};
     const int status = mpv_command_ret(m_mpv, args, &result);
     if (status < 0) {
-        failLater(ReasonFor(status, path));
+        FailLater(ReasonFor(status, path));
         return;
     }
     if (result.format == MPV_FORMAT_NODE_MAP) {
@@ -179,7 +179,7 @@ void MpvEngine::load(const QString& path) {
     m_entryStarted = false;
 }
 
-void MpvEngine::unload() {
+void MpvEngine::Unload() {
     ++m_loadSerial;
     m_phase = Phase::Idle;
     m_position = 0;
@@ -188,10 +188,13 @@ void MpvEngine::unload() {
         m_entry = 0;
         return;
     }
-    command({"stop"});
+    Command({"stop"});
     // mpv's core announces a file's start before it takes our stop, so once stop has returned
     // an opened file shows in the queue as START_FILE; its END_FILE says it is closed again.
-    const QDeadlineTimer deadline(5000);
+    // A local file closes within milliseconds; one on a stalled device may take seconds, and
+    // the window must not freeze for it: after a short while its end arrives as an event of an
+    // entry that is no longer ours.
+    const QDeadlineTimer deadline(UnloadWaitMs);
     while (m_entry != 0) {
         const double wait = m_entryStarted ? deadline.remainingTime() / 1000.0 : 0.0;
         const mpv_event* event = mpv_wait_event(m_mpv, wait);
@@ -200,36 +203,36 @@ void MpvEngine::unload() {
                 break;
             continue;
         }
-        handle(Event::From(*event));
+        Handle(Event::From(*event));
     }
     m_entry = 0;
     m_entryStarted = false;
 }
 
-void MpvEngine::play() {
+void MpvEngine::Play() {
     if (m_phase == Phase::Ended) {
-        command({"seek", "0", "absolute"});
+        Command({"seek", "0", "absolute"});
         m_position = 0;
         m_phase = Phase::Playing;
     }
     if (m_phase == Phase::Playing)
-        setProperty("pause", "no");
+        SetProperty("pause", "no");
 }
 
-void MpvEngine::pause() {
+void MpvEngine::Pause() {
     if (m_phase == Phase::Playing)
-        setProperty("pause", "yes");
+        SetProperty("pause", "yes");
 }
 
-void MpvEngine::setRate(double rate) {
+void MpvEngine::SetRate(double rate) {
     if (m_mpv == nullptr)
         return;
     double speed = std::clamp(rate, 0.01, 100.0);
     mpv_set_property(m_mpv, "speed", MPV_FORMAT_DOUBLE, &speed);
-    setProperty("audio-pitch-correction", speed >= PitchCorrectionFloor ? "yes" : "no");
+    SetProperty("audio-pitch-correction", speed >= PitchCorrectionFloor ? "yes" : "no");
 }
 
-void MpvEngine::setGains(double left, double right) {
+void MpvEngine::SetGains(double left, double right) {
     if (m_mpv == nullptr)
         return;
     const double loudest = std::max(left, right);
@@ -238,24 +241,24 @@ void MpvEngine::setGains(double left, double right) {
     const QByteArray filter = OutputGain::MpvBalanceFilter(left, right);
     if (filter != m_filter) {
         m_filter = filter;
-        setProperty("af", m_filter);
+        SetProperty("af", m_filter);
     }
 }
 
-double MpvEngine::position() const {
+double MpvEngine::Position() const {
     return m_phase == Phase::Ended ? m_length : m_position;
 }
 
-void MpvEngine::drainEvents() {
+void MpvEngine::DrainEvents() {
     while (m_mpv != nullptr) {
         const mpv_event* event = mpv_wait_event(m_mpv, 0);
         if (event->event_id == MPV_EVENT_NONE)
             break;
-        handle(Event::From(*event));
+        Handle(Event::From(*event));
     }
 }
 
-void MpvEngine::handle(const Event& event) {
+void MpvEngine::Handle(const Event& event) {
     switch (event.id) {
     case MPV_EVENT_START_FILE:
         if (event.entry == m_entry)
@@ -263,13 +266,13 @@ void MpvEngine::handle(const Event& event) {
         break;
     case MPV_EVENT_FILE_LOADED:
         if (m_phase == Phase::Loading && m_entryStarted)
-            fileLoaded();
+            FileLoaded();
         break;
     case MPV_EVENT_END_FILE:
         if (m_entry != 0 && event.entry == m_entry) {
             m_entry = 0;
             m_entryStarted = false;
-            fileEnded(event.endReason, event.error);
+            FileEnded(event.endReason, event.error);
         }
         break;
     case MPV_EVENT_PROPERTY_CHANGE:
@@ -281,12 +284,12 @@ void MpvEngine::handle(const Event& event) {
             m_position = std::max(m_position, event.number);
             if (m_length > 0)
                 m_position = std::min(m_position, m_length);
-            Q_EMIT positionChanged();
+            Q_EMIT PositionChanged();
         } else if (event.observed == Duration && event.number > 0) {
             m_length = event.number;
         } else if (event.observed == EofReached && event.number != 0) {
             m_phase = Phase::Ended;
-            Q_EMIT ended();
+            Q_EMIT Ended();
         }
         break;
     default:
@@ -294,47 +297,47 @@ void MpvEngine::handle(const Event& event) {
     }
 }
 
-void MpvEngine::fileLoaded() {
+void MpvEngine::FileLoaded() {
     double duration = 0;
     if (mpv_get_property(m_mpv, "duration", MPV_FORMAT_DOUBLE, &duration) < 0 || !(duration > 0)) {
         // A header without samples: playing it would "end" at once, over and over.
-        command({"stop"});
-        fail(QStringLiteral("No audio or video to play"));
+        Command({"stop"});
+        Fail(QStringLiteral("No audio or video to play"));
         return;
     }
     m_length = duration;
     m_position = 0;
     m_phase = Phase::Playing;
-    Q_EMIT loaded();
+    Q_EMIT Loaded();
 }
 
-void MpvEngine::fileEnded(int reason, int error) {
+void MpvEngine::FileEnded(int reason, int error) {
     if (m_phase == Phase::Playing && reason == MPV_END_FILE_REASON_EOF) {
         m_phase = Phase::Ended;
-        Q_EMIT ended();
+        Q_EMIT Ended();
     } else if (m_phase == Phase::Loading || m_phase == Phase::Playing) {
         if (reason == MPV_END_FILE_REASON_ERROR)
-            fail(ReasonFor(error, m_path));
+            Fail(ReasonFor(error, m_path));
         else if (reason == MPV_END_FILE_REASON_REDIRECT)
-            fail(QStringLiteral("A playlist, not a media file"));
+            Fail(QStringLiteral("A playlist, not a media file"));
         else
-            fail(QStringLiteral("No audio or video to play"));
+            Fail(QStringLiteral("No audio or video to play"));
     }
 }
 
-void MpvEngine::fail(const QString& reason) {
+void MpvEngine::Fail(const QString& reason) {
     m_phase = Phase::Failed;
     m_position = 0;
     m_length = 0;
-    Q_EMIT failed(reason);
+    Q_EMIT Failed(reason);
 }
 
-void MpvEngine::command(std::initializer_list<const char*> args) {
+void MpvEngine::Command(std::initializer_list<const char*> args) {
     std::vector<const char*> list(args);
     list.push_back(nullptr);
     mpv_command(m_mpv, list.data());
 }
 
-void MpvEngine::setProperty(const char* name, const QByteArray& value) {
+void MpvEngine::SetProperty(const char* name, const QByteArray& value) {
     mpv_set_property_string(m_mpv, name, value.constData());
 }

@@ -7,47 +7,46 @@
 #include <initializer_list>
 
 struct mpv_handle;
-class QWidget;
 
 // libmpv plays everything but MIDI. Its events are taken on the user-interface thread only:
-// the wakeup callback emits wakeup(), and a queued connection drains the queue.
+// the Wakeup callback emits Wakeup(), and a queued connection drains the queue.
 class MpvEngine final : public MediaEngine {
     Q_OBJECT
 
 public:
-    // Without a video host, or with nullOutput, no video window is made; nullOutput also sends
-    // the sound nowhere.
-    MpvEngine(bool nullOutput, QWidget* videoHost, QObject* parent);
+    // Video is drawn into the native window `videoWindow`; without one, or with nullOutput, no
+    // video window is made. nullOutput also sends the sound nowhere.
+    MpvEngine(bool nullOutput, quintptr videoWindow, QObject* parent);
     ~MpvEngine() override;
 
-    void load(const QString& path) override;
-    void unload() override;
-    void play() override;
-    void pause() override;
-    void setRate(double rate) override;
-    void setGains(double left, double right) override;
-    [[nodiscard]] double position() const override;
-    [[nodiscard]] double length() const override { return m_length; }
+    void Load(const QString& path) override;
+    void Unload() override;
+    void Play() override;
+    void Pause() override;
+    void SetRate(double rate) override;
+    void SetGains(double left, double right) override;
+    [[nodiscard]] double Position() const override;
+    [[nodiscard]] double Length() const override { return m_length; }
 
 Q_SIGNALS:
-    void wakeup();
+    void Wakeup();
 
 private:
     struct Event;
     enum class Phase { Idle, Loading, Playing, Ended, Failed };
 
-    void drainEvents();
-    void handle(const Event& event);
-    void fileLoaded();
-    void fileEnded(int reason, int error);
-    void fail(const QString& reason);
-    void command(std::initializer_list<const char*> args);
-    void setProperty(const char* name, const QByteArray& value);
+    void DrainEvents();
+    void Handle(const Event& event);
+    void FileLoaded();
+    void FileEnded(int reason, int error);
+    void Fail(const QString& reason);
+    void Command(std::initializer_list<const char*> args);
+    void SetProperty(const char* name, const QByteArray& value);
 
     mpv_handle* m_mpv = nullptr;
     QString m_path;
     Phase m_phase = Phase::Idle;
-    // mpv's playlist entry of the file we loaded, and whether mpv has opened it.
+    // mpv's playlist entry of the file we Loaded, and whether mpv has opened it.
     qint64 m_entry = 0;
     bool m_entryStarted = false;
     double m_position = 0;

@@ -110,12 +110,15 @@ playlist=$(window "Playlist Editor:") || fail "the playlist window did not show"
 sleep 0.3
 top_most "$playlist" || fail "start-up went past the splash before it was clicked"
 
-# What the splash costs while it waits, for the record.
+# The splash waits for a click for as long as the user likes: its animation may cost no more
+# than a tenth of one core meanwhile.
 ticks() { awk '{print $14 + $15}' "/proc/$velmora/stat"; }
 before=$(ticks)
 sleep 2
 after=$(ticks)
-echo "About box: $(((after - before) * 100 / $(getconf CLK_TCK) / 2))% of one core"
+splash_cpu=$(((after - before) * 100 / $(getconf CLK_TCK) / 2))
+echo "About box: ${splash_cpu}% of one core"
+((splash_cpu < 10)) || fail "the splash costs ${splash_cpu}% of one core while it waits"
 
 geometry "$about"
 xdotool mousemove --sync $((X + W / 2)) $((Y + H / 2 + 40)) click 1
@@ -139,6 +142,26 @@ echo "playlist window: ${W}x$H at $X,$Y, frame $L,$R,$T,$B"
 ((X - L == mainX - mainL)) || fail "playlist left edge $((X - L)), main $((mainX - mainL))"
 ((Y - T == mainY + mainH + mainB)) ||
   fail "playlist top edge $((Y - T)), main bottom $((mainY + mainH + mainB))"
+
+# The playlist window stays out of the task bar.
+xprop -id "$playlist" _NET_WM_STATE _NET_WM_WINDOW_TYPE | grep -Eq "SKIP_TASKBAR|WINDOW_TYPE_UTILITY" ||
+  fail "the playlist window shows in the task bar: $(xprop -id "$playlist" _NET_WM_STATE _NET_WM_WINDOW_TYPE)"
+
+# Its menu bar opens from the keyboard: Alt+E pops up "&Edit".
+shown() { xdotool search --onlyvisible --class velmora 2>/dev/null | wc -l; }
+before=$(shown)
+xdotool windowactivate --sync "$playlist" key --clearmodifiers alt+e
+eventually test "$(shown)" -gt "$before" || fail "Alt+E opened no menu in the playlist window"
+xdotool key Escape
+eventually test "$(shown)" -eq "$before" || fail "the Edit menu did not close on Esc"
+
+# Dragged down to 200 x 50 it keeps at least 352 x 79 pixels, frame included.
+xdotool windowsize --sync "$playlist" 200 50 2>/dev/null || xdotool windowsize "$playlist" 200 50
+sleep 0.3
+geometry "$playlist"
+echo "playlist window after the drag: ${W}x$H, frame $L,$R,$T,$B"
+((W + L + R >= 352 && H + T + B >= 79)) ||
+  fail "the playlist window shrank to $((W + L + R))x$((H + T + B)) with its frame"
 
 # Exit: the closing animation, then the program ends.
 xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+e

@@ -1,8 +1,9 @@
-#include "player/extras/About.h"
-#include "player/extras/AboutPresenter.h"
+#include "player/extras/window/About.h"
+#include "player/extras/window/AboutPresenter.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -38,6 +39,16 @@ About* FindAbout() {
     return nullptr;
 }
 
+// Any About window, shown or not: the one a blocked Run() waits for.
+About* AnyAbout() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* about = qobject_cast<About*>(w)) {
+            return about;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void tst_About::initTestCase() {
@@ -48,13 +59,23 @@ void tst_About::WhileUp(const std::function<void()>& show, const std::function<v
                         const char* clickOn) {
     bool looked = false;
     QTimer::singleShot(50, this, [&] {
+        // A failed check returns from here early: the window is clicked away all the same, so
+        // the test fails at once instead of leaving show() waiting for a click.
         About* about = FindAbout();
+        QWidget* target = nullptr;
+        const auto clickAway = qScopeGuard([&] {
+            if (target == nullptr) {
+                target = AnyAbout();
+            }
+            if (target != nullptr) {
+                QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+            }
+        });
         QVERIFY(about);
         look(*about);
         looked = true;
-        QWidget* target =
+        target =
             clickOn != nullptr ? about->findChild<QWidget*>(QLatin1StringView(clickOn)) : about;
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
     });
     show();
     QVERIFY(looked);
@@ -67,7 +88,7 @@ void tst_About::ovalBlocksUntilClickedAndDisablesTheWindows() {
     main.show();
     playlist.show();
     AboutPresenter presenter({&main, &playlist}, &main, m_picture);
-    WhileUp([&] { presenter.showOval(); },
+    WhileUp([&] { presenter.ShowOval(); },
             [&](About& about) {
                 QVERIFY(!main.isEnabled());
                 QVERIFY(!playlist.isEnabled());
@@ -92,7 +113,7 @@ void tst_About::ovalBlocksUntilClickedAndDisablesTheWindows() {
 void tst_About::scallopedHasBittenEdgesAndAHole() {
     QWidget main;
     AboutPresenter presenter({&main}, &main, m_picture);
-    WhileUp([&] { presenter.showScalloped(); },
+    WhileUp([&] { presenter.ShowScalloped(); },
             [&](About& about) {
                 QVERIFY(!main.isEnabled());
                 const QRegion card = about.mask();
@@ -110,7 +131,7 @@ void tst_About::scallopedHasBittenEdgesAndAHole() {
 void tst_About::missingPictureStillShows() {
     QWidget main;
     AboutPresenter presenter({&main}, &main, QStringLiteral("/nonexistent/Data.dat"));
-    WhileUp([&] { presenter.showOval(); }, [](About& about) { QVERIFY(about.isVisible()); });
+    WhileUp([&] { presenter.ShowOval(); }, [](About& about) { QVERIFY(about.isVisible()); });
 }
 
 void tst_About::picture() {

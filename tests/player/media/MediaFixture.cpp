@@ -50,8 +50,10 @@ QString MediaFixture::media(const QString& kind, int seconds) const {
         return write(name, Avi(seconds));
     if (kind == u"mod")
         return write(name, Mod());
-    QFile committed(qEnvironmentVariable("SUITE_SOURCE_DIR") +
-                    QStringLiteral("/tests/player/media/data/") + name);
+    // ctest names the source tree; run by hand, the test knows where it was built from.
+    const QString source =
+        qEnvironmentVariable("SUITE_SOURCE_DIR", QStringLiteral(SUITE_SOURCE_DIR_DEFAULT));
+    QFile committed(source + QStringLiteral("/tests/player/media/data/") + name);
     if (!committed.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", qPrintable(committed.fileName()));
     return write(name, committed.readAll());

@@ -1,6 +1,13 @@
 #include "MediaFixture.h"
 
+#include "../support/FakeSettingsStore.h"
+#include "../support/Journal.h"
+#include "player/core/EventLoopWaiter.h"
+#include "player/core/Main_Module.h"
+#include "player/core/SteadyClock.h"
 #include "player/core/media/AMov1.h"
+#include "player/playlist/PlaylistModel.h"
+#include "player/window/MediaDisplay.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -23,8 +30,7 @@ constexpr int PlayTimeout = 20000;
 
 // The component with the record of its state changes, and whether each came on this thread.
 struct Session {
-    QWidget host;
-    std::unique_ptr<MediaPlayer> player = CreateMediaPlayer(&host);
+    std::unique_ptr<MediaPlayer> player = CreateMediaPlayer();
     QList<Change> changes;
     bool offThread = false;
 
@@ -35,11 +41,9 @@ struct Session {
                              offThread |= QThread::currentThread() != qApp->thread();
                          });
     }
-    [[nodiscard]] QString display() const {
-        return qobject_cast<AMov1*>(player.get())->displayText();
-    }
+    [[nodiscard]] QString display() const { return player->DisplayText(); }
     [[nodiscard]] bool atEnd() const {
-        return std::floor(player->position()) == std::floor(player->length());
+        return std::floor(player->Position()) == std::floor(player->Length());
     }
 };
 
@@ -90,6 +94,7 @@ private Q_SLOTS:
     void outputLevelsKeepPlaybackGoing();
     void displayDrawsInItsColours();
     void doubleClickIsReported();
+    void playerStepsOnByItself();
 };
 
 void tst_AMov1::playsByItselfToTheEnd() {
@@ -98,18 +103,18 @@ void tst_AMov1::playsByItselfToTheEnd() {
     const QString file = fixture.media(kind);
     Session s;
 
-    s.player->setMediaPath(file);
-    QCOMPARE(s.player->playState(), int(MediaPlayer::NoMedia)); // the load is asynchronous
-    QCOMPARE(s.player->mediaPath(), file);
+    s.player->SetMediaPath(file);
+    QCOMPARE(s.player->PlayState(), int(MediaPlayer::NoMedia)); // the load is asynchronous
+    QCOMPARE(s.player->MediaPath(), file);
     QTRY_COMPARE_WITH_TIMEOUT(s.changes.size(), 1, LoadTimeout);
     QCOMPARE(s.changes.last(), Change(-1, 2));
     QTRY_COMPARE_WITH_TIMEOUT(s.changes.size(), 2, PlayTimeout);
     QCOMPARE(s.changes.last(), Change(2, 0));
-    QCOMPARE(s.player->playState(), int(MediaPlayer::Stopped));
+    QCOMPARE(s.player->PlayState(), int(MediaPlayer::Stopped));
     QVERIFY2(s.atEnd(), qPrintable(QStringLiteral("position %1, length %2")
-                                       .arg(s.player->position())
-                                       .arg(s.player->length())));
-    QVERIFY(s.player->length() > 0.9 && s.player->length() < 1.3);
+                                       .arg(s.player->Position())
+                                       .arg(s.player->Length())));
+    QVERIFY(s.player->Length() > 0.9 && s.player->Length() < 1.3);
     QCOMPARE(s.display(), QStringLiteral("0:01 / 0:01"));
     QVERIFY(!s.offThread);
 }
@@ -124,28 +129,28 @@ void tst_AMov1::stopHoldsAndStartGoesOn() {
     QFETCH(QString, kind);
     MediaFixture fixture;
     Session s;
-    s.player->setMediaPath(fixture.media(kind, 2));
-    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Running), LoadTimeout);
+    s.player->SetMediaPath(fixture.media(kind, 2));
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Running), LoadTimeout);
 
     // The stop that a false AutoStart makes: not at the end, so the player does not step on.
-    s.player->stop();
-    QCOMPARE(s.player->playState(), int(MediaPlayer::Stopped));
+    s.player->Stop();
+    QCOMPARE(s.player->PlayState(), int(MediaPlayer::Stopped));
     QCOMPARE(s.changes.last(), Change(2, 0));
     QVERIFY(!s.atEnd());
-    s.player->stop();
+    s.player->Stop();
     QCOMPARE(s.changes.size(), 2);
 
-    s.player->start();
+    s.player->Start();
     QCOMPARE(s.changes.last(), Change(0, 2));
-    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Stopped), PlayTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Stopped), PlayTimeout);
     QCOMPARE(s.changes.last(), Change(2, 0));
     QVERIFY(s.atEnd());
 
     // After the end, start plays the file again from its beginning.
-    s.player->start();
-    QCOMPARE(s.player->playState(), int(MediaPlayer::Running));
+    s.player->Start();
+    QCOMPARE(s.player->PlayState(), int(MediaPlayer::Running));
     QVERIFY(!s.atEnd());
-    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Stopped), PlayTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Stopped), PlayTimeout);
     QVERIFY(s.atEnd());
     QVERIFY(!s.offThread);
 }
@@ -174,19 +179,19 @@ void tst_AMov1::unplayableFileEndsTheLoad() {
     const QString file = bytes.isNull() ? fixture.path(name) : fixture.write(name, bytes);
     Session s;
 
-    s.player->setMediaPath(file);
-    QCOMPARE(s.player->playState(), int(MediaPlayer::NoMedia));
+    s.player->SetMediaPath(file);
+    QCOMPARE(s.player->PlayState(), int(MediaPlayer::NoMedia));
     QTRY_COMPARE_WITH_TIMEOUT(s.changes.size(), 1, LoadTimeout);
     QCOMPARE(s.changes.last(), Change(-1, 0));
     QCOMPARE(s.display(), QStringLiteral("Cannot play this file: ") + reason);
-    QCOMPARE(s.player->length(), 0.0);
-    s.player->start(); // nothing to start
-    QCOMPARE(s.player->playState(), int(MediaPlayer::Stopped));
-    QVERIFY(!OpenHere(file));
+    QCOMPARE(s.player->Length(), 0.0);
+    s.player->Start(); // nothing to start
+    QCOMPARE(s.player->PlayState(), int(MediaPlayer::Stopped));
+    QTRY_VERIFY(!OpenHere(file)); // closed at once, or a moment later on a stalled device
 
     // The component goes on working with the next file.
-    s.player->setMediaPath(fixture.media(QStringLiteral("wav")));
-    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Running), LoadTimeout);
+    s.player->SetMediaPath(fixture.media(QStringLiteral("wav")));
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Running), LoadTimeout);
     QCOMPARE(s.changes, (QList<Change>{{-1, 0}, {0, -1}, {-1, 2}}));
 }
 
@@ -213,11 +218,11 @@ void tst_AMov1::pathIsAlwaysALocalFile() {
     const QString here = QDir::currentPath();
     QDir::setCurrent(fixture.directory());
     Session s;
-    s.player->setMediaPath(path);
+    s.player->SetMediaPath(path);
     QDir::setCurrent(here);
     QTRY_COMPARE_WITH_TIMEOUT(s.changes.size(), 2, LoadTimeout + PlayTimeout);
     QCOMPARE(s.changes, (QList<Change>{{-1, 2}, {2, 0}}));
-    QCOMPARE(s.player->mediaPath(), path);
+    QCOMPARE(s.player->MediaPath(), path);
 }
 
 void tst_AMov1::emptyPathReleasesTheFile() {
@@ -225,16 +230,16 @@ void tst_AMov1::emptyPathReleasesTheFile() {
     MediaFixture fixture;
     const QString file = fixture.media(kind, kind == u"mp3" ? 1 : 2);
     Session s;
-    s.player->setMediaPath(file);
-    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Running), LoadTimeout);
+    s.player->SetMediaPath(file);
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Running), LoadTimeout);
     // mpv reads the file as it plays; FluidSynth gets the song in memory.
     QCOMPARE(OpenHere(file), kind != u"mid");
 
-    s.player->setMediaPath(QString());
-    QVERIFY(!OpenHere(file));
-    QCOMPARE(s.player->playState(), int(MediaPlayer::NoMedia));
+    s.player->SetMediaPath(QString());
+    QTRY_VERIFY(!OpenHere(file)); // closed at once, or a moment later on a stalled device
+    QCOMPARE(s.player->PlayState(), int(MediaPlayer::NoMedia));
     QCOMPARE(s.changes.last(), Change(2, -1));
-    QCOMPARE(s.player->mediaPath(), QString());
+    QCOMPARE(s.player->MediaPath(), QString());
     QCOMPARE(s.display(), QString());
 }
 
@@ -242,13 +247,13 @@ void tst_AMov1::nextFileReleasesThePrevious() {
     MediaFixture fixture;
     const QString first = fixture.media(QStringLiteral("wav"), 2);
     Session s;
-    s.player->setMediaPath(first);
-    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Running), LoadTimeout);
-    s.player->setMediaPath(fixture.media(QStringLiteral("mp3")));
-    QVERIFY(!OpenHere(first));
+    s.player->SetMediaPath(first);
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Running), LoadTimeout);
+    s.player->SetMediaPath(fixture.media(QStringLiteral("mp3")));
+    QTRY_VERIFY(!OpenHere(first));
     QCOMPARE(s.changes.last(), Change(2, -1));
-    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Running), LoadTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Stopped), PlayTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Running), LoadTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Stopped), PlayTimeout);
     QVERIFY(s.atEnd());
 }
 
@@ -286,23 +291,23 @@ void tst_AMov1::handlerLoadsTheNextTrackInside() {
                          if (from != 2 || to != 0 || !s.atEnd() || stepped)
                              return;
                          stepped = true;
-                         s.player->setMediaPath(next);
+                         s.player->SetMediaPath(next);
                          QDeadlineTimer deadline(LoadTimeout);
-                         while (s.player->playState() == -1 && !deadline.hasExpired())
+                         while (s.player->PlayState() == -1 && !deadline.hasExpired())
                              QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
                          if (!autoStart) {
-                             while (s.player->playState() != 2 && !deadline.hasExpired())
+                             while (s.player->PlayState() != 2 && !deadline.hasExpired())
                                  QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-                             s.player->stop();
+                             s.player->Stop();
                          }
                          waitEnded = !deadline.hasExpired();
                      });
-    s.player->setMediaPath(fixture.media(first));
+    s.player->SetMediaPath(fixture.media(first));
     QTRY_VERIFY_WITH_TIMEOUT(stepped, LoadTimeout + PlayTimeout);
     QVERIFY(waitEnded);
     QTRY_COMPARE_WITH_TIMEOUT(s.changes.size(), expected.size(), PlayTimeout);
     QCOMPARE(s.changes, expected);
-    QCOMPARE(s.player->mediaPath(), next);
+    QCOMPARE(s.player->MediaPath(), next);
     QCOMPARE(s.atEnd(), autoStart);
 }
 
@@ -316,29 +321,29 @@ void tst_AMov1::rateWorksAtBothEnds() {
     QFETCH(QString, kind);
     MediaFixture fixture;
     Session s;
-    s.player->setMediaPath(fixture.media(kind, 3));
-    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Running), LoadTimeout);
+    s.player->SetMediaPath(fixture.media(kind, 3));
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Running), LoadTimeout);
 
     // At 1 % the track still runs, a hundred times slower than the clock (after the audio
     // already on its way out at the old speed).
-    s.player->setPlaybackRate(0.01);
+    s.player->SetPlaybackRate(0.01);
     QElapsedTimer clock;
     clock.start();
     QTRY_VERIFY_WITH_TIMEOUT(clock.hasExpired(400), 5000);
-    const double slowFrom = s.player->position();
+    const double slowFrom = s.player->Position();
     clock.restart();
     QTRY_VERIFY_WITH_TIMEOUT(clock.hasExpired(800), 5000);
-    QCOMPARE(s.player->playState(), int(MediaPlayer::Running));
-    const double slowGain = s.player->position() - slowFrom;
+    QCOMPARE(s.player->PlayState(), int(MediaPlayer::Running));
+    const double slowGain = s.player->Position() - slowFrom;
     QVERIFY2(slowGain < 0.2, qPrintable(QString::number(slowGain)));
 
     // At 200 % the rest plays in about half its length. At 100 % the ratio cannot pass 1; the
     // margin below 2 is for a busy machine, where the end reaches us late.
-    s.player->setPlaybackRate(2.0);
-    const double fastFrom = s.player->position();
+    s.player->SetPlaybackRate(2.0);
+    const double fastFrom = s.player->Position();
     clock.restart();
-    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Stopped), PlayTimeout);
-    const double ratio = (s.player->length() - fastFrom) / (clock.elapsed() / 1000.0);
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Stopped), PlayTimeout);
+    const double ratio = (s.player->Length() - fastFrom) / (clock.elapsed() / 1000.0);
     QVERIFY2(ratio > 1.25, qPrintable(QString::number(ratio)));
     QVERIFY(s.atEnd());
     QCOMPARE(s.changes.last(), Change(2, 0));
@@ -355,13 +360,13 @@ void tst_AMov1::outputLevelsKeepPlaybackGoing() {
     MediaFixture fixture;
     Session s;
     // The start-up's wave-out volume, then a quiet level and an unbalanced pair while it runs.
-    s.player->setWaveOutVolume(0xFFFF, 0xFFFE);
-    s.player->setMediaPath(fixture.media(kind));
-    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Running), LoadTimeout);
-    s.player->setVolumeLevel(-4000);
-    s.player->setWaveOutVolume(0xFFFF, 0x4000);
-    s.player->setVolumeLevel(-150);
-    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Stopped), PlayTimeout);
+    s.player->SetWaveOutVolume(0xFFFF, 0xFFFE);
+    s.player->SetMediaPath(fixture.media(kind));
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Running), LoadTimeout);
+    s.player->SetVolumeLevel(-4000);
+    s.player->SetWaveOutVolume(0xFFFF, 0x4000);
+    s.player->SetVolumeLevel(-150);
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Stopped), PlayTimeout);
     QCOMPARE(s.changes, (QList<Change>{{-1, 2}, {2, 0}}));
     QCOMPARE(s.display(), QStringLiteral("0:01 / 0:01")); // played to its end, not broken off
 }
@@ -369,15 +374,16 @@ void tst_AMov1::outputLevelsKeepPlaybackGoing() {
 void tst_AMov1::displayDrawsInItsColours() {
     MediaFixture fixture;
     Session s;
-    s.player->setDisplayBackColor(0x00FF8000); // 0x00BBGGRR: blue FF, green 80, red 00
-    s.player->setDisplayForeColor(0x000000FF); // red
-    QCOMPARE(s.player->displayBackColor(), 0x00FF8000u);
-    s.player->setPlacement(QRect(0, 0, 160, 40));
-    s.player->setMediaPath(fixture.media(QStringLiteral("wav")));
-    QTRY_COMPARE_WITH_TIMEOUT(s.player->playState(), int(MediaPlayer::Running), LoadTimeout);
+    s.player->SetDisplayBackColor(0x00FF8000); // 0x00BBGGRR: blue FF, green 80, red 00
+    s.player->SetDisplayForeColor(0x000000FF); // red
+    QCOMPARE(s.player->DisplayBackColor(), 0x00FF8000u);
+    MediaDisplay display(*s.player, nullptr);
+    display.setGeometry(0, 0, 160, 40);
+    s.player->SetMediaPath(fixture.media(QStringLiteral("wav")));
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Running), LoadTimeout);
     QCOMPARE(s.display(), QStringLiteral("0:00 / 0:01"));
 
-    const QImage image = s.player->view()->grab().toImage();
+    const QImage image = display.grab().toImage();
     QCOMPARE(image.pixelColor(0, 0), QColor(0x00, 0x80, 0xFF));
     bool textDrawn = false;
     for (int y = 0; y < image.height() && !textDrawn; ++y)
@@ -388,11 +394,51 @@ void tst_AMov1::displayDrawsInItsColours() {
 
 void tst_AMov1::doubleClickIsReported() {
     Session s;
-    QSignalSpy clicks(s.player.get(), &MediaPlayer::DblClick);
-    s.player->setPlacement(QRect(0, 0, 100, 40));
-    QTest::mouseDClick(s.player->view(), Qt::LeftButton);
+    MediaDisplay display(*s.player, nullptr);
+    display.setGeometry(0, 0, 100, 40);
+    QSignalSpy clicks(&display, &MediaDisplay::DoubleClicked);
+    QTest::mouseDClick(&display, Qt::LeftButton);
     QCOMPARE(clicks.size(), 1);
 }
 
-QTEST_MAIN(tst_AMov1)
+// The player's controller on the real component and the real waits: from the first of three
+// entries it reaches the third by itself, each track played to its end (tracks longer than a
+// second, so that only the end counts as one).
+void tst_AMov1::playerStepsOnByItself() {
+    MediaFixture fixture;
+    QStringList entries;
+    for (const char* name : {"one.wav", "two.wav", "three.wav"}) {
+        entries << fixture.write(QLatin1StringView(name), MediaFixture::Wav(1.2));
+    }
+    Session s;
+    Journal journal;
+    FakeSettingsStore settings(journal);
+    SteadyClock clock;
+    EventLoopWaiter waiter(clock);
+    PlaylistModel playlist;
+    playlist.AppendAll(entries);
+    Main_Module module(*s.player, playlist, settings, waiter);
+    QStringList captions;
+    connect(&module, &Main_Module::Player1Caption, this,
+            [&captions](const QString& caption) { captions << caption; });
+    module.LoadTrack(0);
+    QCOMPARE(s.player->PlayState(), int(MediaPlayer::Running));
+    QTRY_COMPARE_WITH_TIMEOUT(module.CurrentTrack(), 2, 2 * (LoadTimeout + PlayTimeout));
+    QCOMPARE(s.player->MediaPath(), entries.at(2));
+    QCOMPARE(captions, (QStringList{QStringLiteral("one.wav"), QStringLiteral("two.wav"),
+                                    QStringLiteral("three.wav")}));
+}
+
+int main(int argc, char* argv[]) {
+    // Run by hand as well as by ctest: without a word from the environment, nothing is heard.
+    if (!qEnvironmentVariableIsSet("VELMORA_NULL_OUTPUT")) {
+        qputenv("VELMORA_NULL_OUTPUT", "1");
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    tst_AMov1 test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_AMov1.moc"

@@ -1,5 +1,6 @@
-#include "player/core/media/MediaDisplay.h"
 #include "player/core/media/OutputGain.h"
+#include "player/core/media/PlayTime.h"
+#include "player/window/MediaDisplay.h"
 
 #include <QTest>
 
@@ -84,7 +85,7 @@ void tst_MediaUnits::playTimeText() {
     QFETCH(double, position);
     QFETCH(double, length);
     QFETCH(QString, text);
-    QCOMPARE(MediaDisplay::PlayTimeText(position, length), text);
+    QCOMPARE(PlayTimeText(position, length), text);
 }
 
 void tst_MediaUnits::colourValueIsBlueGreenRed() {

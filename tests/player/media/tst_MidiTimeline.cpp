@@ -92,8 +92,8 @@ void tst_MidiTimeline::readsLength() {
     QFETCH(double, seconds);
     const auto timeline = Parse(song);
     QVERIFY(timeline.has_value());
-    QCOMPARE(timeline->endTick(), endTick);
-    QCOMPARE(timeline->length(), seconds);
+    QCOMPARE(timeline->EndTick(), endTick);
+    QCOMPARE(timeline->Length(), seconds);
 }
 
 void tst_MidiTimeline::refusesDamagedFiles_data() {
@@ -121,10 +121,10 @@ void tst_MidiTimeline::tempoMapTurnsTicksIntoSeconds() {
         Parse(Song(96, {Bytes({0x00, 0xFF, 0x51, 3, 0x07, 0xA1, 0x20, 0x60, 0xFF, 0x51, 3, 0x0F,
                                0x42, 0x40, 0x60, 0xFF, 0x2F, 0x00})}));
     QVERIFY(timeline.has_value());
-    QCOMPARE(timeline->secondsAt(0), 0.0);
-    QCOMPARE(timeline->secondsAt(48), 0.25);
-    QCOMPARE(timeline->secondsAt(96), 0.5);
-    QCOMPARE(timeline->secondsAt(144), 1.0);
+    QCOMPARE(timeline->SecondsAt(0), 0.0);
+    QCOMPARE(timeline->SecondsAt(48), 0.25);
+    QCOMPARE(timeline->SecondsAt(96), 0.5);
+    QCOMPARE(timeline->SecondsAt(144), 1.0);
 }
 
 QTEST_APPLESS_MAIN(tst_MidiTimeline)

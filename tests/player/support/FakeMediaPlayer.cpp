@@ -2,49 +2,94 @@
 
 #include "Journal.h"
 
-FakeMediaPlayer::FakeMediaPlayer(QWidget* parent, Journal& journal)
-    : m_journal(journal)
-    , m_view(new QWidget(parent)) {
-    m_view->setObjectName(QStringLiteral("AMov1"));
+#include <QTimer>
+
+FakeMediaPlayer::FakeMediaPlayer(Journal& journal)
+    : m_journal(journal) {
+    setObjectName(QStringLiteral("AMov1"));
 }
 
-void FakeMediaPlayer::setMediaPath(const QString& path) {
-    m_journal.add(QStringLiteral("media: setMediaPath(%1)").arg(path));
+void FakeMediaPlayer::SetMediaPath(const QString& path) {
+    m_journal.add(QStringLiteral("media: SetMediaPath(%1)").arg(path));
     m_path = path;
+    m_position = 0;
+    m_length = 0;
+    const int serial = ++m_loadSerial;
+    if (!path.isEmpty() && finishLoadsBy) {
+        QTimer::singleShot(0, this, [this, serial] {
+            if (serial == m_loadSerial && m_state == NoMedia) {
+                FinishLoad(unloadable.contains(m_path) ? Stopped : *finishLoadsBy);
+            }
+        });
+    }
+    ChangeState(NoMedia);
 }
 
-void FakeMediaPlayer::setPlaybackRate(double rate) {
-    m_journal.add(QStringLiteral("media: setPlaybackRate(%1)").arg(rate));
+void FakeMediaPlayer::FinishLoad(int state) {
+    if (m_state != NoMedia || m_path.isEmpty()) {
+        return;
+    }
+    m_length = state == Running ? lengthOnLoad : 0;
+    ChangeState(state);
 }
 
-void FakeMediaPlayer::setVolumeLevel(int level) {
-    m_journal.add(QStringLiteral("media: setVolumeLevel(%1)").arg(level));
+void FakeMediaPlayer::SetTimes(double position, double length) {
+    m_position = position;
+    m_length = length;
 }
 
-void FakeMediaPlayer::setWaveOutVolume(quint16 left, quint16 right) {
+void FakeMediaPlayer::ReachEnd() {
+    m_position = m_length;
+    ChangeState(Stopped);
+}
+
+void FakeMediaPlayer::SetPlaybackRate(double rate) {
+    m_journal.add(QStringLiteral("media: SetPlaybackRate(%1)").arg(rate));
+    m_rate = rate;
+}
+
+void FakeMediaPlayer::SetVolumeLevel(int level) {
+    m_journal.add(QStringLiteral("media: SetVolumeLevel(%1)").arg(level));
+    m_level = level;
+}
+
+void FakeMediaPlayer::SetWaveOutVolume(quint16 left, quint16 right) {
     m_journal.add(
-        QStringLiteral("media: setWaveOutVolume(%1, %2)").arg(left, 0, 16).arg(right, 0, 16));
+        QStringLiteral("media: SetWaveOutVolume(%1, %2)").arg(left, 0, 16).arg(right, 0, 16));
 }
 
-void FakeMediaPlayer::setDisplayForeColor(quint32 bgr) {
-    m_journal.add(QStringLiteral("media: setDisplayForeColor(%1)").arg(bgr));
+void FakeMediaPlayer::SetDisplayForeColor(quint32 bgr) {
+    m_journal.add(QStringLiteral("media: SetDisplayForeColor(%1)").arg(bgr));
     m_fore = bgr;
+    Q_EMIT DisplayChanged();
 }
 
-void FakeMediaPlayer::setDisplayBackColor(quint32 bgr) {
-    m_journal.add(QStringLiteral("media: setDisplayBackColor(%1)").arg(bgr));
+void FakeMediaPlayer::SetDisplayBackColor(quint32 bgr) {
+    m_journal.add(QStringLiteral("media: SetDisplayBackColor(%1)").arg(bgr));
     m_back = bgr;
+    Q_EMIT DisplayChanged();
 }
 
-void FakeMediaPlayer::start() {
-    m_journal.add(QStringLiteral("media: start()"));
+void FakeMediaPlayer::SetVideoWindow(quintptr) {}
+
+void FakeMediaPlayer::Start() {
+    m_journal.add(QStringLiteral("media: Start()"));
+    if (m_state == Stopped && m_length > 0) {
+        ChangeState(Running);
+    }
 }
 
-void FakeMediaPlayer::stop() {
-    m_journal.add(QStringLiteral("media: stop()"));
+void FakeMediaPlayer::Stop() {
+    m_journal.add(QStringLiteral("media: Stop()"));
+    if (m_state == Running) {
+        ChangeState(Stopped);
+    }
 }
 
-void FakeMediaPlayer::changeState(int newState) {
+void FakeMediaPlayer::ChangeState(int newState) {
+    if (newState == m_state) {
+        return;
+    }
     const int old = m_state;
     m_state = newState;
     Q_EMIT StateChange(old, newState);

@@ -12,11 +12,11 @@ public:
         : m_journal(journal) {}
     QMap<QString, QString> values; // "section/key" -> value
 
-    [[nodiscard]] QString value(const QString& section, const QString& key) override {
+    [[nodiscard]] QString Value(const QString& section, const QString& key) override {
         m_journal.add(QStringLiteral("settings: read %1").arg(key));
         return values.value(section + QLatin1Char('/') + key);
     }
-    void setValue(const QString& section, const QString& key, const QString& value) override {
+    void SetValue(const QString& section, const QString& key, const QString& value) override {
         m_journal.add(QStringLiteral("settings: write %1=\"%2\"").arg(key, value));
         values[section + QLatin1Char('/') + key] = value;
     }

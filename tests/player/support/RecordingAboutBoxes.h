@@ -13,11 +13,11 @@ public:
         : m_journal(journal) {}
     std::function<void()> whileShown;
 
-    void showOval() override { shown(QStringLiteral("about: oval")); }
-    void showScalloped() override { shown(QStringLiteral("about: scalloped")); }
+    void ShowOval() override { Shown(QStringLiteral("about: oval")); }
+    void ShowScalloped() override { Shown(QStringLiteral("about: scalloped")); }
 
 private:
-    void shown(const QString& entry) {
+    void Shown(const QString& entry) {
         m_journal.add(entry);
         if (whileShown) {
             whileShown();

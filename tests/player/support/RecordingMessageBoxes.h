@@ -1,19 +1,36 @@
 #pragma once
 
 #include "Journal.h"
-#include "player/core/MessageBoxes.h"
+#include "common/desktop/MessageBoxes.h"
 
-// Message boxes that only go into the journal as "message: <icon> <title>: <text>".
+#include <deque>
+
+// Message boxes that only go into the journal as "message: <icon> <title>: <text>"; questions
+// take the next scripted answer, No when none is left.
 class RecordingMessageBoxes final : public MessageBoxes {
 public:
     explicit RecordingMessageBoxes(Journal& journal)
         : m_journal(journal) {}
-    void show(Icon icon, const QString& title, const QString& text) override {
-        static const char* const names[] = {"information", "exclamation", "critical"};
-        m_journal.add(QStringLiteral("message: %1 %2: %3")
-                          .arg(QLatin1StringView(names[static_cast<int>(icon)]), title, text));
+    std::deque<bool> answers;
+
+    void Show(Icon icon, const QString& title, const QString& text) override {
+        m_journal.add(QStringLiteral("message: %1 %2: %3").arg(Name(icon), title, text));
+    }
+    [[nodiscard]] bool AskYesNo(Icon icon, const QString& title, const QString& text) override {
+        m_journal.add(QStringLiteral("question: %1 %2: %3").arg(Name(icon), title, text));
+        if (answers.empty()) {
+            return false;
+        }
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
     }
 
 private:
+    static QString Name(Icon icon) {
+        static const char* const names[] = {"none", "information", "exclamation", "critical",
+                                            "question"};
+        return QLatin1StringView(names[static_cast<int>(icon)]);
+    }
     Journal& m_journal;
 };

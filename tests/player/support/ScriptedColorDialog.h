@@ -10,7 +10,7 @@ public:
     std::deque<std::optional<quint32>> answers;
     int openings = 0;
 
-    [[nodiscard]] std::optional<quint32> chooseColor() override {
+    [[nodiscard]] std::optional<quint32> ChooseColor() override {
         ++openings;
         if (answers.empty()) {
             return std::nullopt;

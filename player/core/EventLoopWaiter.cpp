@@ -1,0 +1,34 @@
+#include "player/core/EventLoopWaiter.h"
+
+#include "player/core/Clock.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+EventLoopWaiter::EventLoopWaiter(const Clock& clock)
+    : m_clock(clock) {}
+
+bool EventLoopWaiter::WaitUntil(const std::function<bool()>& done, quint32 dueMs) {
+    // A timer at the due time is the one event that ends a wait in which nothing else happens.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (;;) {
+        if (done()) {
+            return true;
+        }
+        const quint32 now = m_clock.NowMs();
+        if (Clock::Reached(now, dueMs)) {
+            return false;
+        }
+        wake.start(Clock::Between(now, dueMs));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void EventLoopWaiter::WaitFor(const std::function<bool()>& done) {
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "player/core/Waiter.h"
+
+// Runs the events of the calling thread while it waits and sleeps in between: it wakes for the
+// next event or the due time, never to poll.
+class EventLoopWaiter final : public Waiter {
+public:
+    explicit EventLoopWaiter(const Clock& clock);
+
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& done, quint32 dueMs) override;
+    void WaitFor(const std::function<bool()>& done) override;
+    [[nodiscard]] const Clock& Time() const override { return m_clock; }
+
+private:
+    const Clock& m_clock;
+};

@@ -1,0 +1,112 @@
+#include "player/core/Fades.h"
+
+#include "player/core/Clock.h"
+#include "player/core/FadeTimeAnswer.h"
+#include "player/core/Main_Module.h"
+#include "player/core/Waiter.h"
+#include "player/core/media/MediaPlayer.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+Fades::Fades(Main_Module& module, QObject* parent)
+    : QObject(parent)
+    , m_module(module) {}
+
+bool Fades::IsVideo(const QString& mediaPath) {
+    const QString kind = mediaPath.right(3).toUpper();
+    return kind == u"AVI"_s || kind == u"MPG"_s;
+}
+
+QString Fades::SpeedCaption(int rate) {
+    return u"Velmora - Speed: %1%"_s.arg(rate);
+}
+
+void Fades::VolumeBarChanged(int value) {
+    m_volume = value;
+    MediaPlayer& media = m_module.Media();
+    if (media.PlayState() == MediaPlayer::NoMedia || IsVideo(media.MediaPath())) {
+        return;
+    }
+    media.SetVolumeLevel(value);
+}
+
+void Fades::RateBarChanged(int value) {
+    m_rate = value;
+    Q_EMIT CaptionRequested(SpeedCaption(value));
+    MediaPlayer& media = m_module.Media();
+    if (media.PlayState() == MediaPlayer::NoMedia) {
+        return;
+    }
+    media.SetPlaybackRate(value / 100.0);
+}
+
+bool Fades::Guard() {
+    const QString path = m_module.Media().MediaPath();
+    if (IsVideo(path)) {
+        return false;
+    }
+    if (path.isEmpty()) {
+        Q_EMIT NoFileToFade(u"Choose A Filename !!!"_s);
+        return false;
+    }
+    return true;
+}
+
+void Fades::FadeIn() {
+    if (!Guard()) {
+        return;
+    }
+    Q_EMIT VolumeBarRequested(FadeSteps::kQuietest);
+    m_module.Media().Start();
+    Run(FadeSteps::Direction::In, m_module.FadeInTime());
+}
+
+void Fades::FadeOut() {
+    if (!Guard()) {
+        return;
+    }
+    QPointer<Fades> alive(this);
+    Run(FadeSteps::Direction::Out, m_module.FadeOutTime());
+    if (alive == nullptr || m_ending()) {
+        return;
+    }
+    if (m_module.PlayNextWhenFadeOut()) {
+        // Full volume goes to the component, which still holds the faded track, before the
+        // next one loads.
+        Q_EMIT VolumeBarRequested(FadeSteps::kLoudest);
+        Q_EMIT NextTrackRequested();
+    } else {
+        m_module.Media().Stop();
+    }
+}
+
+void Fades::Run(FadeSteps::Direction direction, qint32 fadeTime) {
+    // The window's events run during every step: the user may drag the bar, start another
+    // fade inside this one, or close the player.
+    QPointer<Fades> alive(this);
+    Waiter& waiter = m_module.Waits();
+    const quint32 start = waiter.Time().NowMs();
+    for (int step = 1; step <= FadeSteps::kStepCount; ++step) {
+        const auto due = start + static_cast<quint32>(FadeSteps::DueMs(step, fadeTime));
+        const bool ended =
+            waiter.WaitUntil([&alive, this] { return alive == nullptr || m_ending(); }, due);
+        if (ended) {
+            return;
+        }
+        const std::optional<int> next = FadeSteps::NextValue(direction, m_volume);
+        if (!next) {
+            return;
+        }
+        Q_EMIT VolumeBarRequested(*next);
+    }
+}
+
+void Fades::SetFadeInTimeFromAnswer(const std::optional<QString>& answer) {
+    m_module.SetFadeInTime(FadeTimeFromAnswer(answer.value_or(QString()).toStdString()));
+}
+
+void Fades::SetFadeOutTimeFromAnswer(const std::optional<QString>& answer) {
+    m_module.SetFadeOutTime(FadeTimeFromAnswer(answer.value_or(QString()).toStdString()));
+}

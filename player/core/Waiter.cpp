@@ -1,0 +1,7 @@
+#include "player/core/Waiter.h"
+
+#include "player/core/Clock.h"
+
+void Waiter::Pause(qint32 ms) {
+    (void)WaitUntil([] { return false; }, Time().NowMs() + static_cast<quint32>(qMax(ms, 0)));
+}

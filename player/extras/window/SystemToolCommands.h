@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/desktop/SystemTools.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class MessageBoxes;
+
+// The player's system tools: the task bar, the fast shut-down, the three settings programs and
+// the logo entry. Each is one command of the main window's menus; what it does to the machine
+// goes through SystemTools.
+class SystemToolCommands {
+public:
+    SystemToolCommands(SystemTools& tools, MessageBoxes& messages,
+                       std::function<void()> closingAnimation);
+    ~SystemToolCommands();
+
+    [[nodiscard]] static QString HideTaskbarCaption() { return QStringLiteral("Hide &Taskbar"); }
+    [[nodiscard]] static QString ShowTaskbarCaption() { return QStringLiteral("Show &Taskbar"); }
+
+    // Hides the task bar while the entry reads "Hide &Taskbar", shows it otherwise; the entry's
+    // next caption. The caption changes even where no task bar is found.
+    [[nodiscard]] QString ToggleTaskbar(const QString& caption);
+    // Asks first; on Yes closes the window with its animation and asks the system to switch
+    // the machine off. If the system refuses, the player goes on and says why.
+    void FastShutDown();
+    void StartApplet(SystemTools::Applet applet);
+    // Linux starts and stops without such a picture: the entry says so and changes nothing.
+    void ChangeWindowsLogo();
+
+    [[nodiscard]] static QString ShutDownQuestion();
+
+private:
+    SystemTools& m_tools;
+    MessageBoxes& m_messages;
+    std::function<void()> m_closingAnimation;
+    // The system answers a power-off request later; the answer must not reach a gone player.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "player/playlist/ListSelection.h"
+
+#include <QListView>
+
+class PlaylistModel;
+
+// `List1`: the playlist's entries, white on black, with the selection drawn from the entries'
+// own flags. Its keys and mouse actions become requests; the selection gestures go to
+// ListSelection.
+class PlaylistView final : public QListView {
+    Q_OBJECT
+
+public:
+    PlaylistView(PlaylistModel& model, QWidget* parent);
+
+Q_SIGNALS:
+    // Delete, Backspace or a right click.
+    void RemoveRequested();
+    // Ctrl+F and Ctrl+D, released with Ctrl alone held.
+    void AddFilesRequested();
+    void AddDirectoryRequested();
+    // Esc.
+    void CloseRequested();
+    // A double-click with the left button.
+    void PlayRequested();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    PlaylistModel& m_model;
+    ListSelection m_selection;
+    bool m_dragging = false;
+};

@@ -1,0 +1,157 @@
+#include "player/tags/TagEditor.h"
+
+#include "player/tags/TagEditorHost.h"
+#include "player/tags/TagEditorView.h"
+#include "player/tags/TagSavePlan.h"
+
+#include <QFile>
+
+namespace {
+
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+TagEditor::TagEditor(TagEditorHost& host, ViewFactory createView)
+    : m_host(host)
+    , m_createView(std::move(createView)) {}
+
+TagEditor::~TagEditor() = default;
+
+void TagEditor::EditLoadedFile() {
+    if (m_view) {
+        m_view->BringToFront();
+        return;
+    }
+    const QString path = m_host.MediaPath();
+    if (path.isEmpty()) {
+        m_host.ShowMessage(TagEditorHost::Icon::Exclamation, QString(),
+                           QStringLiteral("No file in player!"));
+        return;
+    }
+    if (!Open()) {
+        return;
+    }
+    (void)EditFile(path, false);
+    Close();
+}
+
+void TagEditor::EditSelectedEntries() {
+    if (!Open()) {
+        return;
+    }
+    const int count = m_host.EntryCount();
+    // Entries may go while the editor waits; an index past the present end ends the round.
+    for (int i = 0; i < count && i < m_host.EntryCount(); ++i) {
+        if (!m_host.IsSelected(i)) {
+            continue;
+        }
+        if (!EditFile(m_host.Entry(i), true)) {
+            break;
+        }
+    }
+    Close();
+}
+
+bool TagEditor::Open() {
+    if (m_view) {
+        m_view->BringToFront();
+        return false;
+    }
+    m_view = m_createView();
+    m_view->SetHandlers([this] { m_tagEditDone = true; }, [this] { Save(); });
+    m_view->Show();
+    return true;
+}
+
+void TagEditor::Close() {
+    m_view.reset();
+    m_tagEditDone = true;
+}
+
+bool TagEditor::EditFile(const QString& path, bool focus) {
+    m_tagEditFile = path;
+    m_tagEditDone = false;
+    Fill();
+    m_view->SetCaption(m_tagEditFile);
+    if (focus) {
+        m_view->Focus();
+    }
+    return m_host.WaitUntil([this] { return m_tagEditDone; });
+}
+
+void TagEditor::Fill() {
+    const common::TagReadResult read = common::ReadTagRecord(LocalPath(m_tagEditFile));
+    if (!read.opened) {
+        m_host.ShowMessage(TagEditorHost::Icon::Critical, QString(),
+                           QStringLiteral("Error opening file"));
+    }
+    m_view->SetFields(TagFields::FromRecord(read.record));
+}
+
+void TagEditor::Save() {
+    // The save waits inside; a second click meanwhile would write over its own half-done work.
+    if (m_saving || m_tagEditDone) {
+        return;
+    }
+    m_saving = true;
+    const common::TagRecord record = m_view->Fields().ToRecord();
+    const std::vector<TagSaveStep> plan =
+        PlanTagSave({m_host.EntryCount(), m_host.MediaPath(), m_tagEditFile, m_host.CurrentTrack(),
+                     [this](int index) { return m_host.Entry(index); }});
+    using Kind = TagSaveStep::Kind;
+    for (const TagSaveStep& step : plan) {
+        bool goOn = true;
+        switch (step.kind) {
+        case Kind::NoFilesMessage:
+            m_host.ShowMessage(TagEditorHost::Icon::Information, QString(),
+                               QStringLiteral("No Files in Playlist"));
+            break;
+        case Kind::SetMediaPath:
+            m_host.SetMediaPath(step.text);
+            break;
+        case Kind::SetCurrentTrack:
+            m_host.SetCurrentTrack(step.number);
+            break;
+        case Kind::SetPlayer1Caption:
+            m_host.SetPlayer1Caption(step.text);
+            break;
+        case Kind::WriteTag:
+            WriteTag(record);
+            break;
+        case Kind::Pause:
+            goOn = m_host.Pause(step.number);
+            break;
+        case Kind::NextTrack:
+            m_host.NextTrack();
+            break;
+        }
+        if (!goOn) {
+            break;
+        }
+    }
+    m_saving = false;
+    m_tagEditDone = true;
+}
+
+void TagEditor::WriteTag(const common::TagRecord& record) {
+    // Between attempts the player sleeps with its events running instead of spinning through
+    // them: 500 attempts take about a second, and another holder of the file can let go.
+    const common::WriteRetry retry{
+        .attempts = 500, .yieldsPerAttempt = 1, .yield = [this] { (void)m_host.Pause(2); }};
+    switch (common::WriteTagRecord(LocalPath(m_tagEditFile), record, retry)) {
+    case common::WriteTailResult::Written:
+        break;
+    case common::WriteTailResult::OpenFailed:
+        m_host.ShowMessage(TagEditorHost::Icon::Critical, QStringLiteral("E R R O R:"),
+                           QStringLiteral("Can't open file for writing!"));
+        break;
+    case common::WriteTailResult::WriteFailed:
+        // Silence here would look like a saved tag.
+        m_host.ShowMessage(TagEditorHost::Icon::Critical, QStringLiteral("E R R O R:"),
+                           QStringLiteral("Can't write the tag to the file!"));
+        break;
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+// What the tag editor needs of the rest of the player: the media component's path, the
+// playlist, the track steps, waiting and message boxes.
+class TagEditorHost {
+public:
+    enum class Icon { Information, Exclamation, Critical };
+
+    virtual ~TagEditorHost() = default;
+
+    // The loaded file's full path, or empty when nothing is loaded.
+    [[nodiscard]] virtual QString MediaPath() const = 0;
+    // Loads `path` and lets go of the file loaded before; an empty path only lets go.
+    virtual void SetMediaPath(const QString& path) = 0;
+
+    [[nodiscard]] virtual int EntryCount() const = 0;
+    [[nodiscard]] virtual QString Entry(int index) const = 0;
+    [[nodiscard]] virtual bool IsSelected(int index) const = 0;
+
+    [[nodiscard]] virtual qint32 CurrentTrack() const = 0;
+    virtual void SetCurrentTrack(qint32 track) = 0;
+    virtual void NextTrack() = 0;
+    virtual void SetPlayer1Caption(const QString& caption) = 0;
+
+    // Let window events run until `done` holds, or for `ms` milliseconds. False when the wait
+    // was cut short because the program is ending.
+    [[nodiscard]] virtual bool WaitUntil(const std::function<bool()>& done) = 0;
+    [[nodiscard]] virtual bool Pause(int ms) = 0;
+
+    // An empty title stands for the program's title.
+    virtual void ShowMessage(Icon icon, const QString& title, const QString& text) = 0;
+};

@@ -1,0 +1,478 @@
+#include "player/window/MainForm.h"
+
+#include "common/desktop/Login1SystemTools.h"
+#include "common/desktop/QtMessageBoxes.h"
+#include "common/desktop/QtProcessStarter.h"
+#include "common/desktop/TopMost.h"
+#include "player/core/EventLoopWaiter.h"
+#include "player/core/MainLayout.h"
+#include "player/core/Main_Module.h"
+#include "player/core/PixelTwips.h"
+#include "player/core/PlayerSettings.h"
+#include "player/core/QtSettingsStore.h"
+#include "player/core/SteadyClock.h"
+#include "player/core/media/MediaPlayer.h"
+#include "player/extras/AboutTexts.h"
+#include "player/extras/window/AboutPresenter.h"
+#include "player/extras/window/modExplode.h"
+#include "player/playlist/PlaylistModel.h"
+#include "player/playlist/window/Playlist.h"
+#include "player/playlist/window/PlaylistView.h"
+#include "player/window/ButtonPictures.h"
+#include "player/window/MainFormCommands.h"
+#include "player/window/MediaDisplay.h"
+#include "player/window/QtColorDialog.h"
+#include "player/window/QtFileDialogs.h"
+#include "player/window/QtFolderBrowser.h"
+#include "player/window/QtInputBox.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace {
+
+const QString kProgramTitle = QStringLiteral("Velmora98");
+const QString kHidePlaylist = QStringLiteral("Hide &Playlist");
+const QString kShowPlaylist = QStringLiteral("Show &Playlist");
+
+QPushButton* PictureButton(QWidget* parent, const char* name, const QIcon& icon,
+                           const QString& toolTip) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1StringView(name));
+    button->setIcon(icon);
+    button->setToolTip(toolTip);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+QScrollBar* Bar(QWidget* parent, const char* name, int minimum, int maximum, int small, int large,
+                int value) {
+    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(QLatin1StringView(name));
+    bar->setRange(minimum, maximum);
+    bar->setSingleStep(small);
+    bar->setPageStep(large);
+    bar->setValue(value);
+    return bar;
+}
+
+QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QLatin1StringView(name));
+    return frame;
+}
+
+} // namespace
+
+MainForm::MainForm(PlayerServices services, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_services(std::move(services)) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Velmora - Speed: 100%"));
+    setWindowIcon(ButtonPictures::ProgramIcon());
+    ProvideServices();
+
+    m_media = m_services.createMediaPlayer();
+    m_playlistModel = std::make_unique<PlaylistModel>();
+    m_module = std::make_unique<Main_Module>(*m_media, *m_playlistModel, *m_services.settings,
+                                             *m_services.waiter);
+    m_module->SetScreenDpi(LogicalDpiX(), LogicalDpiY());
+    m_menu = BuildMainMenu(*menuBar(), *this);
+    BuildControls();
+    m_playlist = std::make_unique<Playlist>(*m_playlistModel, m_menu.MP_ADD, m_menu.MP_REMOVE);
+    if (m_services.about == nullptr) {
+        m_ownAbout = std::make_unique<AboutPresenter>(
+            QList<QPointer<QWidget>>{this, m_playlist.get()}, this,
+            QDir(m_services.programDirectory).filePath(QStringLiteral("Data.dat")));
+        m_services.about = m_ownAbout.get();
+    }
+    m_commands = std::make_unique<MainFormCommands>(
+        MainFormCommands::Controls{this, m_player1, m_volumeH, m_playrateH, m_fadeIn, m_fadeOut,
+                                   m_playlist.get()},
+        m_menu, *m_module, m_services, [this] { ExplodeForm(*this, 25, 0, ExplodeFrameMs()); },
+        [this] { return m_closing; });
+    ConnectMenu();
+    ConnectPlaylist();
+    ConnectPlayer();
+    ApplyWindowSize();
+}
+
+MainForm::~MainForm() {
+    // The commands work on the controls, the playlist, the controller and the component.
+    m_commands.reset();
+    // The component may report a last state change while it goes; the window no longer cares.
+    if (m_media) {
+        m_media->disconnect(this);
+    }
+    // The display draws what the component says: it goes first, then the component, whose
+    // engine may still draw into the display's window until it has stopped.
+    m_playlist.reset();
+    m_module.reset();
+    m_playlistModel.reset();
+    m_media.reset();
+}
+
+void MainForm::ProvideServices() {
+    PlayerServices& s = m_services;
+    if (s.programDirectory.isEmpty()) {
+        s.programDirectory = QCoreApplication::applicationDirPath();
+    }
+    if (s.settings == nullptr) {
+        m_ownSettings = std::make_unique<QtSettingsStore>(kSettingsApplication);
+        s.settings = m_ownSettings.get();
+    }
+    if (s.messages == nullptr) {
+        m_ownMessages = std::make_unique<QtMessageBoxes>(this);
+        s.messages = m_ownMessages.get();
+    }
+    if (s.colors == nullptr) {
+        m_ownColors = std::make_unique<QtColorDialog>(this);
+        s.colors = m_ownColors.get();
+    }
+    if (s.processes == nullptr) {
+        m_ownProcesses = std::make_unique<QtProcessStarter>();
+        s.processes = m_ownProcesses.get();
+    }
+    if (s.files == nullptr) {
+        m_ownFiles = std::make_unique<QtFileDialogs>(this);
+        s.files = m_ownFiles.get();
+    }
+    if (s.folders == nullptr) {
+        m_ownFolders = std::make_unique<QtFolderBrowser>(this);
+        s.folders = m_ownFolders.get();
+    }
+    if (s.input == nullptr) {
+        m_ownInput = std::make_unique<QtInputBox>(this);
+        s.input = m_ownInput.get();
+    }
+    if (s.system == nullptr) {
+        m_ownSystem = std::make_unique<Login1SystemTools>();
+        s.system = m_ownSystem.get();
+    }
+    if (s.waiter == nullptr) {
+        m_ownClock = std::make_unique<SteadyClock>();
+        m_ownWaiter = std::make_unique<EventLoopWaiter>(*m_ownClock);
+        s.waiter = m_ownWaiter.get();
+    }
+    if (!s.quit) {
+        s.quit = [] { QCoreApplication::exit(0); };
+    }
+    if (!s.createMediaPlayer) {
+        s.createMediaPlayer = [] { return CreateMediaPlayer(); };
+    }
+}
+
+void MainForm::BuildControls() {
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("Client"));
+    setCentralWidget(m_client);
+
+    m_player1 = Frame(m_client, "Player1", QString());
+    QPalette teal = m_player1->palette();
+    teal.setColor(QPalette::WindowText, QColor(0x00, 0x40, 0x40)); // 0x00404000 as BGR
+    m_player1->setPalette(teal);
+
+    m_display = new MediaDisplay(*m_media, m_player1);
+    m_media->SetVideoWindow(m_display->VideoWindow());
+    connect(m_media.get(), &MediaPlayer::StateChange, this, [this] { LayOut(); });
+
+    m_fadeOut = PictureButton(m_player1, "F_Out", ButtonPictures::FadeOut(),
+                              QStringLiteral("Fade Out Current Song"));
+    m_fadeIn = PictureButton(m_player1, "F_IN", ButtonPictures::FadeIn(),
+                             QStringLiteral("Fade In Current Song"));
+    const QFont small(QStringLiteral("Arial"), 7);
+    m_fadeOut->setFont(small);
+    m_fadeIn->setFont(small);
+
+    m_volumeF = Frame(m_player1, "VolumeF", QStringLiteral("Volume"));
+    m_volumeF->setToolTip(QStringLiteral("Select waveOutSetVolume:"));
+    m_volumeH = Bar(m_volumeF, "VolumeH", -4000, 0, 150, 1000, 0);
+    m_playrateF = Frame(m_player1, "PlayrateF", QStringLiteral("Playrate:"));
+    m_playrateF->setToolTip(QStringLiteral("Select Playrate:"));
+    m_playrateH = Bar(m_playrateF, "PlayrateH", 1, 200, 1, 15, 100);
+
+    m_back1 = PictureButton(m_player1, "Back1", ButtonPictures::Previous(),
+                            QStringLiteral("Previous Track"));
+    m_for1 = PictureButton(m_player1, "For1", ButtonPictures::Next(), QStringLiteral("Next Track"));
+    QFont bold(QStringLiteral("MS Sans Serif"), 10);
+    bold.setBold(true);
+    for (QPushButton* button : {m_back1, m_for1}) {
+        button->setFont(bold);
+        button->setEnabled(false); // until the playlist has entries
+    }
+}
+
+void MainForm::ConnectMenu() {
+    const MainMenu& m = m_menu;
+    // Entries whose commands arrive with later parts of the player.
+    for (QAction* later : {m.MP_OP, m.MP_SP, m.MP_SPA, m.MP_AF, m.MP_AD}) {
+        connect(later, &QAction::triggered, this,
+                [this, later] { NotAvailableYet(later->text()); });
+    }
+
+    connect(m.MP_NI, &QAction::triggered, this,
+            [this] { StartSibling(QStringLiteral("velmora")); });
+    connect(m.MP_EX, &QAction::triggered, this, &MainForm::close);
+    connect(m.MP_HSP, &QAction::triggered, this, [this] { TogglePlaylistVisible(false); });
+
+    // Qt has already flipped the check when `triggered` arrives: the check is the new state.
+    connect(m.MP_AS, &QAction::triggered, m_module.get(), &Main_Module::SetAutoStart);
+    connect(m_module.get(), &Main_Module::AutoStartChanged, m.MP_AS, &QAction::setChecked);
+    connect(m.MP_PNT, &QAction::triggered, m_module.get(), &Main_Module::SetPlayNextWhenFadeOut);
+    connect(m_module.get(), &Main_Module::PlayNextWhenFadeOutChanged, m.MP_PNT,
+            &QAction::setChecked);
+    connect(m.MP_FC, &QAction::triggered, this, [this] { ChooseDisplayColor(true); });
+    connect(m.MP_BC, &QAction::triggered, this, [this] { ChooseDisplayColor(false); });
+    // The three toggles keep their checks themselves: Qt flips a checkable entry on a click,
+    // so the handlers read the new check and act on it.
+    connect(m.MP_PTM, &QAction::triggered, this, [this] {
+        SetTopMost(*this, m_menu.MP_PTM->isChecked());
+        if (m_menu.MP_LTM->isChecked()) {
+            SetTopMost(*m_playlist, true);
+        }
+    });
+    connect(m.MP_LTM, &QAction::triggered, this, [this] {
+        SetTopMost(*m_playlist, m_menu.MP_LTM->isChecked());
+        if (m_menu.MP_PTM->isChecked()) {
+            SetTopMost(*this, true);
+        }
+    });
+
+    connect(m.MP_QU, &QAction::triggered, this,
+            [this] { StartSibling(QStringLiteral("quillet")); });
+    connect(m.MP_DO, &QAction::triggered, this,
+            [this] { StartSibling(QStringLiteral("dorvane")); });
+
+    connect(m.MP_HE, &QAction::triggered, this, [this] {
+        m_services.messages->Show(MessageBoxes::Icon::Exclamation, kProgramTitle,
+                                  QStringLiteral("Read the readme.txt file for more informations"));
+    });
+    connect(m.MP_CT, &QAction::triggered, this, [this] {
+        m_services.messages->Show(MessageBoxes::Icon::Information, AboutTexts::ContactTitle(),
+                                  AboutTexts::ContactText());
+    });
+    connect(m.MP_AB, &QAction::triggered, this, [this] { m_services.about->ShowOval(); });
+    connect(m.MP_ACW98, &QAction::triggered, this, [this] { m_services.about->ShowScalloped(); });
+    connect(m.MP_RENA, &QAction::triggered, this, [this] {
+        m_services.messages->Show(MessageBoxes::Icon::Information, AboutTexts::QuilletTitle(),
+                                  AboutTexts::QuilletText());
+    });
+    connect(m.MP_SC, &QAction::triggered, this, [this] {
+        m_services.messages->Show(MessageBoxes::Icon::Information, AboutTexts::DorvaneTitle(),
+                                  AboutTexts::DorvaneText());
+    });
+}
+
+void MainForm::ConnectPlaylist() {
+    const MainMenu& m = m_menu;
+    const Playlist::Menu& p = m_playlist->Menus();
+    Main_Module* module = m_module.get();
+    PlaylistModel* model = m_playlistModel.get();
+    PlaylistView* list = m_playlist->List1();
+
+    connect(m.MP_SEL, &QAction::triggered, module, &Main_Module::RemoveSelected);
+    connect(m.MP_ALL, &QAction::triggered, module, &Main_Module::RemoveAll);
+    connect(m.MP_ABS, &QAction::triggered, module, &Main_Module::RemoveAllButSelected);
+    connect(m.MP_DF, &QAction::triggered, module, &Main_Module::RemoveDeadFiles);
+
+    connect(p.MP_NPL, &QAction::triggered, module, &Main_Module::NewPlaylist);
+    // The playlist file arrives with its own commands; until then both windows say so.
+    for (QAction* later : {p.PL_OP, p.PL_SP, p.PL_SAS}) {
+        connect(later, &QAction::triggered, this,
+                [this, later] { NotAvailableYet(later->text()); });
+    }
+    connect(p.PL_RE, &QAction::triggered, model, &PlaylistModel::Reverse);
+    connect(p.MP_SA, &QAction::triggered, model, &PlaylistModel::SelectAll);
+    connect(p.PL_IS, &QAction::triggered, model, &PlaylistModel::InvertSelection);
+    connect(p.PL_UA, &QAction::triggered, model, &PlaylistModel::UnselectAll);
+    connect(p.MP_DM, &QAction::triggered, this, [this] { m_playlist->DockBelow(*this); });
+    connect(m_playlist.get(), &Playlist::MoveUpRequested, model, &PlaylistModel::MoveSelectedUp);
+    connect(m_playlist.get(), &Playlist::MoveDownRequested, model,
+            &PlaylistModel::MoveSelectedDown);
+    connect(m_playlist.get(), &Playlist::CloseRequested, this,
+            [this] { TogglePlaylistVisible(true); });
+
+    connect(list, &PlaylistView::RemoveRequested, module, &Main_Module::RemoveSelected);
+    connect(list, &PlaylistView::PlayRequested, module, &Main_Module::PlaySelected);
+    connect(list, &PlaylistView::AddFilesRequested, m.MP_AF, &QAction::trigger);
+    connect(list, &PlaylistView::AddDirectoryRequested, m.MP_AD, &QAction::trigger);
+}
+
+void MainForm::ConnectPlayer() {
+    Main_Module* module = m_module.get();
+    connect(m_for1, &QPushButton::clicked, module, &Main_Module::NextTrack);
+    connect(m_back1, &QPushButton::clicked, module, &Main_Module::PreviousTrack);
+    connect(m_volumeH, &QScrollBar::valueChanged, module, &Main_Module::SetVolumeBar);
+    connect(m_playrateH, &QScrollBar::valueChanged, module, &Main_Module::SetPlayrateBar);
+    module->SetVolumeBar(m_volumeH->value());
+    module->SetPlayrateBar(m_playrateH->value());
+    connect(m_display, &MediaDisplay::DoubleClicked, module, &Main_Module::DblClick);
+
+    connect(module, &Main_Module::Player1Caption, m_player1, &QGroupBox::setTitle);
+    connect(module, &Main_Module::TrackButtonsEnabled, this, [this](bool enabled) {
+        m_for1->setEnabled(enabled);
+        m_back1->setEnabled(enabled);
+    });
+    connect(module, &Main_Module::NewInstanceRequested, this, [this] {
+        StartSibling(QStringLiteral("velmora"));
+        // At once: no closing animation, no closing handler.
+        m_closing = true;
+        m_services.quit();
+    });
+    connect(module, &Main_Module::Notify, this,
+            [this](Main_Module::Notice kind, const QString& text) {
+                const MessageBoxes::Icon icon =
+                    kind == Main_Module::Notice::Error         ? MessageBoxes::Icon::Critical
+                    : kind == Main_Module::Notice::Information ? MessageBoxes::Icon::Information
+                                                               : MessageBoxes::Icon::None;
+                m_services.messages->Show(icon, kProgramTitle, text);
+            });
+}
+
+void MainForm::ApplyWindowSize() {
+    const int tx = m_module->PixelTwipsX();
+    const int ty = m_module->PixelTwipsY();
+    const MainLayout layout = ComputeMainLayout(tx, ty);
+    const QSize client = TwipsToPixels(QRectF(QPointF(0, 0), layout.client), tx, ty).size();
+    m_client->setFixedSize(client);
+    // The menu bar sits inside the window, above the client area.
+    const int menuHeight = menuBar()->heightForWidth(client.width());
+    setFixedSize(client.width(),
+                 client.height() + (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
+    LayOut();
+}
+
+void MainForm::LayOut() {
+    if (isMinimized() || m_player1 == nullptr) {
+        return;
+    }
+    const int tx = m_module->PixelTwipsX();
+    const int ty = m_module->PixelTwipsY();
+    const MainLayout l = ComputeMainLayout(tx, ty);
+    const auto px = [tx, ty](const QRectF& twips) { return TwipsToPixels(twips, tx, ty); };
+    m_player1->setGeometry(px(l.Player1));
+    m_display->setGeometry(px(l.AMov1));
+    m_back1->setGeometry(px(l.Back1));
+    m_for1->setGeometry(px(l.For1));
+    m_volumeF->setGeometry(px(l.VolumeF));
+    m_volumeH->setGeometry(px(l.VolumeH));
+    m_playrateF->setGeometry(px(l.PlayrateF));
+    m_playrateH->setGeometry(px(l.PlayrateH));
+    m_fadeIn->setGeometry(px(l.F_IN));
+    m_fadeOut->setGeometry(px(l.F_Out));
+}
+
+void MainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    LayOut();
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+    // While the About window is up the user can do nothing but click it away.
+    if (!isEnabled() || m_closing) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    ExplodeForm(*this, 25, 0, ExplodeFrameMs());
+    event->accept();
+    // Nothing is saved or asked, and no other window's closing handler runs.
+    m_services.quit();
+}
+
+void MainForm::StartUp() {
+    m_module->StartUp(*this);
+}
+
+void MainForm::NotAvailableYet(QString what) {
+    what.remove(QLatin1Char('&'));
+    if (what.endsWith(QStringLiteral("..."))) {
+        what.chop(3);
+    }
+    m_services.messages->Show(MessageBoxes::Icon::Information, kProgramTitle,
+                              QStringLiteral("\"%1\" is not available yet in this version of "
+                                             "Velmora.")
+                                  .arg(what));
+}
+
+void MainForm::StartSibling(const QString& name) {
+    // A missing program is ignored: the result is not looked at.
+    (void)m_services.processes->StartDetached(QDir(m_services.programDirectory).filePath(name), {});
+}
+
+void MainForm::ChooseDisplayColor(bool foreground) {
+    if (const std::optional<quint32> color = m_services.colors->ChooseColor()) {
+        m_module->SetDisplayColor(foreground, *color);
+    }
+}
+
+void MainForm::TogglePlaylistVisible(bool fromPlaylist) {
+    if (m_menu.MP_HSP->text() != kHidePlaylist) {
+        m_playlist->show();
+        m_menu.MP_HSP->setText(kHidePlaylist);
+        return;
+    }
+    m_menu.MP_HSP->setText(kShowPlaylist);
+    m_playlist->hide();
+    if (fromPlaylist) {
+        activateWindow();
+    }
+}
+
+int MainForm::ExplodeFrameMs() const {
+    return m_services.explodeFrameMs >= 0 ? m_services.explodeFrameMs : ScreenFrameMs(*this);
+}
+
+double MainForm::LogicalDpiX() const {
+    const QScreen* s = screen();
+    return s != nullptr ? s->logicalDotsPerInchX() : 96.0;
+}
+
+double MainForm::LogicalDpiY() const {
+    const QScreen* s = screen();
+    return s != nullptr ? s->logicalDotsPerInchY() : 96.0;
+}
+
+void MainForm::MakeMainWindowTopMost() {
+    SetTopMost(*this, true);
+}
+
+void MainForm::OpenMainWindow() {
+    ApplyWindowSize();
+    ExplodeForm(*this, 25, 1, ExplodeFrameMs());
+    clearMask();
+    update();
+}
+
+void MainForm::ShowPlaylist() {
+    m_playlist->ShowBelow(*this, m_module->PixelTwipsX(), m_module->PixelTwipsY());
+}
+
+void MainForm::ShowSplash() {
+    m_menu.MP_AB->trigger();
+}
+
+void MainForm::FocusMainWindow() {
+    activateWindow();
+    setFocus();
+}
+
+void MainForm::TogglePlayNextTrackWhenFadeOut() {
+    m_menu.MP_PNT->trigger();
+}
+
+void MainForm::TogglePlayerTopMost() {
+    m_menu.MP_PTM->trigger();
+}
+
+void MainForm::TogglePlaylistTopMost() {
+    m_menu.MP_LTM->trigger();
+}

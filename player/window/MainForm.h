@@ -1,0 +1,103 @@
+#pragma once
+
+#include "player/core/StartUpHost.h"
+#include "player/window/MainMenu.h"
+#include "player/window/PlayerServices.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class MainFormCommands;
+class Main_Module;
+class MediaDisplay;
+class Playlist;
+class PlaylistModel;
+class QGroupBox;
+class QPushButton;
+class QScrollBar;
+
+// The player's main window: the frame `Player1` with the media component, the fade and
+// track buttons and the volume and rate bars, under the main menu.
+class MainForm : public QMainWindow, private StartUpHost {
+    Q_OBJECT
+
+public:
+    explicit MainForm(PlayerServices services = {}, QWidget* parent = nullptr);
+    ~MainForm() override;
+
+    // The start-up sequence; it returns once the splash has been clicked away.
+    void StartUp();
+
+    [[nodiscard]] Main_Module& Module() const { return *m_module; }
+    [[nodiscard]] const MainMenu& Menu() const { return m_menu; }
+    [[nodiscard]] Playlist* PlaylistWindow() const { return m_playlist.get(); }
+    [[nodiscard]] MediaPlayer* Media() const { return m_media.get(); }
+    [[nodiscard]] MainFormCommands& Commands() const { return *m_commands; }
+    [[nodiscard]] PlaylistModel& Entries() const { return *m_playlistModel; }
+
+    // Puts every control back where the layout wants it.
+    void LayOut();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildControls();
+    void ConnectMenu();
+    void ConnectPlaylist();
+    void ConnectPlayer();
+    void ApplyWindowSize();
+    void NotAvailableYet(QString what);
+    void StartSibling(const QString& name);
+    void ChooseDisplayColor(bool foreground);
+    void TogglePlaylistVisible(bool fromPlaylist);
+    [[nodiscard]] int ExplodeFrameMs() const;
+
+    void ProvideServices();
+
+    // StartUpHost
+    [[nodiscard]] double LogicalDpiX() const override;
+    [[nodiscard]] double LogicalDpiY() const override;
+    void MakeMainWindowTopMost() override;
+    void OpenMainWindow() override;
+    void ShowPlaylist() override;
+    void ShowSplash() override;
+    void FocusMainWindow() override;
+    void TogglePlayNextTrackWhenFadeOut() override;
+    void TogglePlayerTopMost() override;
+    void TogglePlaylistTopMost() override;
+
+    PlayerServices m_services;
+    std::unique_ptr<SettingsStore> m_ownSettings;
+    std::unique_ptr<MessageBoxes> m_ownMessages;
+    std::unique_ptr<ColorDialog> m_ownColors;
+    std::unique_ptr<ProcessStarter> m_ownProcesses;
+    std::unique_ptr<AboutBoxes> m_ownAbout;
+    std::unique_ptr<FileDialogs> m_ownFiles;
+    std::unique_ptr<FolderBrowser> m_ownFolders;
+    std::unique_ptr<InputBox> m_ownInput;
+    std::unique_ptr<SystemTools> m_ownSystem;
+    std::unique_ptr<Clock> m_ownClock;
+    std::unique_ptr<Waiter> m_ownWaiter;
+
+    MainMenu m_menu;
+    QWidget* m_client = nullptr;
+    QGroupBox* m_player1 = nullptr;
+    QPushButton* m_back1 = nullptr;
+    QPushButton* m_for1 = nullptr;
+    QPushButton* m_fadeIn = nullptr;
+    QPushButton* m_fadeOut = nullptr;
+    QGroupBox* m_volumeF = nullptr;
+    QScrollBar* m_volumeH = nullptr;
+    QGroupBox* m_playrateF = nullptr;
+    QScrollBar* m_playrateH = nullptr;
+    std::unique_ptr<MediaPlayer> m_media;
+    std::unique_ptr<PlaylistModel> m_playlistModel;
+    std::unique_ptr<Main_Module> m_module;
+    MediaDisplay* m_display = nullptr;
+    std::unique_ptr<Playlist> m_playlist;
+    std::unique_ptr<MainFormCommands> m_commands;
+    bool m_closing = false;
+};

@@ -1,0 +1,157 @@
+#include "player/window/MainFormCommands.h"
+
+#include "common/desktop/MessageBoxes.h"
+#include "player/core/Clock.h"
+#include "player/core/Fades.h"
+#include "player/core/Main_Module.h"
+#include "player/core/Waiter.h"
+#include "player/core/media/MediaPlayer.h"
+#include "player/extras/window/SystemToolCommands.h"
+#include "player/playlist/PlaylistModel.h"
+#include "player/playlist/window/Playlist.h"
+#include "player/tags/TagEditor.h"
+#include "player/tags/window/ID_Form.h"
+#include "player/window/InputBox.h"
+#include "player/window/MainMenu.h"
+#include "player/window/PlayerServices.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kProgramTitle = u"Velmora98"_s;
+
+} // namespace
+
+MainFormCommands::MainFormCommands(const Controls& controls, const MainMenu& menu,
+                                   Main_Module& module, PlayerServices& services,
+                                   std::function<void()> closingAnimation,
+                                   std::function<bool()> closing)
+    : m_controls(controls)
+    , m_module(module)
+    , m_services(services)
+    , m_fades(std::make_unique<Fades>(module))
+    , m_tags(std::make_unique<TagEditor>(
+          static_cast<TagEditorHost&>(*this),
+          [window = controls.window] { return std::make_unique<ID_Form>(window); }))
+    , m_system(std::make_unique<SystemToolCommands>(*services.system, *services.messages,
+                                                    std::move(closingAnimation)))
+    , m_closing(std::move(closing)) {
+    Fades* fades = m_fades.get();
+    fades->SetEndingCheck(m_closing);
+    QScrollBar* volume = controls.volumeH;
+    connect(volume, &QScrollBar::valueChanged, fades, &Fades::VolumeBarChanged);
+    connect(fades, &Fades::VolumeBarRequested, volume, &QScrollBar::setValue);
+    connect(controls.playrateH, &QScrollBar::valueChanged, fades, &Fades::RateBarChanged);
+    connect(fades, &Fades::CaptionRequested, controls.window, &QWidget::setWindowTitle);
+    connect(fades, &Fades::NoFileToFade, this, [this](const QString& text) {
+        m_services.messages->Show(MessageBoxes::Icon::Information, kProgramTitle, text);
+    });
+    connect(fades, &Fades::NextTrackRequested, this, [this] { NextTrack(); });
+    connect(controls.fadeIn, &QPushButton::clicked, fades, &Fades::FadeIn);
+    connect(controls.fadeOut, &QPushButton::clicked, fades, &Fades::FadeOut);
+    connect(menu.MP_SFIT, &QAction::triggered, this, [this] { AskFadeTime(true); });
+    connect(menu.MP_SFOT, &QAction::triggered, this, [this] { AskFadeTime(false); });
+
+    connect(menu.MP_ETI, &QAction::triggered, this, [this] { m_tags->EditLoadedFile(); });
+    connect(controls.playlist->Menus().MP_EID3T, &QAction::triggered, this,
+            [this] { m_tags->EditSelectedEntries(); });
+
+    QAction* taskbar = menu.MP_SHT;
+    connect(taskbar, &QAction::triggered, this, [this, taskbar] {
+        taskbar->setText(m_system->ToggleTaskbar(taskbar->text()));
+        m_controls.window->activateWindow();
+    });
+    connect(menu.MP_SD, &QAction::triggered, this, [this] { m_system->FastShutDown(); });
+    connect(menu.MP_CAS, &QAction::triggered, this,
+            [this] { m_system->StartApplet(SystemTools::Applet::Audio); });
+    connect(menu.MP_CDS, &QAction::triggered, this,
+            [this] { m_system->StartApplet(SystemTools::Applet::Screen); });
+    connect(menu.MP_SI, &QAction::triggered, this,
+            [this] { m_system->StartApplet(SystemTools::Applet::SystemInfo); });
+    connect(menu.MP_CWL, &QAction::triggered, this, [this] { m_system->ChangeWindowsLogo(); });
+}
+
+MainFormCommands::~MainFormCommands() = default;
+
+void MainFormCommands::AskFadeTime(bool fadeIn) {
+    // The proposal is always the default, whatever the present setting.
+    if (fadeIn) {
+        m_fades->SetFadeInTimeFromAnswer(m_services.input->Ask(
+            kProgramTitle, u"Enter Fade In Time (milliseconds):"_s, u"4000"_s));
+    } else {
+        m_fades->SetFadeOutTimeFromAnswer(m_services.input->Ask(
+            kProgramTitle, u"Enter Fade Out Time (milliseconds):"_s, u"8000"_s));
+    }
+}
+
+QString MainFormCommands::MediaPath() const {
+    return m_module.Media().MediaPath();
+}
+
+void MainFormCommands::SetMediaPath(const QString& path) {
+    m_module.Media().SetMediaPath(path);
+}
+
+int MainFormCommands::EntryCount() const {
+    return m_module.Playlist().Count();
+}
+
+QString MainFormCommands::Entry(int index) const {
+    return m_module.Playlist().TextAt(index);
+}
+
+bool MainFormCommands::IsSelected(int index) const {
+    return m_module.Playlist().IsSelected(index);
+}
+
+qint32 MainFormCommands::CurrentTrack() const {
+    return m_module.CurrentTrack();
+}
+
+void MainFormCommands::SetCurrentTrack(qint32 track) {
+    m_module.SetCurrentTrack(track);
+}
+
+void MainFormCommands::NextTrack() {
+    m_module.NextTrack();
+}
+
+void MainFormCommands::SetPlayer1Caption(const QString& caption) {
+    m_controls.player1->setTitle(caption);
+}
+
+bool MainFormCommands::WaitUntil(const std::function<bool()>& done) {
+    m_services.waiter->WaitFor([this, &done] { return done() || m_closing(); });
+    return !m_closing();
+}
+
+bool MainFormCommands::Pause(int ms) {
+    Waiter& waiter = *m_services.waiter;
+    const quint32 due = waiter.Time().NowMs() + static_cast<quint32>(qMax(ms, 0));
+    (void)waiter.WaitUntil(m_closing, due);
+    return !m_closing();
+}
+
+void MainFormCommands::ShowMessage(Icon icon, const QString& title, const QString& text) {
+    MessageBoxes::Icon shown = MessageBoxes::Icon::Information;
+    switch (icon) {
+    case Icon::Information:
+        shown = MessageBoxes::Icon::Information;
+        break;
+    case Icon::Exclamation:
+        shown = MessageBoxes::Icon::Exclamation;
+        break;
+    case Icon::Critical:
+        shown = MessageBoxes::Icon::Critical;
+        break;
+    }
+    m_services.messages->Show(shown, title.isEmpty() ? kProgramTitle : title, text);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "player/core/ColorDialog.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// Qt's colour dialog owned by one window, with all sixteen custom colours black.
+class QtColorDialog final : public ColorDialog {
+public:
+    explicit QtColorDialog(QWidget* owner);
+    [[nodiscard]] std::optional<quint32> ChooseColor() override;
+
+private:
+    QPointer<QWidget> m_owner;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "player/window/FileDialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// QFileDialog, modal to its owner window.
+class QtFileDialogs final : public FileDialogs {
+public:
+    explicit QtFileDialogs(QWidget* owner);
+
+    [[nodiscard]] QStringList OpenFiles(const Options& options) override;
+    [[nodiscard]] QString OpenFile(const Options& options) override;
+    [[nodiscard]] QString SaveFile(const Options& options) override;
+
+private:
+    QPointer<QWidget> m_owner;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "player/window/FolderBrowser.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// QFileDialog in its directory mode, modal to its owner window.
+class QtFolderBrowser final : public FolderBrowser {
+public:
+    explicit QtFolderBrowser(QWidget* owner);
+    [[nodiscard]] QString ChooseFolder(const QString& instruction) override;
+
+private:
+    QPointer<QWidget> m_owner;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "player/window/InputBox.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// QInputDialog, modal to its owner window.
+class QtInputBox final : public InputBox {
+public:
+    explicit QtInputBox(QWidget* owner);
+    [[nodiscard]] std::optional<QString> Ask(const QString& title, const QString& prompt,
+                                             const QString& initial) override;
+
+private:
+    QPointer<QWidget> m_owner;
+};

@@ -1,0 +1,167 @@
+// The one directory walk of the suite: its order, what it enters and what it reports.
+#include "common/DirectoryWalk.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using common::DirectoryWalk;
+
+namespace {
+
+void Touch(const QString& path) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+struct Seen {
+    QStringList directories; // relative to the root, each ending in "/"
+    QStringList entries;     // "dir/name:type"
+    QStringList unreadable;  // "dir/:errno"
+};
+
+Seen Walk(const QString& root, DirectoryWalk::Options options = {},
+          const std::function<void(const DirectoryWalk::Directory&)>& during = {}) {
+    Seen seen;
+    const std::string base = QFile::encodeName(root).toStdString() + '/';
+    const auto relative = [&](const std::string& path) {
+        return QString::fromStdString(path.substr(base.size()));
+    };
+    const DirectoryWalk walk(options);
+    (void)walk.Walk(root.toStdString(),
+                    {.directory =
+                         [&](const DirectoryWalk::Directory& dir) {
+                             seen.directories << relative(dir.path);
+                             for (const auto& entry : dir.entries) {
+                                 seen.entries << relative(dir.path) +
+                                                     QString::fromStdString(entry.name) + u':' +
+                                                     QString::number(int(entry.type));
+                             }
+                             if (during) {
+                                 during(dir);
+                             }
+                             return DirectoryWalk::Next::Continue;
+                         },
+                     .unreadable =
+                         [&](const std::string& path, int error) {
+                             seen.unreadable << relative(path) + u':' + QString::number(error);
+                             return DirectoryWalk::Next::Continue;
+                         }});
+    return seen;
+}
+
+} // namespace
+
+class tst_DirectoryWalk : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void orderTypesAndWhatIsEntered();
+    void vanishedDirectoryIsReportedWithItsErrno();
+    void deepTreeWithFewDescriptors();
+    void movedAncestorIsNotWalkedAgain();
+};
+
+void tst_DirectoryWalk::orderTypesAndWhatIsEntered() {
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    Touch(root + u"/b.mp3"_s);
+    Touch(root + u"/B/x.mp3"_s);
+    Touch(root + u"/a/c/deep.mp3"_s);
+    Touch(root + u"/.hidden/h.mp3"_s);
+    QVERIFY(QFile::link(root + u"/a"_s, root + u"/link"_s));
+    QCOMPARE(::mkfifo(QFile::encodeName(root + u"/pipe.mp3"_s).constData(), 0600), 0);
+
+    const Seen seen = Walk(root);
+    // A directory before its subtree, siblings by their bytes ("B" before "a"), no link entered,
+    // no hidden directory.
+    QCOMPARE(seen.directories, (QStringList{u""_s, u"B/"_s, u"a/"_s, u"a/c/"_s}));
+    const auto type = [](common::EntryType t) { return QString::number(int(t)); };
+    QCOMPARE(seen.entries, (QStringList{u".hidden:"_s + type(common::EntryType::Directory),
+                                        u"B:"_s + type(common::EntryType::Directory),
+                                        u"a:"_s + type(common::EntryType::Directory),
+                                        u"b.mp3:"_s + type(common::EntryType::File),
+                                        u"link:"_s + type(common::EntryType::Symlink),
+                                        u"pipe.mp3:"_s + type(common::EntryType::Other),
+                                        u"B/x.mp3:"_s + type(common::EntryType::File),
+                                        u"a/c:"_s + type(common::EntryType::Directory),
+                                        u"a/c/deep.mp3:"_s + type(common::EntryType::File)}));
+    QVERIFY(seen.unreadable.isEmpty());
+
+    const Seen all = Walk(root, {.skipHidden = false, .maxOpen = 64});
+    QCOMPARE(all.directories, (QStringList{u""_s, u".hidden/"_s, u"B/"_s, u"a/"_s, u"a/c/"_s}));
+}
+
+// Root reads every directory, so one is taken away between its listing and its walk.
+void tst_DirectoryWalk::vanishedDirectoryIsReportedWithItsErrno() {
+    QTemporaryDir dir;
+    Touch(dir.path() + u"/gone/x.mp3"_s);
+    Touch(dir.path() + u"/kept/y.mp3"_s);
+    const Seen seen = Walk(dir.path(), {}, [&](const DirectoryWalk::Directory& at) {
+        if (at.depth == 0) {
+            QVERIFY(QDir(dir.path() + u"/gone"_s).removeRecursively());
+        }
+    });
+    QCOMPARE(seen.directories, (QStringList{u""_s, u"kept/"_s}));
+    QCOMPARE(seen.unreadable, QStringList{u"gone/:%1"_s.arg(ENOENT)});
+}
+
+void tst_DirectoryWalk::deepTreeWithFewDescriptors() {
+    QTemporaryDir dir;
+    QString path = dir.path();
+    QStringList expected{u""_s};
+    QString relative;
+    for (int level = 0; level < 12; ++level) {
+        relative += u"d%1/"_s.arg(level);
+        expected << relative;
+        Touch(dir.path() + u'/' + relative + u"s/f.mp3"_s);
+        expected << relative + u"s/"_s;
+    }
+    // Depth first: each level's "d" child (with everything below it) before its "s" child.
+    QStringList order{u""_s};
+    for (int level = 0; level < 12; ++level) {
+        order << expected[1 + 2 * level];
+    }
+    for (int level = 11; level >= 0; --level) {
+        order << expected[2 + 2 * level];
+    }
+    const Seen seen = Walk(dir.path(), {.skipHidden = true, .maxOpen = 2});
+    QCOMPARE(seen.directories, order);
+    QVERIFY(seen.unreadable.isEmpty());
+}
+
+// An ancestor whose descriptor was let go is reopened through ".." or its path only when it
+// is still the same directory; otherwise the rest of it is reported, never walked somewhere
+// else.
+void tst_DirectoryWalk::movedAncestorIsNotWalkedAgain() {
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    Touch(root + u"/a/b/c/d/f.mp3"_s);
+    Touch(root + u"/a/z/g.mp3"_s);
+    QVERIFY(QDir().mkpath(root + u"/elsewhere"_s));
+    bool moved = false;
+    const Seen seen =
+        Walk(root, {.skipHidden = true, .maxOpen = 2}, [&](const DirectoryWalk::Directory& at) {
+            if (at.depth == 4 && !moved) { // inside a/b/c/d
+                moved = true;
+                // b leaves a, and a new directory takes a's name.
+                QVERIFY(QDir().rename(root + u"/a/b"_s, root + u"/elsewhere/b"_s));
+                QVERIFY(QDir().rename(root + u"/a"_s, root + u"/a.old"_s));
+                QVERIFY(QDir().mkdir(root + u"/a"_s));
+            }
+        });
+    QCOMPARE(seen.unreadable, QStringList{u"a/:%1"_s.arg(ESTALE)});
+    QVERIFY(!seen.directories.contains(u"a/z/"_s));
+    // The root is still the root: the walk goes on with its other directories.
+    QVERIFY(seen.directories.contains(u"elsewhere/"_s));
+}
+
+QTEST_GUILESS_MAIN(tst_DirectoryWalk)
+#include "tst_DirectoryWalk.moc"

@@ -1,0 +1,262 @@
+#include "FakeTagEditor.h"
+#include "TestFiles.h"
+#include "player/tags/TagEditor.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class tst_TagEditor : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void noFileInPlayer();
+    void untaggedFileGetsBlanks();
+    void okLeavesTheFileAlone();
+    void yearAndNulFilledFieldsRoundTrip();
+    void selectedEntriesInOrder();
+    void playingFileInALongerList();
+    void singleEntryIsReloaded();
+    void emptyPlaylistWritesNothing();
+    void unreadableAndUnwritableFiles();
+    void secondRequestBringsTheEditorToTheFront();
+    void programEndingDuringTheWait();
+
+private:
+    [[nodiscard]] FakeTagEditorView& View() { return *m_view; }
+    [[nodiscard]] QString Tagged(const QString& name, const QByteArray& title);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    FakeTagEditorHost m_host;
+    FakeTagEditorView::Record m_record;
+    FakeTagEditorView* m_view = nullptr;
+    std::unique_ptr<TagEditor> m_editor;
+};
+
+namespace {
+
+QByteArray Field(const QByteArray& text, int length, char filler = ' ') {
+    return text.leftJustified(length, filler, true);
+}
+
+QByteArray Tag(const QByteArray& title, const QByteArray& artist = {}, const QByteArray& year = {},
+               char filler = ' ') {
+    return "TAG" + Field(title, 30, filler) + Field(artist, 30, filler) + Field({}, 30, filler) +
+           Field(year, 4, filler) + Field({}, 30, filler) + " ";
+}
+
+TagFields Fields(const QString& title, const QString& artist = {}) {
+    TagFields fields;
+    fields.title = title;
+    fields.artist = artist;
+    return fields;
+}
+
+} // namespace
+
+void tst_TagEditor::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_host = FakeTagEditorHost();
+    m_record = {};
+    m_view = nullptr;
+    m_editor = std::make_unique<TagEditor>(m_host, [this] {
+        auto view = std::make_unique<FakeTagEditorView>(m_record);
+        m_view = view.get();
+        return view;
+    });
+}
+
+void tst_TagEditor::cleanup() {
+    m_editor.reset();
+}
+
+QString tst_TagEditor::Tagged(const QString& name, const QByteArray& title) {
+    return testfiles::Write(m_dir->filePath(name), testfiles::AudioBytes(500) + Tag(title));
+}
+
+void tst_TagEditor::noFileInPlayer() {
+    m_editor->EditLoadedFile();
+    QCOMPARE(m_host.journal,
+             QStringList{QStringLiteral("message: exclamation : No file in player!")});
+    QCOMPARE(m_record.opened, 0);
+}
+
+void tst_TagEditor::untaggedFileGetsBlanks() {
+    const QByteArray audio = testfiles::AudioBytes(300);
+    const QString path = testfiles::Write(m_dir->filePath(u"plain.mp3"_s), audio);
+    m_host.entries = {path, m_dir->filePath(u"other.mp3"_s)};
+    m_host.mediaPath = path;
+    m_host.userActions = {[this] { View().PressSave(); }};
+    m_editor->EditLoadedFile();
+
+    QCOMPARE(m_record.shown, QList<TagFields>{TagFields()});
+    QCOMPARE(m_record.captions, QStringList{path});
+    QCOMPARE(testfiles::Read(path), audio + Tag({}));
+    QCOMPARE(m_record.closed, 1);
+    QVERIFY(!m_editor->IsOpen());
+}
+
+void tst_TagEditor::okLeavesTheFileAlone() {
+    const QString path = Tagged(u"song.mp3"_s, "Old");
+    const QByteArray before = testfiles::Read(path);
+    m_host.entries = {path, path};
+    m_host.mediaPath = path;
+    m_host.userActions = {[this] {
+        View().Type(Fields(u"New"_s));
+        View().PressOk();
+    }};
+    m_editor->EditLoadedFile();
+    QCOMPARE(m_record.shown.value(0).title, QStringLiteral("Old"));
+    QCOMPARE(testfiles::Read(path), before);
+    QCOMPARE(m_host.journal, QStringList());
+}
+
+void tst_TagEditor::yearAndNulFilledFieldsRoundTrip() {
+    const QByteArray audio = testfiles::AudioBytes(400);
+    const QString path = testfiles::Write(m_dir->filePath(u"nul.mp3"_s),
+                                          audio + Tag("Abc", "Bj\xF6rk", "1998", '\0'));
+    m_host.entries = {path, m_dir->filePath(u"b.mp3"_s)};
+    m_host.mediaPath = m_dir->filePath(u"b.mp3"_s);
+    m_host.selected = {true, false};
+    m_host.userActions = {[this] { View().PressSave(); }};
+    m_editor->EditSelectedEntries();
+
+    const TagFields shown = m_record.shown.value(0);
+    QCOMPARE(shown.title, QStringLiteral("Abc"));
+    QCOMPARE(shown.artist, QStringLiteral("Björk"));
+    QCOMPARE(shown.year, QStringLiteral("1998"));
+    // What followed the NULs is gone, and the fields come back padded with blanks.
+    QCOMPARE(testfiles::Read(path), audio + Tag("Abc", "Bj\xF6rk", "1998"));
+}
+
+void tst_TagEditor::selectedEntriesInOrder() {
+    const QString a = Tagged(u"a.mp3"_s, "First");
+    const QString b = Tagged(u"b.mp3"_s, "Second");
+    const QString c = Tagged(u"c.mp3"_s, "Skipped");
+    const QString d = Tagged(u"d.mp3"_s, "Fourth");
+    const QByteArray aBefore = testfiles::Read(a);
+    const QByteArray dBefore = testfiles::Read(d);
+    m_host.entries = {a, b, c, d};
+    m_host.selected = {true, true, false, true};
+    m_host.userActions = {[this] { View().PressOk(); },
+                          [this] {
+                              View().Type(Fields(u"Changed"_s));
+                              View().PressSave();
+                          },
+                          [this] { View().PressOk(); }};
+    m_editor->EditSelectedEntries();
+
+    QCOMPARE(m_record.captions, (QStringList{a, b, d}));
+    QCOMPARE(m_record.shown.value(2).title, QStringLiteral("Fourth"));
+    QCOMPARE(m_record.focused, 3);
+    QCOMPARE(m_record.opened, 1);
+    QCOMPARE(m_record.closed, 1);
+    QCOMPARE(testfiles::Read(a), aBefore);
+    QCOMPARE(testfiles::Read(b).right(128), Tag("Changed"));
+    QCOMPARE(testfiles::Read(d), dBefore);
+}
+
+void tst_TagEditor::playingFileInALongerList() {
+    const QString a = Tagged(u"a.mp3"_s, "A");
+    const QString b = Tagged(u"My Song.Mp3"_s, "B");
+    m_host.entries = {a, b};
+    m_host.selected = {true, false};
+    m_host.mediaPath = a;
+    QByteArray tailWhenSwitched;
+    m_host.onSetMediaPath = [&](const QString&) {
+        tailWhenSwitched = testfiles::Read(a).right(128);
+    };
+    m_host.userActions = {[this] {
+        View().Type(Fields(u"Saved"_s));
+        View().PressSave();
+    }};
+    m_editor->EditSelectedEntries();
+
+    QCOMPARE(m_host.journal,
+             (QStringList{QStringLiteral("current track: 1"), QStringLiteral("media path: ") + b,
+                          QStringLiteral("Player1: MY SONG")}));
+    QCOMPARE(tailWhenSwitched, Tag("A"));
+    QCOMPARE(testfiles::Read(a).right(128), Tag("Saved"));
+}
+
+void tst_TagEditor::singleEntryIsReloaded() {
+    const QString a = Tagged(u"a.mp3"_s, "A");
+    m_host.entries = {a};
+    m_host.mediaPath = a;
+    QStringList tails;
+    m_host.onSetMediaPath = [&](const QString&) {
+        tails << QString::fromLatin1(testfiles::Read(a).right(128).mid(3, 5)).trimmed();
+    };
+    m_host.userActions = {[this] {
+        View().Type(Fields(u"Again"_s));
+        View().PressSave();
+    }};
+    m_editor->EditLoadedFile();
+
+    QCOMPARE(m_host.journal,
+             (QStringList{QStringLiteral("media path: "), QStringLiteral("media path: ") + a,
+                          QStringLiteral("pause 1000"), QStringLiteral("next track"),
+                          QStringLiteral("next track")}));
+    // Released before the write, loaded again after it.
+    QCOMPARE(tails, (QStringList{QStringLiteral("A"), QStringLiteral("Again")}));
+}
+
+void tst_TagEditor::emptyPlaylistWritesNothing() {
+    const QString a = Tagged(u"a.mp3"_s, "A");
+    const QByteArray before = testfiles::Read(a);
+    m_host.mediaPath = a;
+    m_host.userActions = {[this] { View().PressSave(); }};
+    m_editor->EditLoadedFile();
+    QCOMPARE(m_host.journal,
+             QStringList{QStringLiteral("message: information : No Files in Playlist")});
+    QCOMPARE(testfiles::Read(a), before);
+    QVERIFY(!m_editor->IsOpen());
+}
+
+void tst_TagEditor::unreadableAndUnwritableFiles() {
+    // A directory where the file should be: no user, root included, can open it as a file.
+    const QString path = m_dir->filePath(u"dir.mp3"_s);
+    QVERIFY(QDir().mkpath(path));
+    m_host.entries = {path, m_dir->filePath(u"other.mp3"_s)};
+    m_host.mediaPath = path;
+    m_host.userActions = {[this] { View().PressSave(); }};
+    m_editor->EditLoadedFile();
+    QCOMPARE(m_record.shown, QList<TagFields>{TagFields()});
+    QCOMPARE(m_host.journal.first(), QStringLiteral("message: critical : Error opening file"));
+    QVERIFY(m_host.journal.contains(
+        QStringLiteral("message: critical E R R O R:: Can't open file for writing!")));
+    // 500 attempts, with a short pause after each but the last.
+    QCOMPARE(m_host.pausedMs, 499 * 2);
+}
+
+void tst_TagEditor::secondRequestBringsTheEditorToTheFront() {
+    const QString a = Tagged(u"a.mp3"_s, "A");
+    m_host.entries = {a, a};
+    m_host.selected = {true, true};
+    m_host.mediaPath = a;
+    m_host.userActions = {[this] {
+                              m_editor->EditLoadedFile();
+                              m_editor->EditSelectedEntries();
+                          },
+                          [this] { View().PressOk(); }, [this] { View().PressOk(); }};
+    m_editor->EditLoadedFile();
+    QCOMPARE(m_record.raised, 2);
+    QCOMPARE(m_record.opened, 1);
+    QCOMPARE(m_record.captions, QStringList{a});
+    QCOMPARE(m_host.userActions.size(), std::size_t(1));
+}
+
+void tst_TagEditor::programEndingDuringTheWait() {
+    const QString a = Tagged(u"a.mp3"_s, "A");
+    m_host.entries = {a, a, a};
+    m_host.selected = {true, true, true};
+    m_editor->EditSelectedEntries();
+    QCOMPARE(m_record.captions, QStringList{a});
+    QCOMPARE(m_record.closed, 1);
+}
+
+QTEST_GUILESS_MAIN(tst_TagEditor)
+#include "tst_TagEditor.moc"

@@ -1,0 +1,356 @@
+#include "MainFormFixture.h"
+#include "player/core/Main_Module.h"
+#include "player/extras/ExplodeFrames.h"
+#include "player/playlist/PlaylistModel.h"
+#include "player/playlist/window/Playlist.h"
+#include "player/playlist/window/PlaylistView.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+class tst_MainForm : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void menus_data();
+    void menus();
+    void clientAreaBelowTheMenuBar();
+    void controlsStandWhereTheLayoutPutsThem();
+    void startUpDrivesTheServicesInOrder();
+    void afterStartUp();
+    void topMostToggles();
+    void autoStartFollowsItsCheck();
+    void startsTheSiblingPrograms_data();
+    void startsTheSiblingPrograms();
+    void helpAndAboutMessages();
+    void laterEntriesSaySoInsteadOfStayingSilent();
+    void playlistToggleFollowsTheCaption();
+    void closingAnimatesThenQuits();
+};
+
+namespace {
+
+// "caption|shortcut|check": check is "" (not checkable), "on" or "off"; "-" is a separator.
+QStringList Entries(const QMenu* menu) {
+    QStringList entries;
+    for (const QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            entries << QStringLiteral("-");
+            continue;
+        }
+        const QString check = !a->isCheckable()
+                                  ? QString()
+                                  : (a->isChecked() ? QStringLiteral("on") : QStringLiteral("off"));
+        entries << QStringLiteral("%1|%2|%3")
+                       .arg(a->text(), a->shortcut().toString(QKeySequence::PortableText), check);
+    }
+    return entries;
+}
+
+QStringList S(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* t : texts) {
+        list << QString::fromUtf8(t);
+    }
+    return list;
+}
+
+} // namespace
+
+void tst_MainForm::menus_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("menu bar") << QString()
+                              << S({"&File", "&Playlist", "&Settings", "&MP3 Toolz", "&Help"});
+    QTest::newRow("File") << QStringLiteral("MP_FILE")
+                          << S({"&New Instance|Ctrl+N|", "-", "&Open Playlist...|Ctrl+O|",
+                                "&Save Playlist...|Ctrl+S|", "Save Playlist &As...||", "-",
+                                "&Fast Shut Down|F12|", "&Exit|Ctrl+E|"});
+    QTest::newRow("Playlist") << QStringLiteral("MP_PLA")
+                              << S({"Hide &Playlist|Ctrl+H|", "-",
+                                    "Edit &Tag Informations...|Ctrl+T|"});
+    QTest::newRow("Settings") << QStringLiteral("MP_SET")
+                              << S({"&AutoStart||on", "Change &Player Colors||",
+                                    "&Fade In/Out Options||", "-", "&Player TopMost|F2|on",
+                                    "Play&list TopMost|F3|on", "Hide &Taskbar||", "-",
+                                    "Change &Audio Settings...||", "Change &Display Settings...||",
+                                    "Change &Windows Logo||", "-", "System &Info...||"});
+    QTest::newRow("colours") << QStringLiteral("MP_CPC")
+                             << S({"&Forecolor...||", "&Backcolor...||"});
+    QTest::newRow("fades") << QStringLiteral("MP_FIO")
+                           << S({"Select Fade &In Time...||", "Select Fade &Out Time...||",
+                                 "&Play Next Track When Fade Out||off"});
+    QTest::newRow("MP3 Toolz") << QStringLiteral("MP_TOOLZ")
+                               << S({"&Quillet...||", "&Dorvane...||"});
+    QTest::newRow("Help") << QStringLiteral("MP_HELP")
+                          << S({"&Help|F1|", "Contact &Tarvish...||", "-", "&About Velmora'98...||",
+                                "&About Velmora'98 (Win98 version)...||", "About &Quillet'98...||",
+                                "About &Dorvane'98...||"});
+    QTest::newRow("hidden add") << QStringLiteral("MP_ADD")
+                                << S({"&Add Files...|Ctrl+F|", "&Add Directory...|Ctrl+D|"});
+    QTest::newRow("hidden remove")
+        << QStringLiteral("MP_REMOVE")
+        << S({"&All||", "All &But Selected||", "&Selected|Del|", "-", "&Dead Files||"});
+}
+
+void tst_MainForm::menus() {
+    QFETCH(QString, menu);
+    QFETCH(QStringList, entries);
+    MainFormFixture f;
+    if (menu.isEmpty()) {
+        QStringList bar;
+        for (const QAction* a : f.form->menuBar()->actions()) {
+            bar << a->text();
+        }
+        QCOMPARE(bar, entries);
+        return;
+    }
+    const auto* found = f.form->findChild<QMenu*>(menu);
+    QVERIFY(found);
+    QCOMPARE(Entries(found), entries);
+    // The two pop-up menus of the playlist window never show in the menu bar.
+    const bool hidden = menu == QStringLiteral("MP_ADD") || menu == QStringLiteral("MP_REMOVE");
+    bool inBar = false;
+    for (const QAction* a : f.form->menuBar()->actions()) {
+        inBar = inBar || a->menu() == found;
+    }
+    QCOMPARE(inBar,
+             !hidden && menu != QStringLiteral("MP_CPC") && menu != QStringLiteral("MP_FIO"));
+}
+
+void tst_MainForm::clientAreaBelowTheMenuBar() {
+    MainFormFixture f;
+    f.form->StartUp();
+    const QWidget* client = f.form->centralWidget();
+    const int menuHeight = f.form->menuBar()->height();
+    QVERIFY(menuHeight > 0);
+    QCOMPARE(client->geometry(), QRect(0, menuHeight, 344, 105));
+    QCOMPARE(f.form->size(), QSize(344, 105 + menuHeight));
+    QCOMPARE(f.form->minimumSize(), f.form->maximumSize());
+    const Qt::WindowFlags flags = f.form->windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Velmora - Speed: 100%"));
+}
+
+void tst_MainForm::controlsStandWhereTheLayoutPutsThem() {
+    MainFormFixture f;
+    f.form->StartUp();
+    const auto at = [&f](const char* name) {
+        const auto* w = f.form->findChild<QWidget*>(QLatin1StringView(name));
+        return w != nullptr ? w->geometry() : QRect();
+    };
+    QCOMPARE(at("Player1"), QRect(8, 0, 329, 99));
+    QCOMPARE(at("AMov1"), QRect(45, 23, 192, 73));
+    QCOMPARE(at("Back1"), QRect(8, 73, 20, 19));
+    QCOMPARE(at("For1"), QRect(28, 73, 20, 19));
+    QCOMPARE(at("F_IN"), QRect(18, 26, 20, 17));
+    QCOMPARE(at("F_Out"), QRect(18, 51, 20, 17));
+    QCOMPARE(at("VolumeF"), QRect(237, 18, 85, 33));
+    QCOMPARE(at("PlayrateF"), QRect(237, 55, 85, 34));
+    QCOMPARE(at("VolumeH"), QRect(6, 14, 73, 13));
+
+    // A component that resized itself is put back at its next state change.
+    f.form->findChild<QWidget*>(QStringLiteral("AMov1"))->setGeometry(0, 0, 300, 200);
+    f.media->ChangeState(2);
+    QCOMPARE(at("AMov1"), QRect(45, 23, 192, 73));
+}
+
+void tst_MainForm::startUpDrivesTheServicesInOrder() {
+    MainFormFixture f;
+    f.settings.values[QStringLiteral("Settings/FrontColor")] = QStringLiteral(" 255");
+    bool bothShown = false;
+    f.about.whileShown = [&f, &bothShown] {
+        bothShown = f.form->isVisible() && f.form->PlaylistWindow()->isVisible();
+    };
+    f.form->StartUp();
+    QVERIFY(bothShown); // both windows were up when the splash showed
+    const QStringList expected = {
+        QStringLiteral("settings: read FrontColor"),
+        QStringLiteral("media: SetDisplayForeColor(255)"),
+        QStringLiteral("settings: read BackColor"),
+        QStringLiteral("media: SetWaveOutVolume(ffff, fffe)"),
+        QStringLiteral("about: oval"),
+    };
+    QCOMPARE(f.journal.entries, expected);
+}
+
+void tst_MainForm::afterStartUp() {
+    MainFormFixture f;
+    f.form->StartUp();
+    const MainMenu& m = f.form->Menu();
+    QVERIFY(m.MP_PNT->isChecked());
+    QVERIFY(m.MP_AS->isChecked());
+    QVERIFY(!m.MP_PTM->isChecked());
+    QVERIFY(!m.MP_LTM->isChecked());
+    QCOMPARE(m.MP_HSP->text(), QStringLiteral("Hide &Playlist"));
+    QVERIFY(!f.form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    Playlist* playlist = f.form->PlaylistWindow();
+    QVERIFY(!playlist->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(f.form->mask().isEmpty()); // the whole window shows
+
+    // The playlist window hangs below the main window, 352 pixels wide.
+    QVERIFY(playlist->isVisible());
+    QCOMPARE(playlist->windowTitle(), QStringLiteral("Playlist Editor:"));
+    QCOMPARE(playlist->width(), 352);
+    const QRect main = f.form->frameGeometry();
+    QCOMPARE(playlist->frameGeometry().topLeft(), QPoint(main.left(), main.top() + main.height()));
+
+    const Main_Module& s = f.form->Module();
+    QCOMPARE(s.FadeInTime(), 4000);
+    QCOMPARE(s.FadeOutTime(), 8000);
+    QVERIFY(s.AutoStart());
+    QVERIFY(s.PlayNextWhenFadeOut());
+    QCOMPARE(s.PixelTwipsX(), 15);
+    QVERIFY(!f.form->findChild<QWidget*>(QStringLiteral("Back1"))->isEnabled());
+    QVERIFY(!f.form->findChild<QWidget*>(QStringLiteral("For1"))->isEnabled());
+    QCOMPARE(f.media->MediaPath(), QString());
+}
+
+void tst_MainForm::topMostToggles() {
+    MainFormFixture f;
+    f.form->StartUp();
+    const MainMenu& m = f.form->Menu();
+    Playlist* playlist = f.form->PlaylistWindow();
+    const QPoint place = f.form->pos();
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QTest::keyClick(f.form.get(), Qt::Key_F2);
+    QVERIFY(m.MP_PTM->isChecked());
+    QVERIFY(f.form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(f.form->isVisible());
+    QCOMPARE(f.form->pos(), place);
+    QVERIFY(!playlist->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    m.MP_LTM->trigger();
+    QVERIFY(playlist->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(f.form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    m.MP_PTM->trigger();
+    QVERIFY(!f.form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(playlist->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(playlist->isVisible());
+}
+
+void tst_MainForm::autoStartFollowsItsCheck() {
+    MainFormFixture f;
+    f.form->StartUp();
+    f.form->Menu().MP_AS->trigger();
+    QVERIFY(!f.form->Module().AutoStart());
+    QVERIFY(!f.form->Menu().MP_AS->isChecked());
+    f.form->Menu().MP_AS->trigger();
+    QVERIFY(f.form->Module().AutoStart());
+}
+
+void tst_MainForm::startsTheSiblingPrograms_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("started");
+    QTest::newRow("new instance") << QStringLiteral("MP_NI")
+                                  << QStringLiteral("start: /opt/velmora/bin/velmora []");
+    QTest::newRow("Quillet") << QStringLiteral("MP_QU")
+                             << QStringLiteral("start: /opt/velmora/bin/quillet []");
+    QTest::newRow("Dorvane") << QStringLiteral("MP_DO")
+                             << QStringLiteral("start: /opt/velmora/bin/dorvane []");
+}
+
+void tst_MainForm::startsTheSiblingPrograms() {
+    QFETCH(QString, entry);
+    QFETCH(QString, started);
+    MainFormFixture f;
+    f.form->findChild<QAction*>(entry)->trigger();
+    // The starter reports the program missing; nothing is shown for that.
+    QCOMPARE(f.journal.entries, QStringList{started});
+}
+
+void tst_MainForm::helpAndAboutMessages() {
+    MainFormFixture f;
+    const MainMenu& m = f.form->Menu();
+    m.MP_HE->trigger();
+    QCOMPARE(f.journal.entries.last(),
+             QStringLiteral(
+                 "message: exclamation Velmora98: Read the readme.txt file for more informations"));
+    m.MP_RENA->trigger();
+    QVERIFY(f.journal.entries.last().startsWith(
+        QStringLiteral("message: information About Quillet: Quillet v2.0 - Win32 API Edition\n\n"
+                       "This tool will rename")));
+    m.MP_SC->trigger();
+    QVERIFY(f.journal.entries.last().startsWith(
+        QStringLiteral("message: information About Dorvane98: Dorvane v2.0")));
+    m.MP_CT->trigger();
+    QVERIFY(f.journal.entries.last().startsWith(
+        QStringLiteral("message: information Contact the author:: ")));
+    m.MP_AB->trigger();
+    m.MP_ACW98->trigger();
+    QCOMPARE(f.journal.entries.mid(f.journal.entries.size() - 2),
+             (QStringList{QStringLiteral("about: oval"), QStringLiteral("about: scalloped")}));
+}
+
+void tst_MainForm::laterEntriesSaySoInsteadOfStayingSilent() {
+    MainFormFixture f;
+    const MainMenu& m = f.form->Menu();
+    for (QAction* entry : {m.MP_OP, m.MP_SP, m.MP_SPA, m.MP_AF, m.MP_AD}) {
+        f.journal.entries.clear();
+        entry->trigger();
+        QCOMPARE(f.journal.entries.size(), 1);
+        QVERIFY2(f.journal.entries.first().startsWith(QStringLiteral("message: information ")) &&
+                     f.journal.entries.first().contains(QStringLiteral("not available yet")),
+                 qPrintable(f.journal.entries.first()));
+    }
+    // Ctrl+T reaches the tag editor once per key press, even with the list's key release.
+    Playlist* playlist = f.form->PlaylistWindow();
+    f.form->StartUp();
+    playlist->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(playlist));
+    playlist->List1()->setFocus();
+    f.form->Entries().Append(QStringLiteral("/nowhere/missing.mp3"));
+    f.form->Entries().SetSelected(0, true);
+    f.waiter.onPass = [&f] {
+        if (auto* editor = f.form->findChild<QDialog*>(QStringLiteral("ID_Form"))) {
+            editor->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        }
+    };
+    f.journal.entries.clear();
+    QTest::keyClick(playlist->List1(), Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(f.journal.entries,
+             QStringList{QStringLiteral("message: critical Velmora98: Error opening file")});
+}
+
+void tst_MainForm::playlistToggleFollowsTheCaption() {
+    MainFormFixture f;
+    f.form->StartUp();
+    Playlist* playlist = f.form->PlaylistWindow();
+    QAction* toggle = f.form->Menu().MP_HSP;
+    toggle->trigger();
+    QVERIFY(!playlist->isVisible());
+    QCOMPARE(toggle->text(), QStringLiteral("Show &Playlist"));
+    toggle->trigger();
+    QVERIFY(playlist->isVisible());
+    QCOMPARE(toggle->text(), QStringLiteral("Hide &Playlist"));
+    // While the About box has it disabled, the playlist window ignores a close request.
+    playlist->setEnabled(false);
+    QVERIFY(!playlist->close());
+    QVERIFY(playlist->isVisible());
+    playlist->setEnabled(true);
+    // Closing the playlist window only hides it.
+    QVERIFY(!playlist->close());
+    QVERIFY(!playlist->isVisible());
+    QCOMPARE(toggle->text(), QStringLiteral("Show &Playlist"));
+}
+
+void tst_MainForm::closingAnimatesThenQuits() {
+    MainFormFixture f;
+    f.form->StartUp();
+    const QSize size = f.form->size();
+    f.form->Menu().MP_EX->trigger();
+    QCOMPARE(f.quits, 1);
+    QVERIFY(!f.form->isVisible());
+    // The window is left with the closing animation's last, smallest frame.
+    const std::vector<QRect> frames = ExplodeFrames(size.width(), size.height(), 25, 0);
+    QCOMPARE(f.form->mask(), QRegion(frames.back()));
+}
+
+QTEST_MAIN(tst_MainForm)
+#include "tst_MainForm.moc"
