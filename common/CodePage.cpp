@@ -121,16 +121,6 @@ std::string CutUtf8(std::string_view utf8, std::size_t limit) {
     return out;
 }
 
-// The first `count` characters of `utf8` (a malformed byte counts as one).
-std::string_view FirstChars(std::string_view utf8, std::size_t count) {
-    std::size_t pos = 0;
-    for (std::size_t n = 0; n < count && pos < utf8.size(); ++n) {
-        const std::size_t length = Utf8CharLength(utf8, pos);
-        pos += length == 0 ? 1 : length;
-    }
-    return utf8.substr(0, pos);
-}
-
 // iconv descriptors are costly to open and not safe to share between threads, so each thread
 // keeps its own, opened on first use.
 class Converters {
@@ -348,16 +338,9 @@ std::string CodePage::Encode(std::string_view utf8, std::size_t limit) const {
     case Id::Windows1252:
         // One byte per character, so the cut never splits one.
         return Utf8ToCp1252(utf8).substr(0, limit);
-    case Id::Utf8ElseWindows1252: {
-        // Windows-1252 where that reads back as the same text, so older readers still see it;
-        // UTF-8 where the text needs it or its Windows-1252 bytes would pass for UTF-8.
-        const std::string_view head = FirstChars(utf8, limit);
-        std::string single = Utf8ToCp1252(head);
-        if (single.size() <= limit && Decode(single) == head) {
-            return single;
-        }
+    case Id::Utf8ElseWindows1252:
+        // UTF-8, the page's first choice: what it writes reads back as written.
         return CutUtf8(utf8, limit);
-    }
     default:
         break;
     }

@@ -63,7 +63,7 @@ public:
 
     // UTF-8 as tag bytes, at most `limit` of them. A character the page lacks, and malformed
     // UTF-8, becomes "?"; a character whose bytes would not all fit ends the text, so a
-    // multi-byte character is never cut in half.
+    // multi-byte character is never cut in half. "UTF-8, else Windows-1252" writes UTF-8.
     [[nodiscard]] std::string Encode(std::string_view utf8, std::size_t limit) const;
 
     friend constexpr bool operator==(CodePage, CodePage) = default;

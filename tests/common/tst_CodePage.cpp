@@ -143,14 +143,12 @@ void tst_CodePage::encode_data() {
         << QByteArray("a\x93\xFA\x96\x7B\x8C\xEA\x93\xFA\x96\x7B\x8C\xEA\x93\xFA\x96\x7B"
                       "\x8C\xEA\x93\xFA\x96\x7B\x8C\xEA\x93\xFA\x96\x7B");
     QTest::newRow("gbk cut") << Page("gbk") << QByteArray("中文") << 3 << QByteArray("\xD6\xD0");
-    QTest::newRow("utf-8 mode: windows-1252 where it fits")
-        << Page("utf-8") << QByteArray("Björk €") << 30 << QByteArray("Bj\xF6rk \x80");
-    QTest::newRow("utf-8 mode: utf-8 where it must")
-        << Page("utf-8") << QByteArray("Кино") << 30
-        << QByteArray("\xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE");
-    // In Windows-1252 these would be the bytes C3 A9, which read back as "é".
-    QTest::newRow("utf-8 mode: windows-1252 bytes that pass for utf-8")
-        << Page("utf-8") << QByteArray("Ã©") << 30 << QByteArray("\xC3\x83\xC2\xA9");
+    QTest::newRow("utf-8 mode: western text")
+        << Page("utf-8") << QByteArray("Björk €") << 30 << QByteArray("Bj\xC3\xB6rk \xE2\x82\xAC");
+    QTest::newRow("utf-8 mode: cyrillic") << Page("utf-8") << QByteArray("Кино") << 30
+                                          << QByteArray("\xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE");
+    QTest::newRow("utf-8 mode: ascii")
+        << Page("utf-8") << QByteArray("Abc") << 30 << QByteArray("Abc");
     QTest::newRow("utf-8 mode: cut at a character")
         << Page("utf-8") << QByteArray("ЖЖЖ") << 5 << QByteArray("\xD0\x96\xD0\x96");
     QTest::newRow("utf-8 mode: a four-byte character does not fit")

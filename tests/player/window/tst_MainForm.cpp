@@ -75,10 +75,11 @@ void tst_MainForm::menus_data() {
                                     "Edit &Tag Informations...|Ctrl+T|"});
     QTest::newRow("Settings") << QStringLiteral("MP_SET")
                               << S({"&AutoStart||on", "Change &Player Colors||",
-                                    "&Fade In/Out Options||", "-", "&Player TopMost|F2|on",
-                                    "Play&list TopMost|F3|on", "Hide &Taskbar||", "-",
-                                    "Change &Audio Settings...||", "Change &Display Settings...||",
-                                    "Change &Windows Logo||", "-", "System &Info...||"});
+                                    "&Fade In/Out Options||", "Tag &Code Page||", "-",
+                                    "&Player TopMost|F2|on", "Play&list TopMost|F3|on",
+                                    "Hide &Taskbar||", "-", "Change &Audio Settings...||",
+                                    "Change &Display Settings...||", "Change &Windows Logo||", "-",
+                                    "System &Info...||"});
     QTest::newRow("colours") << QStringLiteral("MP_CPC")
                              << S({"&Forecolor...||", "&Backcolor...||"});
     QTest::newRow("fades") << QStringLiteral("MP_FIO")
@@ -314,7 +315,8 @@ void tst_MainForm::laterEntriesSaySoInsteadOfStayingSilent() {
     };
     f.journal.entries.clear();
     QTest::keyClick(playlist->List1(), Qt::Key_T, Qt::ControlModifier);
-    QCOMPARE(f.journal.entries,
+    // The editor also reads the code page of the tags, which is no message.
+    QCOMPARE(f.journal.starting(QStringLiteral("message: ")),
              QStringList{QStringLiteral("message: critical Velmora98: Error opening file")});
 }
 
