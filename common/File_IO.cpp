@@ -103,16 +103,14 @@ TailResult ReadTail(int dirFd, const char* name, std::span<char> out) {
 
 std::optional<std::string> ReadFileTail(const std::string& path, std::uint32_t distance,
                                         std::uint32_t count) {
-    off_t size = 0;
-    const FileDescriptor file(OpenExisting(path, O_RDONLY, size));
-    if (!file.IsOpen()) {
+    std::string tail(distance, '\0');
+    const TailResult read = ReadTail(AT_FDCWD, path.c_str(), tail);
+    if (read.status == TailStatus::CannotOpen || read.status == TailStatus::NotRegular) {
         return std::nullopt;
     }
+    // Short files and failed reads leave NULs, which is what the callers expect of them.
     std::string buffer(static_cast<std::size_t>(count) + 1, '\0');
-    if (size >= static_cast<off_t>(distance)) {
-        // A short read leaves the rest NUL, which is what the callers expect of a short file.
-        (void)ReadFully(file.Get(), buffer.data(), count, size - distance);
-    }
+    std::copy_n(tail.begin(), std::min<std::size_t>(count, tail.size()), buffer.begin());
     return buffer;
 }
 

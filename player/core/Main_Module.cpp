@@ -200,6 +200,20 @@ void Main_Module::PlaySelected() {
     SetCurrentTrack(first);
 }
 
+void Main_Module::LoadIntoPlayer(const QString& path, const QString& caption) {
+    m_media.SetMediaPath(path);
+    WaitForLoad();
+    Q_EMIT Player1Caption(caption);
+}
+
+void Main_Module::SetTrackButtons(bool enabled) {
+    Q_EMIT TrackButtonsEnabled(enabled);
+}
+
+void Main_Module::Announce(Notice kind, const QString& text) {
+    Q_EMIT Notify(kind, text);
+}
+
 void Main_Module::NewPlaylist() {
     m_playlist.DeleteAll();
     SetPlaylistFileKnown(false);

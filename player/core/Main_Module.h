@@ -68,6 +68,12 @@ public:
     // A double-click on the list: plays the first selected entry.
     void PlaySelected();
 
+    // Loads `path` into the component, waits for the load and shows `caption`; CurrentTrack is
+    // left alone.
+    void LoadIntoPlayer(const QString& path, const QString& caption);
+    void SetTrackButtons(bool enabled);
+    void Announce(Notice kind, const QString& text);
+
     // The playlist's commands that are more than one model operation.
     void NewPlaylist();
     void RemoveSelected();

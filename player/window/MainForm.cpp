@@ -4,6 +4,7 @@
 #include "common/desktop/QtMessageBoxes.h"
 #include "common/desktop/QtProcessStarter.h"
 #include "common/desktop/TopMost.h"
+#include "common/desktop/WaitCursor.h"
 #include "player/core/EventLoopWaiter.h"
 #include "player/core/MainLayout.h"
 #include "player/core/Main_Module.h"
@@ -15,7 +16,9 @@
 #include "player/extras/AboutTexts.h"
 #include "player/extras/window/AboutPresenter.h"
 #include "player/extras/window/modExplode.h"
+#include "player/playlist/O_S_File.h"
 #include "player/playlist/PlaylistModel.h"
+#include "player/playlist/SearchDIR.h"
 #include "player/playlist/window/Playlist.h"
 #include "player/playlist/window/PlaylistView.h"
 #include "player/window/ButtonPictures.h"
@@ -85,6 +88,8 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
     m_module = std::make_unique<Main_Module>(*m_media, *m_playlistModel, *m_services.settings,
                                              *m_services.waiter);
     m_module->SetScreenDpi(LogicalDpiX(), LogicalDpiY());
+    m_search = std::make_unique<SearchDIR>(*m_module, *m_services.files, *m_services.folders);
+    m_playlistFile = std::make_unique<O_S_File>(*m_module, *m_services.files);
     m_menu = BuildMainMenu(*menuBar(), *this);
     BuildControls();
     m_playlist = std::make_unique<Playlist>(*m_playlistModel, m_menu.MP_ADD, m_menu.MP_REMOVE);
@@ -102,6 +107,7 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
     ConnectMenu();
     ConnectPlaylist();
     ConnectPlayer();
+    ConnectPlaylistFile();
     ApplyWindowSize();
 }
 
@@ -115,6 +121,8 @@ MainForm::~MainForm() {
     // The display draws what the component says: it goes first, then the component, whose
     // engine may still draw into the display's window until it has stopped.
     m_playlist.reset();
+    m_playlistFile.reset();
+    m_search.reset();
     m_module.reset();
     m_playlistModel.reset();
     m_media.reset();
@@ -212,12 +220,6 @@ void MainForm::BuildControls() {
 
 void MainForm::ConnectMenu() {
     const MainMenu& m = m_menu;
-    // Entries whose commands arrive with later parts of the player.
-    for (QAction* later : {m.MP_OP, m.MP_SP, m.MP_SPA, m.MP_AF, m.MP_AD}) {
-        connect(later, &QAction::triggered, this,
-                [this, later] { NotAvailableYet(later->text()); });
-    }
-
     connect(m.MP_NI, &QAction::triggered, this,
             [this] { StartSibling(QStringLiteral("velmora")); });
     connect(m.MP_EX, &QAction::triggered, this, &MainForm::close);
@@ -284,11 +286,6 @@ void MainForm::ConnectPlaylist() {
     connect(m.MP_DF, &QAction::triggered, module, &Main_Module::RemoveDeadFiles);
 
     connect(p.MP_NPL, &QAction::triggered, module, &Main_Module::NewPlaylist);
-    // The playlist file arrives with its own commands; until then both windows say so.
-    for (QAction* later : {p.PL_OP, p.PL_SP, p.PL_SAS}) {
-        connect(later, &QAction::triggered, this,
-                [this, later] { NotAvailableYet(later->text()); });
-    }
     connect(p.PL_RE, &QAction::triggered, model, &PlaylistModel::Reverse);
     connect(p.MP_SA, &QAction::triggered, model, &PlaylistModel::SelectAll);
     connect(p.PL_IS, &QAction::triggered, model, &PlaylistModel::InvertSelection);
@@ -335,6 +332,41 @@ void MainForm::ConnectPlayer() {
                                                                : MessageBoxes::Icon::None;
                 m_services.messages->Show(icon, kProgramTitle, text);
             });
+}
+
+void MainForm::ConnectPlaylistFile() {
+    const MainMenu& m = m_menu;
+    const Playlist::Menu& p = m_playlist->Menus();
+    SearchDIR* search = m_search.get();
+    O_S_File* file = m_playlistFile.get();
+    connect(m.MP_AF, &QAction::triggered, search, &SearchDIR::AddFiles);
+    connect(m.MP_AD, &QAction::triggered, search, &SearchDIR::AddDirectory);
+    connect(search, &SearchDIR::Busy, this, &MainForm::SetSearching);
+    // The same commands from the main window's "&File" menu and the playlist window's.
+    for (QAction* open : {m.MP_OP, p.PL_OP}) {
+        connect(open, &QAction::triggered, file, &O_S_File::OpenPlaylist);
+    }
+    for (QAction* save : {m.MP_SP, p.PL_SP}) {
+        connect(save, &QAction::triggered, file, &O_S_File::SavePlaylist);
+    }
+    for (QAction* saveAs : {m.MP_SPA, p.PL_SAS}) {
+        connect(saveAs, &QAction::triggered, file, &O_S_File::SaveAsCommand);
+    }
+}
+
+void MainForm::SetSearching(bool searching) {
+    // While a tree is searched the windows repaint, but nothing may change the playlist.
+    if (searching) {
+        m_busyCursor = std::make_unique<WaitCursor>();
+    } else {
+        m_busyCursor.reset();
+    }
+    const MainMenu& m = m_menu;
+    for (QAction* command :
+         {m.MP_OP, m.MP_SP, m.MP_SPA, m.MP_AF, m.MP_AD, m.MP_ALL, m.MP_ABS, m.MP_SEL, m.MP_DF}) {
+        command->setEnabled(!searching);
+    }
+    m_playlist->setEnabled(!searching);
 }
 
 void MainForm::ApplyWindowSize() {
@@ -390,17 +422,6 @@ void MainForm::closeEvent(QCloseEvent* event) {
 
 void MainForm::StartUp() {
     m_module->StartUp(*this);
-}
-
-void MainForm::NotAvailableYet(QString what) {
-    what.remove(QLatin1Char('&'));
-    if (what.endsWith(QStringLiteral("..."))) {
-        what.chop(3);
-    }
-    m_services.messages->Show(MessageBoxes::Icon::Information, kProgramTitle,
-                              QStringLiteral("\"%1\" is not available yet in this version of "
-                                             "Velmora.")
-                                  .arg(what));
 }
 
 void MainForm::StartSibling(const QString& name) {

@@ -10,6 +10,9 @@
 
 class MainFormCommands;
 class Main_Module;
+class O_S_File;
+class SearchDIR;
+class WaitCursor;
 class MediaDisplay;
 class Playlist;
 class PlaylistModel;
@@ -48,8 +51,9 @@ private:
     void ConnectMenu();
     void ConnectPlaylist();
     void ConnectPlayer();
+    void ConnectPlaylistFile();
+    void SetSearching(bool searching);
     void ApplyWindowSize();
-    void NotAvailableYet(QString what);
     void StartSibling(const QString& name);
     void ChooseDisplayColor(bool foreground);
     void TogglePlaylistVisible(bool fromPlaylist);
@@ -96,6 +100,9 @@ private:
     std::unique_ptr<MediaPlayer> m_media;
     std::unique_ptr<PlaylistModel> m_playlistModel;
     std::unique_ptr<Main_Module> m_module;
+    std::unique_ptr<SearchDIR> m_search;
+    std::unique_ptr<O_S_File> m_playlistFile;
+    std::unique_ptr<WaitCursor> m_busyCursor;
     MediaDisplay* m_display = nullptr;
     std::unique_ptr<Playlist> m_playlist;
     std::unique_ptr<MainFormCommands> m_commands;

@@ -1,6 +1,7 @@
 #include "player/window/MainMenu.h"
 
 #include "common/desktop/CodePageMenu.h"
+#include "common/desktop/MenuEntry.h"
 
 #include <QAction>
 #include <QMenu>
@@ -16,10 +17,7 @@ QMenu* Menu(QWidget& parent, const char* name, const QString& caption) {
 
 QAction* Entry(QMenu* menu, const char* name, const QString& caption,
                const QKeySequence& shortcut = {}) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QLatin1StringView(name));
-    action->setShortcut(shortcut);
-    return action;
+    return AddMenuEntry(*menu, name, caption, shortcut);
 }
 
 QAction* Check(QMenu* menu, const char* name, const QString& caption,
@@ -105,5 +103,10 @@ MainMenu BuildMainMenu(QMenuBar& bar, QWidget& owner) {
     m.MP_SEL = Entry(m.MP_REMOVE, "MP_SEL", QStringLiteral("&Selected"), Qt::Key_Delete);
     m.MP_REMOVE->addSeparator();
     m.MP_DF = Entry(m.MP_REMOVE, "MP_DF", QStringLiteral("&Dead Files"));
+    // The hidden menus show their keys, but the keys act only while such a menu is open: the
+    // playlist's list has its own Ctrl+F, Ctrl+D and Delete, and one press must act once.
+    for (QAction* keyed : {m.MP_AF, m.MP_AD, m.MP_SEL}) {
+        keyed->setShortcutContext(Qt::WidgetShortcut);
+    }
     return m;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/window/FileDialogs.h"
+#include "player/core/FileDialogs.h"
 
 #include <QPointer>
 #include <QWidget>

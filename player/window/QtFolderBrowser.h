@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/window/FolderBrowser.h"
+#include "player/core/FolderBrowser.h"
 
 #include <QPointer>
 #include <QWidget>

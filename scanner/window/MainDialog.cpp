@@ -181,12 +181,17 @@ void MainDialog::CentreOnScreen() {
 }
 
 void MainDialog::ShowAbout() {
-    if (m_about != nullptr && m_about->isVisible()) {
+    // The box has one owner: this window, as its parent. It deletes itself when closed, and
+    // m_about only watches it.
+    if (m_about != nullptr) {
+        if (!m_about->isVisible()) {
+            m_about->show();
+            m_about->StartAboutAnimation();
+        }
         m_about->raise();
         m_about->activateWindow();
         return;
     }
-    delete m_about;
     m_about = new AboutDialog(Pictures::Load(u"SHOWTIME"_s), m_cool, this);
     m_about->show();
     m_about->StartAboutAnimation();

@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -182,6 +183,20 @@ Run AsUser(bool quillet, const std::vector<std::string>& args) {
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
+// Whether every directory above `path` lets others pass.
+bool ReachableByOthers(const QString& path) {
+    for (QDir dir(QFileInfo(path).absolutePath());;) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(dir.path()).constData(), &st) != 0 ||
+            !(st.st_mode & S_IXOTH)) {
+            return false;
+        }
+        if (dir.isRoot() || !dir.cdUp()) {
+            return true;
+        }
+    }
+}
+
 bool HasLine(const QByteArray& text, const QByteArray& line) {
     return text.split('\n').contains(line);
 }
@@ -306,6 +321,12 @@ void tst_HostileTrees::trees() {
         break;
     }
     case Tree::Unreadable: {
+        if (::geteuid() == 0 && !ReachableByOthers(work.path())) {
+            QSKIP("the temporary directory cannot be reached by an unprivileged user");
+        }
+        if (::geteuid() == 0 && QStandardPaths::findExecutable(u"setpriv"_s).isEmpty()) {
+            QSKIP("setpriv is missing: no way to read the tree as an unprivileged user");
+        }
         QCOMPARE(::fchmod(workFd, 0777), 0); // the database is written by the user
         WriteAt(treeFd, "open.mp3", Audio() + Tag("Open", "Artist"));
         WriteAt(treeFd, "secret.mp3", Audio() + Tag("Secret", "Artist"));

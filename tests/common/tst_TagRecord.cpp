@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using common::TagRecord;
 using common::WriteTailResult;
 
@@ -109,14 +111,21 @@ void tst_TagRecord::readFileTail() {
 
 void tst_TagRecord::unreadableFileReadsEmpty() {
     const TagFixture fixture;
-    // Root can read anything, so make "unreadable" a missing file and a directory.
+    // Root can read anything, so make "unreadable" a missing file and a directory; a FIFO
+    // would block a plain open for good, so it is never read either.
     QVERIFY(QDir(fixture.path({})).mkdir(QStringLiteral("dir.mp3")));
-    for (const char* name : {"missing.mp3", "dir.mp3"}) {
+    QCOMPARE(
+        ::mkfifo(QFile::encodeName(fixture.path(QStringLiteral("fifo.mp3"))).constData(), 0600), 0);
+    for (const char* name : {"missing.mp3", "dir.mp3", "fifo.mp3"}) {
         const std::string path = fixture.path(QString::fromLatin1(name)).toStdString();
         QVERIFY(!common::ReadFileTail(path, 130, 130));
         const auto result = common::ReadTagRecord(path);
         QVERIFY(!result.opened);
         QCOMPARE(result.record, TagRecord{});
+        common::WriteRetry once;
+        once.attempts = 1;
+        QCOMPARE(common::WriteTagRecord(path, TagRecord{}, once),
+                 common::WriteTailResult::OpenFailed);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "player/playlist/window/Playlist.h"
 
+#include "common/desktop/MenuEntry.h"
 #include "common/desktop/TopMost.h"
 #include "common/desktop/WhiteOnBlack.h"
 #include "player/playlist/window/PlaylistView.h"
@@ -18,10 +19,7 @@ namespace {
 
 QAction* Entry(QMenu* menu, const char* name, const QString& caption,
                const QKeySequence& shortcut = {}) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QLatin1StringView(name));
-    action->setShortcut(shortcut);
-    return action;
+    return AddMenuEntry(*menu, name, caption, shortcut);
 }
 
 void Separator(QMenu* menu, const char* name) {

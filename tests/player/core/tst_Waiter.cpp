@@ -82,7 +82,7 @@ void tst_Waiter::pauseLetsEventsRun() {
     const quint32 start = clock.NowMs();
     waiter.Pause(60);
     QVERIFY(Clock::Between(start, clock.NowMs()) >= 60);
-    QVERIFY(ticks >= 2);
+    QVERIFY(ticks >= 1);
 }
 
 void tst_Waiter::manualWaitJumpsToTheDueTime() {

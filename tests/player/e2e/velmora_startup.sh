@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real velmora in its own X server with openbox: waits for the splash, clicks it
-# away, checks the sizes and places of the main and the playlist window, then exits with
+# away, checks the sizes and places of the main and the playlist window, opens the playlist's
+# menu from the keyboard and drags the window small, opens a playlist of three WAV files
+# through the open dialog and hears it step on by itself, saves it back, then exits with
 # Ctrl+E and expects the program to end.
 set -euo pipefail
 
@@ -149,11 +151,13 @@ xprop -id "$playlist" _NET_WM_STATE _NET_WM_WINDOW_TYPE | grep -Eq "SKIP_TASKBAR
 
 # Its menu bar opens from the keyboard: Alt+E pops up "&Edit".
 shown() { xdotool search --onlyvisible --class velmora 2>/dev/null | wc -l; }
+more_shown() { (($(shown) > before)); }
+as_many_shown() { (($(shown) == before)); }
 before=$(shown)
 xdotool windowactivate --sync "$playlist" key --clearmodifiers alt+e
-eventually test "$(shown)" -gt "$before" || fail "Alt+E opened no menu in the playlist window"
+eventually more_shown || fail "Alt+E opened no menu in the playlist window"
 xdotool key Escape
-eventually test "$(shown)" -eq "$before" || fail "the Edit menu did not close on Esc"
+eventually as_many_shown || fail "the Edit menu did not close on Esc"
 
 # Dragged down to 200 x 50 it keeps at least 352 x 79 pixels, frame included.
 xdotool windowsize --sync "$playlist" 200 50 2>/dev/null || xdotool windowsize "$playlist" 200 50
@@ -162,6 +166,49 @@ geometry "$playlist"
 echo "playlist window after the drag: ${W}x$H, frame $L,$R,$T,$B"
 ((W + L + R >= 352 && H + T + B >= 79)) ||
   fail "the playlist window shrank to $((W + L + R))x$((H + T + B)) with its frame"
+
+# A playlist of three generated WAV files (1.2 s of 8-bit mono each) opened through the open
+# dialog with a typed path: the first plays, and the player steps to the next by itself.
+wav() {
+  printf 'RIFF\xa4\x25\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00'
+  printf '\x40\x1f\x00\x00\x40\x1f\x00\x00\x01\x00\x08\x00data\x80\x25\x00\x00'
+  head -c 9600 /dev/zero | tr '\0' '\200'
+}
+mkdir "$work/music"
+for name in one two three; do wav >"$work/music/$name.wav"; done
+length=$((${#work} + 16)) # "/music/three.wav" is the longest entry
+((length >= 12)) || length=12
+{
+  printf ' %-4s' "$length"
+  for name in one two three; do printf "%-${length}s" "$work/music/$name.wav"; done
+} >"$work/list.pl3"
+
+dialog_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+choose_file() { # $1 the dialog's title, $2 the path to type
+  local id
+  # The first file dialog of a run is slow to build under the sanitizers.
+  id=$(window "$1") || fail "the dialog \"$1\" did not open: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+  xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+  sleep 0.3
+  xdotool type --delay 5 "$2"
+  xdotool key Return
+  eventually not dialog_shown "$1" || fail "the dialog \"$1\" did not close"
+}
+playing() { ls -l "/proc/$velmora/fd" 2>/dev/null | grep -q "$1"; }
+
+xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+o
+choose_file "Tarvish 98 - Choose playlist to load:" "$work/list.pl3"
+eventually playing "music/one.wav" || fail "the first entry of the playlist did not play"
+eventually playing "music/two.wav" || fail "the player did not step to the second entry"
+
+# Save Playlist As writes the same bytes back.
+xdotool windowactivate --sync "$main" key --clearmodifiers alt+f
+sleep 0.3
+xdotool key a
+choose_file "Tarvish 98 - Choose playlist name to save:" "$work/again.pl3"
+saved() { test -s "$work/again.pl3"; }
+eventually saved || fail "Save Playlist As wrote nothing"
+cmp "$work/list.pl3" "$work/again.pl3" || fail "the saved playlist differs from the one opened"
 
 # Exit: the closing animation, then the program ends.
 xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+e

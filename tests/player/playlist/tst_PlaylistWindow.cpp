@@ -1,3 +1,4 @@
+#include "../support/Texts.h"
 #include "../window/MainFormFixture.h"
 #include "player/core/Main_Module.h"
 #include "player/playlist/PlaylistModel.h"
@@ -5,6 +6,7 @@
 #include "player/playlist/window/PlaylistView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -31,6 +33,7 @@ private Q_SLOTS:
     void editCommands();
     void keysOfTheList();
     void deadFilesAndTheButtons();
+    void searchingATreeDisablesThePlaylistCommands();
 };
 
 namespace {
@@ -68,14 +71,6 @@ struct Window {
     }
 };
 
-QStringList L(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* t : texts) {
-        list << QString::fromUtf8(t);
-    }
-    return list;
-}
-
 QStringList Entries(const QMenu* menu) {
     QStringList entries;
     for (const QAction* a : menu->actions()) {
@@ -92,13 +87,13 @@ void tst_PlaylistWindow::menuBar_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("File") << "PL_Fi"
-                          << L({"&New Playlist|Ctrl+N", "&Open Playlist...|Ctrl+O",
-                                "&Save Playlist...|Ctrl+S", "Save Playlist &As...|", "-",
-                                "Close|"});
+                          << Texts({"&New Playlist|Ctrl+N", "&Open Playlist...|Ctrl+O",
+                                    "&Save Playlist...|Ctrl+S", "Save Playlist &As...|", "-",
+                                    "Close|"});
     QTest::newRow("Edit") << "PL_ED"
-                          << L({"Edit ID3 &Tag...|Ctrl+T", "-", "S&ort|", "&Reverse|",
-                                "R&andomize|", "-", "&Select All|", "&Invert Selection|",
-                                "&Unselect All|"});
+                          << Texts({"Edit ID3 &Tag...|Ctrl+T", "-", "S&ort|", "&Reverse|",
+                                    "R&andomize|", "-", "&Select All|", "&Invert Selection|",
+                                    "&Unselect All|"});
 }
 
 void tst_PlaylistWindow::menuBar() {
@@ -110,7 +105,7 @@ void tst_PlaylistWindow::menuBar() {
     for (const QAction* a : w.playlist->menuBar()->actions()) {
         bar << a->text();
     }
-    QCOMPARE(bar, (L({"&File", "&Edit", "&Dock Me!"})));
+    QCOMPARE(bar, (Texts({"&File", "&Edit", "&Dock Me!"})));
 }
 
 void tst_PlaylistWindow::docksBelowTheMainWindow() {
@@ -161,18 +156,18 @@ void tst_PlaylistWindow::rightClickAndDeleteRemoveAtOnce() {
     Window w({QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3"), QStringLiteral("/m/c.mp3")});
     w.Model().SetSelected(1, true);
     QTest::mouseClick(w.list->viewport(), Qt::RightButton, {}, w.Row(0));
-    QCOMPARE(w.Model().Texts(), (L({"/m/a.mp3", "/m/c.mp3"})));
+    QCOMPARE(w.Model().Texts(), (Texts({"/m/a.mp3", "/m/c.mp3"})));
     QVERIFY(w.f.journal.entries.isEmpty()); // no question
     w.Model().SetSelected(0, true);
     w.list->setFocus();
     QTest::keyClick(w.list, Qt::Key_Delete);
-    QCOMPARE(w.Model().Texts(), L({"/m/c.mp3"}));
+    QCOMPARE(w.Model().Texts(), Texts({"/m/c.mp3"}));
     w.Model().SetSelected(0, true);
     QTest::keyClick(w.list, Qt::Key_Backspace);
     QCOMPARE(w.Model().Count(), 0);
     QVERIFY(!w.TrackButtons());
     QTest::mouseClick(w.list->viewport(), Qt::RightButton, {}, QPoint(5, 5));
-    QCOMPARE(w.f.journal.entries, L({"message: none Velmora98: No items in the playlist !!"}));
+    QCOMPARE(w.f.journal.entries, Texts({"message: none Velmora98: No items in the playlist !!"}));
 }
 
 void tst_PlaylistWindow::clicksSelectAndDoubleClickPlays() {
@@ -182,6 +177,14 @@ void tst_PlaylistWindow::clicksSelectAndDoubleClickPlays() {
     QCOMPARE(w.Selected(), QStringLiteral("/m/a.mp3,/m/b.mp3,/m/c.mp3"));
     QTest::mouseClick(w.list->viewport(), Qt::LeftButton, Qt::ControlModifier, w.Row(0));
     QCOMPARE(w.Selected(), QStringLiteral("/m/b.mp3,/m/c.mp3"));
+    // The keys move the same selection: Down selects the next entry alone, Shift+Up extends.
+    w.list->setFocus();
+    QTest::keyClick(w.list, Qt::Key_Down);
+    QCOMPARE(w.Selected(), QStringLiteral("/m/b.mp3"));
+    QTest::keyClick(w.list, Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(w.Selected(), QStringLiteral("/m/a.mp3,/m/b.mp3"));
+    QTest::mouseClick(w.list->viewport(), Qt::LeftButton, {}, w.Row(1));
+    QTest::mouseClick(w.list->viewport(), Qt::LeftButton, Qt::ShiftModifier, w.Row(2));
     QTest::mouseDClick(w.list->viewport(), Qt::LeftButton, Qt::ControlModifier, w.Row(2));
     QCOMPARE(w.f.media->MediaPath(), QStringLiteral("/m/b.mp3"));
     QCOMPARE(w.f.form->Module().CurrentTrack(), 1);
@@ -194,10 +197,10 @@ void tst_PlaylistWindow::upDownControlMovesTheSelection() {
     w.Model().SetSelected(1, true);
     auto* updown = w.playlist->findChild<QScrollBar*>(QStringLiteral("VScroll"));
     updown->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    QCOMPARE(w.Model().Texts(), (L({"Q", "P", "R"})));
+    QCOMPARE(w.Model().Texts(), (Texts({"Q", "P", "R"})));
     QCOMPARE(updown->value(), 0);
     updown->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(w.Model().Texts(), (L({"P", "Q", "R"})));
+    QCOMPARE(w.Model().Texts(), (Texts({"P", "Q", "R"})));
     QCOMPARE(w.Selected(), QStringLiteral("Q"));
     QCOMPARE(updown->value(), 0);
 }
@@ -208,9 +211,9 @@ void tst_PlaylistWindow::editCommands() {
     m.PL_SO->trigger();
     m.PL_RA->trigger();
     QVERIFY(m.PL_SO->isEnabled() && m.PL_RA->isEnabled());
-    QCOMPARE(w.Model().Texts(), (L({"P", "Q", "R"}))); // both do nothing
+    QCOMPARE(w.Model().Texts(), (Texts({"P", "Q", "R"}))); // both do nothing
     m.PL_RE->trigger();
-    QCOMPARE(w.Model().Texts(), (L({"R", "Q", "P"})));
+    QCOMPARE(w.Model().Texts(), (Texts({"R", "Q", "P"})));
     m.MP_SA->trigger();
     QCOMPARE(w.Selected(), QStringLiteral("R,Q,P"));
     w.Model().SetSelected(1, false);
@@ -230,11 +233,14 @@ void tst_PlaylistWindow::keysOfTheList() {
     w.list->setFocus();
     QTest::keyClick(w.list, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(w.f.journal.entries.isEmpty());
+    // One press, one dialog: the hidden menus' shortcuts act only while those menus are open.
     QTest::keyClick(w.list, Qt::Key_F, Qt::ControlModifier);
-    QCOMPARE(w.f.journal.entries.size(), 1);
-    QVERIFY(w.f.journal.entries.first().contains(QStringLiteral("\"Add Files\"")));
+    QCOMPARE(
+        w.f.journal.entries,
+        Texts({"dialog: open files \"Choose files to add to playlist (multiselect support):\""}));
     QTest::keyClick(w.list, Qt::Key_D, Qt::ControlModifier);
-    QVERIFY(w.f.journal.entries.last().contains(QStringLiteral("\"Add Directory\"")));
+    QCOMPARE(w.f.journal.entries.size(), 2);
+    QVERIFY(w.f.journal.entries.last().startsWith(QStringLiteral("dialog: folder")));
     QTest::keyClick(w.list, Qt::Key_Escape);
     QVERIFY(!w.playlist->isVisible());
 }
@@ -257,6 +263,33 @@ void tst_PlaylistWindow::deadFilesAndTheButtons() {
     w.f.form->Menu().MP_ABS->trigger();
     QCOMPARE(w.f.journal.entries.last(),
              QStringLiteral("message: none Velmora98: No items in the playlist !!"));
+}
+
+void tst_PlaylistWindow::searchingATreeDisablesThePlaylistCommands() {
+    QTemporaryDir tree;
+    QFile song(tree.filePath(QStringLiteral("a.mp3")));
+    QVERIFY(song.open(QIODevice::WriteOnly));
+    song.close();
+    Window w;
+    const MainMenu& m = w.f.form->Menu();
+    bool busyWhileSearching = false;
+    w.f.waiter.onPass = [&] {
+        busyWhileSearching = !w.playlist->isEnabled() && !m.MP_AD->isEnabled() &&
+                             !m.MP_OP->isEnabled() && !m.MP_DF->isEnabled() &&
+                             QApplication::overrideCursor() != nullptr;
+    };
+    w.f.folders.answers = {tree.path()};
+    w.playlist->List1()->setFocus();
+    m.MP_AD->trigger();
+    QVERIFY(busyWhileSearching);
+    QVERIFY(w.playlist->isEnabled());
+    QVERIFY(m.MP_AD->isEnabled() && m.MP_OP->isEnabled() && m.MP_DF->isEnabled());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(w.Model().Count(), 1);
+    QVERIFY(w.TrackButtons());
+    QCOMPARE(w.f.journal.entries.last(),
+             QStringLiteral("message: information Velmora98:  1 directories has(ve) been "
+                            "searched.\n\r 1 file(s) has(ve) been found."));
 }
 
 QTEST_MAIN(tst_PlaylistWindow)

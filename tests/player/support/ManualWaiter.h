@@ -4,13 +4,14 @@
 #include "player/core/Waiter.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <functional>
 
-// Waits in no time: each pass lets the pending events run, then calls `onPass` (where a test
-// makes things happen); a timed wait that is still not done then moves the clock on by
-// `stepMs`, never past its due time. A wait that nothing can end fails the test instead of
-// hanging.
+// Waits in no time: each pass lets the pending events run, then
+// calls `onPass` (where a test makes things happen); a timed wait that is still not done then moves
+// the clock on by `stepMs`, never past its due time. A wait that nothing can end fails the test
+// instead of hanging.
 class ManualWaiter final : public Waiter {
 public:
     explicit ManualWaiter(ManualClock& clock)
@@ -30,7 +31,7 @@ public:
             if (Clock::Reached(m_clock.NowMs(), dueMs)) {
                 return false;
             }
-            Pass();
+            Pass(false);
             if (done()) {
                 return true;
             }
@@ -45,16 +46,25 @@ public:
             if (pass == 1000) {
                 qFatal("ManualWaiter: nothing ends this wait");
             }
-            Pass();
+            Pass(true);
         }
     }
 
     [[nodiscard]] const Clock& Time() const override { return m_clock; }
 
 private:
-    void Pass() {
+    // An untimed wait may wait for work on another thread, which reports back through an
+    // event: its passes wait up to 10 ms for one. Timed waits only move the clock.
+    void Pass(bool forWork) {
         ++passes;
-        QCoreApplication::processEvents();
+        if (forWork) {
+            QTimer wake;
+            wake.setSingleShot(true);
+            wake.start(10);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        } else {
+            QCoreApplication::processEvents();
+        }
         if (onPass) {
             onPass();
         }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Journal.h"
-#include "player/window/FileDialogs.h"
+#include "player/core/FileDialogs.h"
 
 #include <deque>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Journal.h"
-#include "player/window/FolderBrowser.h"
+#include "player/core/FolderBrowser.h"
 
 #include <deque>
 

@@ -1,3 +1,4 @@
+#include "../support/Texts.h"
 #include "MainFormFixture.h"
 #include "player/core/Main_Module.h"
 #include "player/extras/ExplodeFrames.h"
@@ -27,7 +28,7 @@ private Q_SLOTS:
     void startsTheSiblingPrograms_data();
     void startsTheSiblingPrograms();
     void helpAndAboutMessages();
-    void laterEntriesSaySoInsteadOfStayingSilent();
+    void ctrlTReachesTheTagEditorOncePerKeyPress();
     void playlistToggleFollowsTheCaption();
     void closingAnimatesThenQuits();
 };
@@ -51,51 +52,44 @@ QStringList Entries(const QMenu* menu) {
     return entries;
 }
 
-QStringList S(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* t : texts) {
-        list << QString::fromUtf8(t);
-    }
-    return list;
-}
-
 } // namespace
 
 void tst_MainForm::menus_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("menu bar") << QString()
-                              << S({"&File", "&Playlist", "&Settings", "&MP3 Toolz", "&Help"});
+                              << Texts({"&File", "&Playlist", "&Settings", "&MP3 Toolz", "&Help"});
     QTest::newRow("File") << QStringLiteral("MP_FILE")
-                          << S({"&New Instance|Ctrl+N|", "-", "&Open Playlist...|Ctrl+O|",
-                                "&Save Playlist...|Ctrl+S|", "Save Playlist &As...||", "-",
-                                "&Fast Shut Down|F12|", "&Exit|Ctrl+E|"});
+                          << Texts({"&New Instance|Ctrl+N|", "-", "&Open Playlist...|Ctrl+O|",
+                                    "&Save Playlist...|Ctrl+S|", "Save Playlist &As...||", "-",
+                                    "&Fast Shut Down|F12|", "&Exit|Ctrl+E|"});
     QTest::newRow("Playlist") << QStringLiteral("MP_PLA")
-                              << S({"Hide &Playlist|Ctrl+H|", "-",
-                                    "Edit &Tag Informations...|Ctrl+T|"});
+                              << Texts({"Hide &Playlist|Ctrl+H|", "-",
+                                        "Edit &Tag Informations...|Ctrl+T|"});
     QTest::newRow("Settings") << QStringLiteral("MP_SET")
-                              << S({"&AutoStart||on", "Change &Player Colors||",
-                                    "&Fade In/Out Options||", "Tag &Code Page||", "-",
-                                    "&Player TopMost|F2|on", "Play&list TopMost|F3|on",
-                                    "Hide &Taskbar||", "-", "Change &Audio Settings...||",
-                                    "Change &Display Settings...||", "Change &Windows Logo||", "-",
-                                    "System &Info...||"});
+                              << Texts({"&AutoStart||on", "Change &Player Colors||",
+                                        "&Fade In/Out Options||", "Tag &Code Page||", "-",
+                                        "&Player TopMost|F2|on", "Play&list TopMost|F3|on",
+                                        "Hide &Taskbar||", "-", "Change &Audio Settings...||",
+                                        "Change &Display Settings...||", "Change &Windows Logo||",
+                                        "-", "System &Info...||"});
     QTest::newRow("colours") << QStringLiteral("MP_CPC")
-                             << S({"&Forecolor...||", "&Backcolor...||"});
+                             << Texts({"&Forecolor...||", "&Backcolor...||"});
     QTest::newRow("fades") << QStringLiteral("MP_FIO")
-                           << S({"Select Fade &In Time...||", "Select Fade &Out Time...||",
-                                 "&Play Next Track When Fade Out||off"});
+                           << Texts({"Select Fade &In Time...||", "Select Fade &Out Time...||",
+                                     "&Play Next Track When Fade Out||off"});
     QTest::newRow("MP3 Toolz") << QStringLiteral("MP_TOOLZ")
-                               << S({"&Quillet...||", "&Dorvane...||"});
+                               << Texts({"&Quillet...||", "&Dorvane...||"});
     QTest::newRow("Help") << QStringLiteral("MP_HELP")
-                          << S({"&Help|F1|", "Contact &Tarvish...||", "-", "&About Velmora'98...||",
-                                "&About Velmora'98 (Win98 version)...||", "About &Quillet'98...||",
-                                "About &Dorvane'98...||"});
+                          << Texts({"&Help|F1|", "Contact &Tarvish...||", "-",
+                                    "&About Velmora'98...||",
+                                    "&About Velmora'98 (Win98 version)...||",
+                                    "About &Quillet'98...||", "About &Dorvane'98...||"});
     QTest::newRow("hidden add") << QStringLiteral("MP_ADD")
-                                << S({"&Add Files...|Ctrl+F|", "&Add Directory...|Ctrl+D|"});
+                                << Texts({"&Add Files...|Ctrl+F|", "&Add Directory...|Ctrl+D|"});
     QTest::newRow("hidden remove")
         << QStringLiteral("MP_REMOVE")
-        << S({"&All||", "All &But Selected||", "&Selected|Del|", "-", "&Dead Files||"});
+        << Texts({"&All||", "All &But Selected||", "&Selected|Del|", "-", "&Dead Files||"});
 }
 
 void tst_MainForm::menus() {
@@ -289,17 +283,8 @@ void tst_MainForm::helpAndAboutMessages() {
              (QStringList{QStringLiteral("about: oval"), QStringLiteral("about: scalloped")}));
 }
 
-void tst_MainForm::laterEntriesSaySoInsteadOfStayingSilent() {
+void tst_MainForm::ctrlTReachesTheTagEditorOncePerKeyPress() {
     MainFormFixture f;
-    const MainMenu& m = f.form->Menu();
-    for (QAction* entry : {m.MP_OP, m.MP_SP, m.MP_SPA, m.MP_AF, m.MP_AD}) {
-        f.journal.entries.clear();
-        entry->trigger();
-        QCOMPARE(f.journal.entries.size(), 1);
-        QVERIFY2(f.journal.entries.first().startsWith(QStringLiteral("message: information ")) &&
-                     f.journal.entries.first().contains(QStringLiteral("not available yet")),
-                 qPrintable(f.journal.entries.first()));
-    }
     // Ctrl+T reaches the tag editor once per key press, even with the list's key release.
     Playlist* playlist = f.form->PlaylistWindow();
     f.form->StartUp();

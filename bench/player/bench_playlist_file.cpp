@@ -1,0 +1,114 @@
+// Adding a whole tree of MP3 files, and loading and saving a playlist file, at 32,767 and at
+// 200,000 entries (the tree in 1,000 directories, the disk cache warm after the first run).
+#include "BenchTree.h"
+
+#include "player/playlist/O_S_File.h"
+#include "player/playlist/PlaylistModel.h"
+#include "player/playlist/SearchDIR.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kDirectories = 1000;
+
+// Empty files are enough: the walk reads names, never contents.
+const bench::TempTree& Tree(int files) {
+    static std::map<int, std::unique_ptr<bench::TempTree>> trees;
+    auto& tree = trees[files];
+    if (!tree) {
+        tree = std::make_unique<bench::TempTree>("bench-playlist-tree");
+        for (int d = 0; d < kDirectories; ++d) {
+            const auto dir = tree->root() / ("Album " + std::to_string(d));
+            std::filesystem::create_directories(dir);
+            for (int f = d; f < files; f += kDirectories) {
+                const auto file = dir / ("Track " + std::to_string(f) + ".mp3");
+                const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                if (fd >= 0) {
+                    ::close(fd);
+                }
+            }
+        }
+    }
+    return *tree;
+}
+
+QStringList Entries(int count) {
+    QStringList entries;
+    entries.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        entries << QStringLiteral("/home/user/Music/Album %1/Track %2.mp3").arg(i % 1000).arg(i);
+    }
+    return entries;
+}
+
+void AddTree(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    const QString root = QString::fromStdString(Tree(count).root().string());
+    for (auto _ : state) {
+        PlaylistModel model;
+        const SearchDIR::Found found = SearchDIR::CollectMp3Files(root);
+        model.AppendAll(found.files);
+        if (model.Count() != count) {
+            state.SkipWithError("the walk missed files");
+        }
+    }
+    state.counters["entries"] = count;
+}
+
+void SavePlaylist(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    bench::TempTree dir("bench-playlist-save");
+    const QString path = QString::fromStdString((dir.root() / "list.pl3").string());
+    PlaylistModel model;
+    model.SetTexts(Entries(count));
+    for (auto _ : state) {
+        if (!O_S_File::WritePlaylist(path, model.Texts())) {
+            state.SkipWithError("the save failed");
+        }
+    }
+    state.counters["entries"] = count;
+}
+
+void LoadPlaylist(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    bench::TempTree dir("bench-playlist-load");
+    const QString path = QString::fromStdString((dir.root() / "list.pl3").string());
+    if (!O_S_File::WritePlaylist(path, Entries(count))) {
+        state.SkipWithError("the file could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        PlaylistModel model;
+        const std::optional<QStringList> entries = O_S_File::ReadPlaylist(path);
+        if (!entries) {
+            state.SkipWithError("the load failed");
+            return;
+        }
+        model.SetTexts(*entries);
+    }
+    state.counters["entries"] = count;
+}
+
+} // namespace
+
+BENCHMARK(AddTree)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SavePlaylist)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadPlaylist)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,115 @@
+#include "player/playlist/O_S_File.h"
+
+#include "player/core/FileDialogs.h"
+#include "player/core/Main_Module.h"
+#include "player/playlist/PlaylistFile.h"
+#include "player/playlist/PlaylistModel.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+const QString kLoadFailed = QStringLiteral("An error occured during loading playlist");
+const QString kSaveFailed = QStringLiteral("An error occured during saving playlist");
+const QString kNothingToSave = QStringLiteral("Error: No files in the playlist");
+
+} // namespace
+
+O_S_File::O_S_File(Main_Module& module, FileDialogs& dialogs, QObject* parent)
+    : QObject(parent)
+    , m_module(module)
+    , m_dialogs(dialogs) {}
+
+QString O_S_File::Ask(const QString& title, bool save) {
+    FileDialogs::Options options;
+    options.title = title;
+    options.filters = {{QStringLiteral("All files (*.*)"), QStringLiteral("*.*")},
+                       {QStringLiteral("Playlist Files (*.pl3)"), QStringLiteral("*.pl3")}};
+    options.selectedFilter = 1;
+    options.defaultSuffix = m_defaultSuffix;
+    return save ? m_dialogs.SaveFile(options) : m_dialogs.OpenFile(options);
+}
+
+void O_S_File::OpenPlaylist() {
+    const QString path = Ask(QStringLiteral("Tarvish 98 - Choose playlist to load:"), false);
+    const std::optional<QStringList> entries = path.isEmpty() ? std::nullopt : ReadPlaylist(path);
+    if (!entries) {
+        // A bad file never empties a good playlist.
+        m_module.Announce(Main_Module::Notice::Error, kLoadFailed);
+        m_module.SetPlaylistFileKnown(false);
+        return;
+    }
+    m_fileName = path;
+    m_module.SetPlaylistFileKnown(true);
+    PlaylistModel& playlist = m_module.Playlist();
+    playlist.SetTexts(*entries);
+    if (entries->isEmpty()) {
+        return;
+    }
+    m_module.SetTrackButtons(true);
+    m_module.LoadIntoPlayer(entries->first(), Main_Module::DisplayName(entries->first()));
+}
+
+bool O_S_File::SavePlaylistAs() {
+    if (m_module.Playlist().Count() == 0) {
+        m_module.Announce(Main_Module::Notice::Error, kNothingToSave);
+        return false;
+    }
+    m_defaultSuffix = QStringLiteral("pl3");
+    const QString path = Ask(QStringLiteral("Tarvish 98 - Choose playlist name to save:"), true);
+    if (path.isEmpty()) {
+        m_module.Announce(Main_Module::Notice::Error, kSaveFailed);
+        m_module.SetPlaylistFileKnown(false);
+    } else {
+        m_fileName = path;
+        m_module.SetPlaylistFileKnown(true);
+    }
+    return true;
+}
+
+void O_S_File::SavePlaylist() {
+    if (!m_module.PlaylistFileKnown()) {
+        (void)SavePlaylistAs();
+    }
+    if (!m_module.PlaylistFileKnown()) {
+        return;
+    }
+    if (!WritePlaylist(m_fileName, m_module.Playlist().Texts())) {
+        m_module.Announce(Main_Module::Notice::Error, kSaveFailed);
+    }
+}
+
+void O_S_File::SaveAsCommand() {
+    if (SavePlaylistAs()) {
+        SavePlaylist();
+    }
+}
+
+std::optional<QStringList> O_S_File::ReadPlaylist(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return std::nullopt;
+    }
+    return PlaylistFile::Parse(bytes);
+}
+
+bool O_S_File::WritePlaylist(const QString& path, const QStringList& entries) {
+    const std::optional<QByteArray> bytes = PlaylistFile::Format(entries);
+    if (!bytes) {
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    if (file.write(*bytes) != bytes->size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class FileDialogs;
+class Main_Module;
+
+// The playlist file commands: open, save, save as, and the name of the current file. Whether
+// that name is known (so that saving asks for none) is the controller's PlaylistFileKnown.
+class O_S_File : public QObject {
+    Q_OBJECT
+
+public:
+    O_S_File(Main_Module& module, FileDialogs& dialogs, QObject* parent = nullptr);
+
+    void OpenPlaylist();
+    void SavePlaylist();
+    // Asks for the name to save under; false, without asking, when the playlist is empty.
+    bool SavePlaylistAs();
+    // "Save Playlist &As...": the name, then the save.
+    void SaveAsCommand();
+
+    [[nodiscard]] const QString& PlaylistFileName() const { return m_fileName; }
+
+    // The whole file, checked, before anything else changes; nothing when it cannot be read or
+    // is no playlist.
+    [[nodiscard]] static std::optional<QStringList> ReadPlaylist(const QString& path);
+    // Written beside the old file and renamed over it, so a failure leaves the old file as it
+    // was. False on any failure, an entry too long for the format included.
+    [[nodiscard]] static bool WritePlaylist(const QString& path, const QStringList& entries);
+
+private:
+    [[nodiscard]] QString Ask(const QString& title, bool save);
+
+    Main_Module& m_module;
+    FileDialogs& m_dialogs;
+    QString m_fileName;
+    // Empty until the first save-as; from then on every dialog of these commands uses it.
+    QString m_defaultSuffix;
+};
