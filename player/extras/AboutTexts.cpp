@@ -11,6 +11,12 @@ QString Lines(const QStringList& lines) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// A sentence written over several lines, as one paragraph: a message box wraps it to its own
+// width, where fixed line breaks would leave single words on a line of their own.
+QString Paragraph(const QStringList& lines) {
+    return lines.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 QString VersionLine() {
@@ -47,11 +53,10 @@ QString QuilletTitle() {
 }
 
 QString QuilletText() {
-    return Lines(
-        {QStringLiteral("Quillet v2.0 - Win32 API Edition"), QString(),
-         QStringLiteral(
-             "This tool will rename all or only the selected files in the selected directory"),
-         QStringLiteral("using the ID3 Tags (if present).")});
+    return Lines({QStringLiteral("Quillet v2.0 - Win32 API Edition"), QString(),
+                  Paragraph({QStringLiteral("This tool will rename all or only the selected "
+                                            "files in the selected directory"),
+                             QStringLiteral("using the ID3 Tags (if present).")})});
 }
 
 QString DorvaneTitle() {
@@ -61,15 +66,16 @@ QString DorvaneTitle() {
 QString DorvaneText() {
     return Lines(
         {QStringLiteral("Dorvane v2.0 - Win32 API Edition"), QString(),
-         QStringLiteral(
-             "This tool will scan a drive (including subdirectories) for MP3s and creates"),
-         QStringLiteral(
-             "a text database containing the list with all MP3s founded, using the ID3 Tags."),
-         QStringLiteral(
-             "This database can then be imported in any word-processing app like WinWord"),
-         QStringLiteral(
-             "saving you a lot of time when u want to archive your MP3s, or if u want to"),
-         QStringLiteral("create a cover for MP3-CDs.")});
+         Paragraph(
+             {QStringLiteral(
+                  "This tool will scan a drive (including subdirectories) for MP3s and creates"),
+              QStringLiteral(
+                  "a text database containing the list with all MP3s founded, using the ID3 Tags."),
+              QStringLiteral(
+                  "This database can then be imported in any word-processing app like WinWord"),
+              QStringLiteral(
+                  "saving you a lot of time when u want to archive your MP3s, or if u want to"),
+              QStringLiteral("create a cover for MP3-CDs.")})});
 }
 
 } // namespace AboutTexts

@@ -390,11 +390,12 @@ void MainForm1::RenameTree() {
 }
 
 void MainForm1::Label2_Click() {
+    // One paragraph after the title line, so the box wraps the sentence as a whole.
     m_messages.Show(
         MessageBoxes::Icon::Information, QStringLiteral("About Quillet"),
         QStringLiteral("Quillet v2.0 - Win32 API Edition\n\n"
                        "This tool will rename all or only the selected files in the selected "
-                       "directory\nusing the ID3 Tags (if present)."));
+                       "directory using the ID3 Tags (if present)."));
 }
 
 void MainForm1::FileDone(const std::string& path, const quillet::FileResult& result) {

@@ -436,7 +436,7 @@ void tst_MainForm1::aboutBox() {
     QCOMPARE(w.messages.shown[0].title, u"About Quillet"_qs);
     QCOMPARE(w.messages.shown[0].text,
              u"Quillet v2.0 - Win32 API Edition\n\nThis tool will rename all or only the "
-             "selected files in the selected directory\nusing the ID3 Tags (if present)."_qs);
+             "selected files in the selected directory using the ID3 Tags (if present)."_qs);
 }
 
 void tst_MainForm1::checkMarksShow() {

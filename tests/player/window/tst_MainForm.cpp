@@ -271,7 +271,11 @@ void tst_MainForm::helpAndAboutMessages() {
     QVERIFY(f.journal.entries.last().startsWith(
         QStringLiteral("message: information About Quillet: Quillet v2.0 - Win32 API Edition\n\n"
                        "This tool will rename")));
+    // The sentences wrap as whole paragraphs, never at the end of a fixed line.
+    QVERIFY(f.journal.entries.last().endsWith(
+        QStringLiteral("in the selected directory using the ID3 Tags (if present).")));
     m.MP_SC->trigger();
+    QCOMPARE(f.journal.entries.last().count(QLatin1Char('\n')), 2);
     QVERIFY(f.journal.entries.last().startsWith(
         QStringLiteral("message: information About Dorvane98: Dorvane v2.0")));
     m.MP_CT->trigger();
