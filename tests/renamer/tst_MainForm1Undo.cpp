@@ -1,5 +1,6 @@
 // The renamer's window: its undo, its report after a run and its code page.
 #include "Mp3Fixture.h"
+#include "QuilletRun.h"
 
 #include "renamer/window/FileListBox.h"
 #include "renamer/window/MainForm1.h"
@@ -14,14 +15,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QCryptographicHash>
-#include <QDirIterator>
-#include <QFile>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTest>
-
-#include <map>
 
 namespace {
 
@@ -75,21 +71,6 @@ struct Window {
     MainForm1 form;
 };
 
-std::map<QString, QByteArray> Snapshot(const QString& root) {
-    std::map<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            qFatal("cannot read %s", qPrintable(path));
-        }
-        files[QDir(root).relativeFilePath(path)] =
-            QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-    }
-    return files;
-}
-
 QByteArray Song(const QByteArray& artist, const QByteArray& title) {
     return Mp3Fixture::Tagged({.title = title, .artist = artist});
 }
@@ -131,11 +112,11 @@ void tst_MainForm1Undo::treeRunIsUndoneFromTheWindow() {
     for (int i = 0; i < 30; ++i) {
         fixture.write(u"d%1/f%2.mp3"_qs.arg(i % 3).arg(i), Song("Abc", QByteArray::number(i)));
     }
-    const auto before = Snapshot(fixture.root());
+    const auto before = TreeSnapshot(fixture.root());
     Window w(fixture.root(), Journals());
     w.Click("Check2");
     w.Click("Label1");
-    QVERIFY(Snapshot(fixture.root()) != before);
+    QVERIFY(TreeSnapshot(fixture.root()) != before);
     QVERIFY(w.messages.shown.empty()); // every file renamed: nothing to tell
 
     QVERIFY(w.Undo()->isEnabled());
@@ -148,7 +129,7 @@ void tst_MainForm1Undo::treeRunIsUndoneFromTheWindow() {
     QVERIFY(w.messages.shown[0].text.endsWith(u".\nRename them back to their old names ?"_qs));
     QCOMPARE(w.messages.shown[1].icon, MessageBoxes::Icon::Information);
     QCOMPARE(w.messages.shown[1].text, u"30 files restored."_qs);
-    QCOMPARE(Snapshot(fixture.root()), before);
+    QCOMPARE(TreeSnapshot(fixture.root()), before);
 
     // Nothing is left to undo.
     w.Undo()->trigger();

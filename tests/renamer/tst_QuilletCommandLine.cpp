@@ -1,4 +1,5 @@
 #include "Mp3Fixture.h"
+#include "QuilletRun.h"
 
 #include "renamer/core/CommandLine.h"
 
@@ -48,39 +49,6 @@ void MakeMusic(const Mp3Fixture& fixture) {
     fixture.write(u"music/sub/f.mp3"_qs,
                   Mp3Fixture::Tagged({.title = "Uvw", .artist = "Def", .year = "2001"}));
     fixture.write(u"music/.hidden/g.mp3"_qs, Mp3Fixture::Tagged({.title = "Rst", .artist = "Ghi"}));
-}
-
-struct Result {
-    QByteArray out;
-    QByteArray err;
-    int status = -1;
-};
-
-Result Quillet(const QString& workingDir, const QStringList& args) {
-    QProcess process;
-    process.setWorkingDirectory(workingDir);
-    process.start(qEnvironmentVariable("SUITE_BIN_DIR") + u"/quillet"_qs, args);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-        qFatal("quillet did not finish");
-    }
-    return {process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode()};
-}
-
-// The same command line inside this process, writing to streams the test reads.
-Result QuilletInProcess(const QString& workingDir, const QStringList& args) {
-    const QString previous = QDir::currentPath();
-    if (!QDir::setCurrent(workingDir)) {
-        qFatal("cannot enter %s", qPrintable(workingDir));
-    }
-    std::vector<std::string> arguments;
-    for (const auto& arg : args) {
-        arguments.push_back(arg.toStdString());
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = quillet::RunCommandLine(arguments, out, err);
-    (void)QDir::setCurrent(previous);
-    return {QByteArray::fromStdString(out.str()), QByteArray::fromStdString(err.str()), status};
 }
 
 const QByteArray kDirectoryErr = "music/b.mp3: name taken: Abc - Xyz.mp3\n"

@@ -1,75 +1,21 @@
 #include "Mp3Fixture.h"
+#include "QuilletRun.h"
 
-#include "renamer/core/CommandLine.h"
 #include "renamer/core/JournalDirectory.h"
 #include "renamer/core/MainModule.h"
 
 #include "common/CodePage.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
-#include <map>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-struct Result {
-    QByteArray out;
-    QByteArray err;
-    int status = -1;
-};
-
-Result QuilletInProcess(const QString& workingDir, const QStringList& args) {
-    const QString previous = QDir::currentPath();
-    if (!QDir::setCurrent(workingDir)) {
-        qFatal("cannot enter %s", qPrintable(workingDir));
-    }
-    std::vector<std::string> arguments;
-    for (const auto& arg : args) {
-        arguments.push_back(arg.toStdString());
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = quillet::RunCommandLine(arguments, out, err);
-    (void)QDir::setCurrent(previous);
-    return {QByteArray::fromStdString(out.str()), QByteArray::fromStdString(err.str()), status};
-}
-
-Result Quillet(const QString& workingDir, const QStringList& args) {
-    QProcess process;
-    process.setWorkingDirectory(workingDir);
-    process.start(qEnvironmentVariable("SUITE_BIN_DIR") + u"/quillet"_qs, args);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-        qFatal("quillet did not finish");
-    }
-    return {process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode()};
-}
-
-// Every file below `root` by its relative path, with the SHA-256 of its content.
-std::map<QString, QByteArray> Snapshot(const QString& root) {
-    std::map<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            qFatal("cannot read %s", qPrintable(path));
-        }
-        files[QDir(root).relativeFilePath(path)] =
-            QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-    }
-    return files;
-}
 
 // `dirs` directories of `perDir` tagged files, a few untagged, one name holding a line feed.
 void MakeTree(const Mp3Fixture& fixture, int dirs, int perDir) {
@@ -121,12 +67,12 @@ void tst_QuilletUndo::init() {
 void tst_QuilletUndo::treeRunIsUndoneToTheStart() {
     Mp3Fixture fixture;
     MakeTree(fixture, 5, 40);
-    const auto before = Snapshot(fixture.path(u"tree"_qs));
+    const auto before = TreeSnapshot(fixture.path(u"tree"_qs));
 
     const Result run = QuilletInProcess(fixture.root(), {u"--recurse"_qs, u"tree"_qs});
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.endsWith("181 of 201 files renamed, 20 left alone\n"));
-    QVERIFY(Snapshot(fixture.path(u"tree"_qs)) != before);
+    QVERIFY(TreeSnapshot(fixture.path(u"tree"_qs)) != before);
 
     const auto journals = Journals().List();
     QCOMPARE(journals.size(), std::size_t{1});
@@ -141,12 +87,12 @@ void tst_QuilletUndo::treeRunIsUndoneToTheStart() {
     QCOMPARE(undo.err, QByteArray());
     QCOMPARE(undo.out, QByteArray("181 files restored, 0 left alone\n"));
     QCOMPARE(undo.status, 0);
-    QCOMPARE(Snapshot(fixture.path(u"tree"_qs)), before);
+    QCOMPARE(TreeSnapshot(fixture.path(u"tree"_qs)), before);
 
     const Result again = QuilletInProcess(fixture.root(), {u"--undo"_qs});
     QCOMPARE(again.status, 1);
     QVERIFY(again.err.startsWith("quillet: no rename run to undo"));
-    QCOMPARE(Snapshot(fixture.path(u"tree"_qs)), before);
+    QCOMPARE(TreeSnapshot(fixture.path(u"tree"_qs)), before);
 }
 
 void tst_QuilletUndo::undoLeavesAloneANameTakenSince() {
@@ -190,7 +136,7 @@ void tst_QuilletUndo::undoOfANamedJournal() {
 void tst_QuilletUndo::killedRunIsUndone() {
     Mp3Fixture fixture;
     MakeTree(fixture, 4, 30);
-    const auto before = Snapshot(fixture.path(u"tree"_qs));
+    const auto before = TreeSnapshot(fixture.path(u"tree"_qs));
     const std::string root = fixture.path(u"tree"_qs).toStdString();
     const auto journals = Journals();
 
@@ -223,12 +169,12 @@ void tst_QuilletUndo::killedRunIsUndone() {
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    QVERIFY(Snapshot(fixture.path(u"tree"_qs)) != before);
+    QVERIFY(TreeSnapshot(fixture.path(u"tree"_qs)) != before);
     QCOMPARE(journals.List().at(0).RenamedCount(), std::size_t{50});
 
     const Result undo = QuilletInProcess(fixture.root(), {u"--undo"_qs});
     QCOMPARE(undo.out, QByteArray("50 files restored, 0 left alone\n"));
-    QCOMPARE(Snapshot(fixture.path(u"tree"_qs)), before);
+    QCOMPARE(TreeSnapshot(fixture.path(u"tree"_qs)), before);
     // The marks of the undo follow the room the killed run had reserved, and are read.
     QCOMPARE(journals.List().at(0).UndoableCount(), std::size_t{0});
 }
