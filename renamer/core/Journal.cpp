@@ -22,7 +22,7 @@ std::optional<std::string> ReadWhole(const std::string& path) {
     struct stat st {};
     const bool statted = ::fstat(fd, &st) == 0;
     if (!statted || !S_ISREG(st.st_mode)) {
-        const int error = statted ? EINVAL : errno;
+        const int error = !statted ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
         errno = error;
         return std::nullopt;

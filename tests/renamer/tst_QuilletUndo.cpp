@@ -131,6 +131,9 @@ void tst_QuilletUndo::undoOfANamedJournal() {
     const Result missing = QuilletInProcess(fixture.root(), {u"-u"_qs, u"./nothing.journal"_qs});
     QCOMPARE(missing.status, 1);
     QCOMPARE(missing.err, QByteArray("quillet: ./nothing.journal: No such file or directory\n"));
+    const Result folder = QuilletInProcess(fixture.root(), {u"--undo"_qs, u"./one"_qs});
+    QCOMPARE(folder.status, 1);
+    QCOMPARE(folder.err, QByteArray("quillet: ./one: Is a directory\n"));
 }
 
 void tst_QuilletUndo::killedRunIsUndone() {
