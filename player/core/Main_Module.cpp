@@ -55,6 +55,8 @@ void Main_Module::StartUp(StartUpHost& host) {
     // Both entries start checked: one click each leaves neither window top-most.
     host.TogglePlayerTopMost();
     host.TogglePlaylistTopMost();
+    // Nothing of playback was needed for the windows: it gets ready now, in the background.
+    m_media.Prepare();
 }
 
 void Main_Module::SetCurrentTrack(qint32 track) {

@@ -449,7 +449,10 @@ void MainForm::TogglePlaylistVisible(bool fromPlaylist) {
 }
 
 int MainForm::ExplodeFrameMs() const {
-    return m_services.explodeFrameMs >= 0 ? m_services.explodeFrameMs : ScreenFrameMs(*this);
+    // Two frames a screen refresh: the twelve frames take about a tenth of a second, which the
+    // eye still follows as the window opening, where one a refresh kept the user waiting a fifth
+    // of a second before anything else of the player could show.
+    return m_services.explodeFrameMs >= 0 ? m_services.explodeFrameMs : ScreenFrameMs(*this) / 2;
 }
 
 double MainForm::LogicalDpiX() const {
