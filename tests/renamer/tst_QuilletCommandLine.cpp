@@ -1,10 +1,12 @@
 #include "Mp3Fixture.h"
+#include "QuilletRun.h"
 
 #include "renamer/core/CommandLine.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sstream>
@@ -13,18 +15,27 @@
 namespace {
 
 const QByteArray kUsage =
-    "Usage: quillet [--template T] [--recurse] [--dry-run] DIRECTORY\n"
-    "       quillet [--template T] [--dry-run] FILE...\n"
+    "Usage: quillet [--template T] [--recurse] [--dry-run] [--codepage NAME] DIRECTORY\n"
+    "       quillet [--template T] [--dry-run] [--codepage NAME] FILE...\n"
+    "       quillet --undo [JOURNAL]\n"
+    "       quillet --journals\n"
     "Renames MP3 files after their ID3v1 tags. Without arguments, opens the window.\n"
     "\n"
     "  -t, --template T  the new name without \".mp3\"; §1 artist, §2 title, §3 album,\n"
     "                    §4 year, §5 comment (default \"§1 - §2\")\n"
     "  -r, --recurse     also the subdirectories, but none whose name begins with a dot\n"
     "  -n, --dry-run     change nothing, print what would be done\n"
+    "  -c, --codepage NAME  the code page of the tags' text (default windows-1252);\n"
+    "                    \"--codepage help\" lists the names\n"
+    "      --no-journal  rename without writing an undo journal\n"
+    "  -u, --undo [JOURNAL]  rename the files of a run back (default: the last run)\n"
+    "      --journals    list the runs that can be undone\n"
     "  -h, --help        print this help\n"
     "\n"
-    "A file is never renamed over another one. Exit status: 0 when every file with a usable\n"
-    "tag got its new name, 1 when some could not, 2 for wrong arguments.\n";
+    "A file is never renamed over another one. Every run that renames a file writes an undo\n"
+    "journal to $XDG_STATE_HOME/quillet (else ~/.local/state/quillet). Exit status: 0 when\n"
+    "every file with a usable tag got its new name (or back its old one), 1 when some could\n"
+    "not, 2 for wrong arguments.\n";
 
 void MakeMusic(const Mp3Fixture& fixture) {
     fixture.write(u"music/a.mp3"_qs, Mp3Fixture::Tagged({.title = "Xyz", .artist = "Abc"}));
@@ -40,39 +51,6 @@ void MakeMusic(const Mp3Fixture& fixture) {
     fixture.write(u"music/.hidden/g.mp3"_qs, Mp3Fixture::Tagged({.title = "Rst", .artist = "Ghi"}));
 }
 
-struct Result {
-    QByteArray out;
-    QByteArray err;
-    int status = -1;
-};
-
-Result Quillet(const QString& workingDir, const QStringList& args) {
-    QProcess process;
-    process.setWorkingDirectory(workingDir);
-    process.start(qEnvironmentVariable("SUITE_BIN_DIR") + u"/quillet"_qs, args);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-        qFatal("quillet did not finish");
-    }
-    return {process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode()};
-}
-
-// The same command line inside this process, writing to streams the test reads.
-Result QuilletInProcess(const QString& workingDir, const QStringList& args) {
-    const QString previous = QDir::currentPath();
-    if (!QDir::setCurrent(workingDir)) {
-        qFatal("cannot enter %s", qPrintable(workingDir));
-    }
-    std::vector<std::string> arguments;
-    for (const auto& arg : args) {
-        arguments.push_back(arg.toStdString());
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = quillet::RunCommandLine(arguments, out, err);
-    (void)QDir::setCurrent(previous);
-    return {QByteArray::fromStdString(out.str()), QByteArray::fromStdString(err.str()), status};
-}
-
 const QByteArray kDirectoryErr = "music/b.mp3: name taken: Abc - Xyz.mp3\n"
                                  "music/c.mp3: no tag\n"
                                  "music/e.mp3: separator in the new name AC/DC - Back.mp3\n";
@@ -83,6 +61,7 @@ class tst_QuilletCommandLine : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void renames_data();
     void renames();
     void dryRunChangesNothing();
@@ -91,6 +70,9 @@ private Q_SLOTS:
     void wrongArguments_data();
     void wrongArguments();
     void help();
+
+private:
+    QTemporaryDir m_state;
 };
 
 void tst_QuilletCommandLine::renames_data() {
@@ -261,6 +243,12 @@ void tst_QuilletCommandLine::help() {
     QCOMPARE(result.out, kUsage);
     QCOMPARE(result.err, QByteArray());
     QCOMPARE(result.status, 0);
+}
+
+void tst_QuilletCommandLine::initTestCase() {
+    // The runs' undo journals go here, never into the user's own state directory.
+    QVERIFY(m_state.isValid());
+    qputenv("XDG_STATE_HOME", m_state.path().toLocal8Bit());
 }
 
 QTEST_GUILESS_MAIN(tst_QuilletCommandLine)
