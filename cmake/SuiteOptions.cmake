@@ -21,15 +21,21 @@ if(SUITE_THREAD_SANITIZER)
     target_link_options(suite_options INTERFACE ${_suite_tsan})
 endif()
 
+include(GNUInstallDirs)
+
+# Where an installed tree keeps the programs' data; common/ProgramData finds it from bin/.
+set(SUITE_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/velmora")
+
 # A program of the suite: built into the shared bin directory and installed beside its siblings.
 function(suite_program target)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_BIN_DIR}")
-    install(TARGETS ${target} RUNTIME DESTINATION bin)
+    install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 endfunction()
 
-# A data file that ships beside the programs (for example readme.txt).
+# A data file a program reads (for example readme.txt): beside the programs in the build tree,
+# in share/velmora/ once installed.
 function(suite_program_data file)
     get_filename_component(_name "${file}" NAME)
     configure_file("${file}" "${SUITE_BIN_DIR}/${_name}" COPYONLY)
-    install(FILES "${file}" DESTINATION bin)
+    install(FILES "${file}" DESTINATION "${SUITE_INSTALL_DATADIR}")
 endfunction()

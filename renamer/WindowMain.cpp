@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QtMessageBoxes messages;
     MountedVolumes volumes;
-    MainForm1 window(messages, volumes, StartPlace());
+    MainForm1 window(messages, volumes, StartPlace(), quillet::JournalDirectory::Default());
     messages.SetOwner(&window);
     window.show();
     return QApplication::exec();

@@ -55,6 +55,8 @@ void Main_Module::StartUp(StartUpHost& host) {
     // Both entries start checked: one click each leaves neither window top-most.
     host.TogglePlayerTopMost();
     host.TogglePlaylistTopMost();
+    // Nothing of playback was needed for the windows: it gets ready now, in the background.
+    m_media.Prepare();
 }
 
 void Main_Module::SetCurrentTrack(qint32 track) {
@@ -256,6 +258,27 @@ void Main_Module::RemoveDeadFiles() {
         m_media.SetMediaPath(QString());
         Q_EMIT TrackButtonsEnabled(false);
         SetCurrentTrack(0);
+    }
+}
+
+void Main_Module::AddEntries(const QStringList& paths, int position) {
+    if (paths.isEmpty()) {
+        return;
+    }
+    const int count = m_playlist.Count();
+    if (position < 0 || position >= count) {
+        m_playlist.AppendAll(paths);
+    } else {
+        for (int i = 0; i < paths.size(); ++i) {
+            m_playlist.InsertAt(position + i, paths[i]);
+        }
+        if (count > 0 && position <= m_currentTrack) {
+            SetCurrentTrack(m_currentTrack + static_cast<qint32>(paths.size()));
+        }
+    }
+    Q_EMIT TrackButtonsEnabled(true);
+    if (count == 0) {
+        LoadTrack(0);
     }
 }
 

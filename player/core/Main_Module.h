@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 class MediaPlayer;
 class PlaylistModel;
@@ -80,6 +81,11 @@ public:
     void RemoveAll();
     void RemoveAllButSelected();
     void RemoveDeadFiles();
+
+    // Entries from outside the player (its command line, a drop, the desktop's media controls),
+    // put in before `position`, or at the end for -1. An entry put in before the current track
+    // moves it on with it. When the playlist was empty, the first new entry is loaded.
+    void AddEntries(const QStringList& paths, int position = -1);
 
     [[nodiscard]] MediaPlayer& Media() const { return m_media; }
     [[nodiscard]] PlaylistModel& Playlist() const { return m_playlist; }

@@ -2,6 +2,7 @@
 
 #include "player/core/FileDialogs.h"
 #include "player/core/Main_Module.h"
+#include "player/playlist/M3uFile.h"
 #include "player/playlist/PlaylistFile.h"
 #include "player/playlist/PlaylistModel.h"
 
@@ -24,8 +25,10 @@ O_S_File::O_S_File(Main_Module& module, FileDialogs& dialogs, QObject* parent)
 QString O_S_File::Ask(const QString& title, bool save) {
     FileDialogs::Options options;
     options.title = title;
-    options.filters = {{QStringLiteral("All files (*.*)"), QStringLiteral("*.*")},
-                       {QStringLiteral("Playlist Files (*.pl3)"), QStringLiteral("*.pl3")}};
+    options.filters = {
+        {QStringLiteral("All files (*.*)"), QStringLiteral("*.*")},
+        {QStringLiteral("Playlist Files (*.pl3)"), QStringLiteral("*.pl3")},
+        {QStringLiteral("M3U Playlists (*.m3u;*.m3u8)"), QStringLiteral("*.m3u;*.m3u8")}};
     options.selectedFilter = 1;
     options.defaultSuffix = m_defaultSuffix;
     return save ? m_dialogs.SaveFile(options) : m_dialogs.OpenFile(options);
@@ -87,6 +90,19 @@ void O_S_File::SaveAsCommand() {
 }
 
 std::optional<QStringList> O_S_File::ReadPlaylist(const QString& path) {
+    // Other players' lists, told by their names. Entries that name no local file (streams)
+    // are left out: the player plays files.
+    if (M3uFile::IsM3u(path)) {
+        const M3uFile::ReadResult m3u = M3uFile::Read(path);
+        if (!m3u.opened) {
+            return std::nullopt;
+        }
+        QStringList entries;
+        for (const M3uEntry& entry : m3u.contents.entries) {
+            entries << entry.path;
+        }
+        return entries;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
@@ -99,6 +115,14 @@ std::optional<QStringList> O_S_File::ReadPlaylist(const QString& path) {
 }
 
 bool O_S_File::WritePlaylist(const QString& path, const QStringList& entries) {
+    if (M3uFile::IsM3u(path)) {
+        QList<M3uEntry> described;
+        described.reserve(entries.size());
+        for (const QString& entry : entries) {
+            described << M3uFile::EntryFor(entry);
+        }
+        return M3uFile::Write(path, described).isEmpty();
+    }
     const std::optional<QByteArray> bytes = PlaylistFile::Format(entries);
     if (!bytes) {
         return false;

@@ -27,10 +27,11 @@ public:
     [[nodiscard]] const QString& PlaylistFileName() const { return m_fileName; }
 
     // The whole file, checked, before anything else changes; nothing when it cannot be read or
-    // is no playlist.
+    // is no playlist. A name ending in ".m3u" or ".m3u8" is read as an M3U playlist.
     [[nodiscard]] static std::optional<QStringList> ReadPlaylist(const QString& path);
     // Written beside the old file and renamed over it, so a failure leaves the old file as it
-    // was. False on any failure, an entry too long for the format included.
+    // was. False on any failure, an entry too long for the format included. A name ending in
+    // ".m3u" or ".m3u8" is written as an M3U playlist in UTF-8.
     [[nodiscard]] static bool WritePlaylist(const QString& path, const QStringList& entries);
 
 private:

@@ -88,7 +88,7 @@ void TagEditor::Fill() {
         m_host.ShowMessage(TagEditorHost::Icon::Critical, QString(),
                            QStringLiteral("Error opening file"));
     }
-    m_view->SetFields(TagFields::FromRecord(read.record));
+    m_view->SetFields(TagFields::FromRecord(read.record, m_host.CodePage()));
 }
 
 void TagEditor::Save() {
@@ -97,7 +97,7 @@ void TagEditor::Save() {
         return;
     }
     m_saving = true;
-    const common::TagRecord record = m_view->Fields().ToRecord();
+    const common::TagRecord record = m_view->Fields().ToRecord(m_host.CodePage());
     const std::vector<TagSaveStep> plan =
         PlanTagSave({m_host.EntryCount(), m_host.MediaPath(), m_tagEditFile, m_host.CurrentTrack(),
                      [this](int index) { return m_host.Entry(index); }});

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "common/CodePage.h"
+
 #include <QString>
 #include <QtGlobal>
 
 #include <functional>
 
 // What the tag editor needs of the rest of the player: the media component's path, the
-// playlist, the track steps, waiting and message boxes.
+// playlist, the track steps, waiting, message boxes and the code page of tag text.
 class TagEditorHost {
 public:
     enum class Icon { Information, Exclamation, Critical };
@@ -31,6 +33,9 @@ public:
     // was cut short because the program is ending.
     [[nodiscard]] virtual bool WaitUntil(const std::function<bool()>& done) = 0;
     [[nodiscard]] virtual bool Pause(int ms) = 0;
+
+    // The code page the tags' text is read and written in.
+    [[nodiscard]] virtual common::CodePage CodePage() const = 0;
 
     // An empty title stands for the program's title.
     virtual void ShowMessage(Icon icon, const QString& title, const QString& text) = 0;

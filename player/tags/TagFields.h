@@ -1,11 +1,14 @@
 #pragma once
 
+#include "common/CodePage.h"
 #include "common/TagRecord.h"
 
 #include <QString>
 
-// The five boxes of the tag editor, as Unicode text. The tag itself holds Windows-1252 bytes:
-// one byte a character, so a box of 30 characters fills a 30-byte field exactly.
+// The five boxes of the tag editor, as Unicode text. The tag itself holds bytes of the code page
+// the user chose (Windows-1252 unless told otherwise): one byte a character in a single-byte
+// page, so a box of 30 characters fills a 30-byte field exactly; in a multi-byte page a field
+// takes as many whole characters as its bytes hold.
 struct TagFields {
     QString title;
     QString artist;
@@ -22,9 +25,10 @@ struct TagFields {
 
     // Each field up to its first NUL byte: other writers fill with NULs, and whatever follows
     // one is neither shown nor saved back.
-    [[nodiscard]] static TagFields FromRecord(const common::TagRecord& record);
+    [[nodiscard]] static TagFields FromRecord(const common::TagRecord& record,
+                                              common::CodePage codePage = {});
     // A character the code page lacks is written as "?".
-    [[nodiscard]] common::TagRecord ToRecord() const;
+    [[nodiscard]] common::TagRecord ToRecord(common::CodePage codePage = {}) const;
 
     friend bool operator==(const TagFields&, const TagFields&) = default;
 };

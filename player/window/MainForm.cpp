@@ -1,5 +1,6 @@
 #include "player/window/MainForm.h"
 
+#include "common/ProgramData.h"
 #include "common/desktop/Login1SystemTools.h"
 #include "common/desktop/QtMessageBoxes.h"
 #include "common/desktop/QtProcessStarter.h"
@@ -33,6 +34,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -96,7 +98,10 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
     if (m_services.about == nullptr) {
         m_ownAbout = std::make_unique<AboutPresenter>(
             QList<QPointer<QWidget>>{this, m_playlist.get()}, this,
-            QDir(m_services.programDirectory).filePath(QStringLiteral("Data.dat")));
+            QFile::decodeName(QByteArray::fromStdString(
+                common::FindProgramData(
+                    QFile::encodeName(m_services.programDirectory).toStdString(), "Data.dat")
+                    .string())));
         m_services.about = m_ownAbout.get();
     }
     m_commands = std::make_unique<MainFormCommands>(
@@ -449,7 +454,10 @@ void MainForm::TogglePlaylistVisible(bool fromPlaylist) {
 }
 
 int MainForm::ExplodeFrameMs() const {
-    return m_services.explodeFrameMs >= 0 ? m_services.explodeFrameMs : ScreenFrameMs(*this);
+    // Two frames a screen refresh: the twelve frames take about a tenth of a second, which the
+    // eye still follows as the window opening, where one a refresh kept the user waiting a fifth
+    // of a second before anything else of the player could show.
+    return m_services.explodeFrameMs >= 0 ? m_services.explodeFrameMs : ScreenFrameMs(*this) / 2;
 }
 
 double MainForm::LogicalDpiX() const {

@@ -1,9 +1,12 @@
 #include "player/window/MainFormCommands.h"
 
+#include "common/desktop/CodePageMenu.h"
+#include "common/desktop/CodePageSetting.h"
 #include "common/desktop/MessageBoxes.h"
 #include "player/core/Clock.h"
 #include "player/core/Fades.h"
 #include "player/core/Main_Module.h"
+#include "player/core/SettingsStore.h"
 #include "player/core/Waiter.h"
 #include "player/core/media/MediaPlayer.h"
 #include "player/extras/window/SystemToolCommands.h"
@@ -61,6 +64,13 @@ MainFormCommands::MainFormCommands(const Controls& controls, const MainMenu& men
     connect(menu.MP_SFOT, &QAction::triggered, this, [this] { AskFadeTime(false); });
 
     connect(menu.MP_ETI, &QAction::triggered, this, [this] { m_tags->EditLoadedFile(); });
+    CodePageMenu* codePages = menu.MP_TCP;
+    connect(codePages, &QMenu::aboutToShow, codePages,
+            [this, codePages] { codePages->SetPage(CodePage()); });
+    connect(codePages, &CodePageMenu::PageChosen, this, [this](common::CodePage page) {
+        m_services.settings->SetValue(CodePageSetting::kSection, CodePageSetting::kKey,
+                                      CodePageSetting::ToStored(page));
+    });
     connect(controls.playlist->Menus().MP_EID3T, &QAction::triggered, this,
             [this] { m_tags->EditSelectedEntries(); });
 
@@ -138,6 +148,13 @@ bool MainFormCommands::Pause(int ms) {
     const quint32 due = waiter.Time().NowMs() + static_cast<quint32>(qMax(ms, 0));
     (void)waiter.WaitUntil(m_closing, due);
     return !m_closing();
+}
+
+common::CodePage MainFormCommands::CodePage() const {
+    // Read at each use: the setting is the suite's, and the renamer or the scanner may have
+    // changed it.
+    return CodePageSetting::FromStored(
+        m_services.settings->Value(CodePageSetting::kSection, CodePageSetting::kKey));
 }
 
 void MainFormCommands::ShowMessage(Icon icon, const QString& title, const QString& text) {

@@ -61,6 +61,7 @@ private:
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& done) override;
     [[nodiscard]] bool Pause(int ms) override;
     void ShowMessage(Icon icon, const QString& title, const QString& text) override;
+    [[nodiscard]] common::CodePage CodePage() const override;
 
     Controls m_controls;
     Main_Module& m_module;

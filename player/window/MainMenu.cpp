@@ -1,5 +1,6 @@
 #include "player/window/MainMenu.h"
 
+#include "common/desktop/CodePageMenu.h"
 #include "common/desktop/MenuEntry.h"
 
 #include <QAction>
@@ -58,6 +59,10 @@ MainMenu BuildMainMenu(QMenuBar& bar, QWidget& owner) {
     m.MP_SFIT = Entry(m.MP_FIO, "MP_SFIT", QStringLiteral("Select Fade &In Time..."));
     m.MP_SFOT = Entry(m.MP_FIO, "MP_SFOT", QStringLiteral("Select Fade &Out Time..."));
     m.MP_PNT = Check(m.MP_FIO, "MP_PNT", QStringLiteral("&Play Next Track When Fade Out"));
+    // How the tag editor reads and writes tag text; the renamer and the scanner share it.
+    m.MP_TCP = new CodePageMenu(m.MP_SET);
+    m.MP_TCP->setObjectName(QStringLiteral("MP_TCP"));
+    m.MP_SET->addMenu(m.MP_TCP);
     m.MP_SET->addSeparator();
     m.MP_PTM = Check(m.MP_SET, "MP_PTM", QStringLiteral("&Player TopMost"), Qt::Key_F2);
     m.MP_PTM->setChecked(true);

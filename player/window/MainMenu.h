@@ -1,5 +1,6 @@
 #pragma once
 
+class CodePageMenu;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -27,7 +28,8 @@ struct MainMenu {
     QMenu* MP_FIO = nullptr; // "&Fade In/Out Options"
     QAction* MP_SFIT = nullptr;
     QAction* MP_SFOT = nullptr;
-    QAction* MP_PNT = nullptr; // "&Play Next Track When Fade Out"
+    QAction* MP_PNT = nullptr;      // "&Play Next Track When Fade Out"
+    CodePageMenu* MP_TCP = nullptr; // "Tag &Code Page"
     QAction* MP_PTM = nullptr;
     QAction* MP_LTM = nullptr;
     QAction* MP_SHT = nullptr;

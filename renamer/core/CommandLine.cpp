@@ -1,13 +1,19 @@
 #include "renamer/core/CommandLine.h"
 
 #include "renamer/core/DirectoryListing.h"
+#include "renamer/core/JournalDirectory.h"
+#include "renamer/core/JournalWriter.h"
 #include "renamer/core/MainModule.h"
 #include "renamer/core/OrderedPool.h"
 #include "renamer/core/RenameByTag.h"
+#include "renamer/core/RunReport.h"
+#include "renamer/core/UndoCommand.h"
 
 #include "common/DirectoryWalk.h"
 #include "common/PathText.h"
+#include "common/PrintableText.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <map>
@@ -21,8 +27,11 @@ namespace quillet {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: quillet [--template T] [--recurse] [--dry-run] [--jobs N] DIRECTORY\n"
-    "       quillet [--template T] [--dry-run] FILE...\n"
+    "Usage: quillet [--template T] [--recurse] [--dry-run] [--jobs N] [--codepage NAME]\n"
+    "               DIRECTORY\n"
+    "       quillet [--template T] [--dry-run] [--codepage NAME] FILE...\n"
+    "       quillet --undo [JOURNAL]\n"
+    "       quillet --journals\n"
     "Renames MP3 files after their ID3v1 tags. Without arguments, opens the window.\n"
     "\n"
     "  -t, --template T  the new name without \".mp3\"; \xC2\xA7"
@@ -38,10 +47,17 @@ constexpr std::string_view kUsage =
     "  -n, --dry-run     change nothing, print what would be done\n"
     "  -j, --jobs N      rename N directories at a time (default 1); the output stays in the\n"
     "                    order of a run on one thread\n"
+    "  -c, --codepage NAME  the code page of the tags' text (default windows-1252);\n"
+    "                    \"--codepage help\" lists the names\n"
+    "      --no-journal  rename without writing an undo journal\n"
+    "  -u, --undo [JOURNAL]  rename the files of a run back (default: the last run)\n"
+    "      --journals    list the runs that can be undone\n"
     "  -h, --help        print this help\n"
     "\n"
-    "A file is never renamed over another one. Exit status: 0 when every file with a usable\n"
-    "tag got its new name, 1 when some could not, 2 for wrong arguments.\n";
+    "A file is never renamed over another one. Every run that renames a file writes an undo\n"
+    "journal to $XDG_STATE_HOME/quillet (else ~/.local/state/quillet). Exit status: 0 when\n"
+    "every file with a usable tag got its new name (or back its old one), 1 when some could\n"
+    "not, 2 for wrong arguments.\n";
 
 constexpr std::string_view kDefaultTemplate = "\xC2\xA7"
                                               "1 - \xC2\xA7"
@@ -53,8 +69,32 @@ struct Options {
     bool dryRun = false;
     bool help = false;
     unsigned jobs = 1;
+    common::CodePage codePage;
+    bool listCodePages = false;
+    bool journal = true;
+    bool undo = false;
+    bool listJournals = false;
     std::vector<std::string> paths;
 };
+
+// The code page named by `name`, or the reason it names none.
+bool SetCodePage(Options& options, const std::string& name, std::ostream& err) {
+    if (name == "help") {
+        options.listCodePages = true;
+        return true;
+    }
+    const auto page = common::CodePage::FromName(name);
+    if (!page) {
+        err << "quillet: unknown code page " << name << "; --codepage help lists the names\n";
+        return false;
+    }
+    if (!page->IsAvailable()) {
+        err << "quillet: this system cannot convert the code page " << name << '\n';
+        return false;
+    }
+    options.codePage = *page;
+    return true;
+}
 
 // Nothing, with the reason written to `err`, when the arguments make no sense.
 std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream& err) {
@@ -72,6 +112,24 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
             options.recurse = true;
         } else if (arg == "-n" || arg == "--dry-run") {
             options.dryRun = true;
+        } else if (arg == "--no-journal") {
+            options.journal = false;
+        } else if (arg == "-u" || arg == "--undo") {
+            options.undo = true;
+        } else if (arg == "--journals") {
+            options.listJournals = true;
+        } else if (arg.starts_with("--codepage=")) {
+            if (!SetCodePage(options, arg.substr(std::strlen("--codepage=")), err)) {
+                return std::nullopt;
+            }
+        } else if (arg == "-c" || arg == "--codepage") {
+            if (i + 1 == args.size()) {
+                err << "quillet: " << arg << " needs a code page\n";
+                return std::nullopt;
+            }
+            if (!SetCodePage(options, args[++i], err)) {
+                return std::nullopt;
+            }
         } else if (arg.starts_with("--template=")) {
             options.templateText = arg.substr(std::strlen("--template="));
         } else if (arg == "-j" || arg == "--jobs" || arg.starts_with("--jobs=")) {
@@ -96,7 +154,22 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
             return std::nullopt;
         }
     }
-    if (options.help) {
+    if (options.help || options.listCodePages) {
+        return options;
+    }
+    if (options.undo && options.listJournals) {
+        err << "quillet: --undo and --journals go alone\n";
+        return std::nullopt;
+    }
+    if (options.listJournals && !options.paths.empty()) {
+        err << "quillet: --journals takes no paths\n";
+        return std::nullopt;
+    }
+    if (options.undo && options.paths.size() > 1) {
+        err << "quillet: --undo takes one journal\n";
+        return std::nullopt;
+    }
+    if (options.undo || options.listJournals) {
         return options;
     }
     if (options.paths.empty()) {
@@ -113,46 +186,7 @@ bool IsDirectory(const std::string& path) {
 
 // A control character in a name would break the line it is printed on.
 std::string Shown(std::string_view text) {
-    std::string shown(text);
-    for (char& c : shown) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            c = '?';
-        }
-    }
-    return shown;
-}
-
-std::string Reason(const FileResult& result) {
-    switch (result.outcome) {
-    case FileOutcome::Renamed:
-        return {};
-    case FileOutcome::NoTag:
-        return "no tag";
-    case FileOutcome::NoFieldValue:
-        return "empty fields";
-    case FileOutcome::Separator:
-        return "separator in the new name " + Shown(result.newName);
-    case FileOutcome::Control:
-        return "control character in the new name";
-    case FileOutcome::Hidden:
-        return "the new name would hide the file";
-    case FileOutcome::CannotOpen:
-        return result.error == 0 ? "cannot open"
-                                 : "cannot open: " + std::string(std::strerror(result.error));
-    case FileOutcome::NotRegular:
-        return "not a regular file";
-    case FileOutcome::SameName:
-        return "name unchanged";
-    case FileOutcome::NameTaken:
-        return "name taken: " + Shown(result.newName);
-    case FileOutcome::TooLong:
-        return "new name too long: " + Shown(result.newName);
-    case FileOutcome::Unsafe:
-        return "the file system cannot rename without the risk of replacing a file";
-    case FileOutcome::Failed:
-        break;
-    }
-    return "cannot rename: " + std::string(std::strerror(result.error));
+    return common::WithoutControls(text);
 }
 
 // What the files of one directory printed and counted, handed to the run in the walk's order.
@@ -166,8 +200,9 @@ struct Report {
 
 class Run {
 public:
-    Run(const Options& options, std::ostream& out, std::ostream& err)
+    Run(const Options& options, JournalWriter* journal, std::ostream& out, std::ostream& err)
         : m_options(options)
+        , m_context{.codePage = options.codePage, .journal = journal}
         , m_out(out)
         , m_err(err) {}
 
@@ -176,7 +211,8 @@ public:
     void File(DirectoryListing& listing, const std::string& shownDir, const std::string& name,
               Report& report) const {
         ++report.files;
-        const auto result = RenameByTag(listing, name, m_options.templateText, !m_options.dryRun);
+        const auto result =
+            RenameByTag(listing, name, m_options.templateText, !m_options.dryRun, m_context);
         if (result.outcome == FileOutcome::Renamed) {
             ++report.renamed;
             report.out += shownDir + Shown(name) + " -> " + shownDir + Shown(result.newName) + '\n';
@@ -217,6 +253,7 @@ public:
 
 private:
     const Options& m_options;
+    RenameContext m_context;
     std::ostream& m_out;
     std::ostream& m_err;
     long long m_files = 0;
@@ -317,6 +354,19 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         out << kUsage;
         return 0;
     }
+    if (options->listCodePages) {
+        out << common::CodePage::NameList();
+        return 0;
+    }
+    const auto journals = JournalDirectory::Default();
+    if (options->listJournals) {
+        return ListJournals(journals, out, err);
+    }
+    if (options->undo) {
+        return UndoJournal(options->paths.empty() ? std::nullopt
+                                                  : std::optional(options->paths.front()),
+                           journals, out, err);
+    }
     const bool directoryMode = options->paths.size() == 1 && IsDirectory(options->paths.front());
     if (!directoryMode) {
         for (const auto& path : options->paths) {
@@ -332,7 +382,23 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         }
     }
 
-    Run run(*options, out, err);
+    std::optional<JournalWriter> journal;
+    if (!options->dryRun && options->journal) {
+        if (!journals || !journals->Create()) {
+            const int error = errno;
+            err << "quillet: cannot write the undo journal"
+                << (journals ? " in " + journals->Path() + ": " + std::strerror(error)
+                             : std::string(": no home directory"))
+                << "\n(--no-journal renames without one)\n";
+            return 1;
+        }
+        const auto& first = options->paths.front();
+        const auto slash = first.rfind('/');
+        journal.emplace(*journals, directoryMode                ? first
+                                   : slash == std::string::npos ? std::string(".")
+                                                                : first.substr(0, slash + 1));
+    }
+    Run run(*options, journal ? &*journal : nullptr, out, err);
     if (directoryMode) {
         RenameDirectory(run, options->paths.front(), options->recurse, options->jobs);
     } else {

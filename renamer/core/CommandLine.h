@@ -6,8 +6,9 @@
 
 namespace quillet {
 
-// quillet [--template T] [--recurse] [--dry-run] DIRECTORY
-// quillet [--template T] [--dry-run] FILE...
+// quillet [--template T] [--recurse] [--dry-run] [--codepage NAME] DIRECTORY
+// quillet [--template T] [--dry-run] [--codepage NAME] FILE...
+// quillet --undo [JOURNAL], quillet --journals
 // `args` leaves out the program's name. Returns the exit status: 0 when every file with a
 // usable tag got its new name, 1 when some could not, 2 for wrong arguments.
 [[nodiscard]] int RunCommandLine(const std::vector<std::string>& args, std::ostream& out,

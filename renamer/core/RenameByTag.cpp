@@ -2,6 +2,7 @@
 
 #include "common/File_IO.h"
 #include "common/TagLayout.h"
+#include "renamer/core/JournalWriter.h"
 #include "renamer/core/SafeRename.h"
 #include "renamer/core/TagName.h"
 
@@ -43,7 +44,7 @@ bool IsFailure(FileOutcome outcome) {
 }
 
 FileResult RenameByTag(DirectoryListing& listing, const std::string& name,
-                       std::string_view templateText, bool apply) {
+                       std::string_view templateText, bool apply, const RenameContext& context) {
     std::array<char, common::TagLayout::kTailSize> tail{};
     const auto read = common::ReadTail(listing.Fd(), name.c_str(), tail);
     switch (read.status) {
@@ -56,7 +57,8 @@ FileResult RenameByTag(DirectoryListing& listing, const std::string& name,
     case common::TailStatus::Short: // all NUL: no tag
         break;
     }
-    auto tagName = BuildTagName(std::string_view(tail.data(), tail.size()), templateText);
+    auto tagName =
+        BuildTagName(std::string_view(tail.data(), tail.size()), templateText, context.codePage);
     FileResult result{
         .outcome = FileOutcome::Renamed, .newName = std::move(tagName.name), .error = 0};
     switch (tagName.outcome) {
@@ -79,25 +81,30 @@ FileResult RenameByTag(DirectoryListing& listing, const std::string& name,
         break;
     }
 
+    std::size_t entry = 0; // of the rename's journal line
     if (result.newName == name) {
         result.outcome = FileOutcome::SameName;
     } else if (result.newName.size() > NAME_MAX) {
         result.outcome = FileOutcome::TooLong;
-    } else if (listing.IsTaken(result.newName) && IsSameFile(listing.Fd(), name, result.newName)) {
-        // A rename by link was interrupted between its two steps: the file bears both names.
-        // Removing the old one finishes it; nothing else is ever removed.
-        if (apply) {
-            const auto finished = FinishLinkRename(listing.Fd(), name, result.newName);
-            result.outcome = FromRename(finished.outcome);
-            result.error = finished.error;
-        }
-    } else if (listing.IsTaken(result.newName)) {
+    } else if (listing.IsTaken(result.newName) && !IsSameFile(listing.Fd(), name, result.newName)) {
         result.outcome = FileOutcome::NameTaken;
+    } else if (apply && context.journal != nullptr &&
+               !context.journal->Record(listing.Directory(), name, result.newName, &entry)) {
+        // A rename that could not be undone is not made.
+        result.outcome = FileOutcome::NoJournal;
+        result.error = context.journal->Error();
     } else if (apply) {
-        // The listing may be stale; the rename itself refuses to replace all the same.
-        const auto renamed = RenameNoReplace(listing.Fd(), name, result.newName);
+        // A new name already taken by the file itself is a rename by link interrupted between
+        // its two steps: removing the old name finishes it; nothing else is ever removed. The
+        // listing may be stale; the rename itself refuses to replace all the same.
+        const auto renamed = listing.IsTaken(result.newName)
+                                 ? FinishLinkRename(listing.Fd(), name, result.newName)
+                                 : RenameNoReplace(listing.Fd(), name, result.newName);
         result.outcome = FromRename(renamed.outcome);
         result.error = renamed.error;
+        if (result.outcome != FileOutcome::Renamed && context.journal != nullptr) {
+            context.journal->Refused(entry);
+        }
     }
     if (result.outcome == FileOutcome::Renamed) {
         listing.RecordRename(name, result.newName);

@@ -2,6 +2,8 @@
 
 #include "renamer/core/DirectoryListing.h"
 
+#include "common/CodePage.h"
+
 #include <string>
 #include <string_view>
 
@@ -21,12 +23,21 @@ enum class FileOutcome {
     TooLong,      // the new name is longer than a file name may be
     Unsafe,       // the file system offers no rename that refuses to replace
     Failed,       // the file system refused the rename; `error` says why
+    NoJournal,    // the undo journal could not be written, so the rename was not made
 };
 
 struct FileResult {
     FileOutcome outcome = FileOutcome::Failed;
     std::string newName; // the name the tag gives, where there is one
     int error = 0;
+};
+
+class JournalWriter;
+
+// What a run adds to each of its renames.
+struct RenameContext {
+    common::CodePage codePage;        // of the tags' text
+    JournalWriter* journal = nullptr; // takes each rename before it is made; none: no journal
 };
 
 // A file with a usable tag that keeps its name against the user's wish.
@@ -36,6 +47,7 @@ struct FileResult {
 // (UTF-8). Without `apply` nothing changes on disk, but `listing` still records the rename, so
 // a dry run meets the same collisions as a real one.
 [[nodiscard]] FileResult RenameByTag(DirectoryListing& listing, const std::string& name,
-                                     std::string_view templateText, bool apply = true);
+                                     std::string_view templateText, bool apply = true,
+                                     const RenameContext& context = {});
 
 } // namespace quillet

@@ -1,6 +1,5 @@
 #include "renamer/core/TagName.h"
 
-#include "common/Cp1252.h"
 #include "common/TagLayout.h"
 #include "common/TagPlaceholders.h"
 #include "common/TagRecord.h"
@@ -15,14 +14,15 @@ using common::kPlaceholderSignUtf8;
 
 // A field as it goes into a name: cut at its first NUL (other writers pad with NULs, and a NUL
 // would end the name), trimmed of trailing blanks, turned into UTF-8.
-std::string FieldText(std::string_view tail, std::size_t marker, common::TagField field) {
+std::string FieldText(std::string_view tail, std::size_t marker, common::TagField field,
+                      common::CodePage codePage) {
     const std::size_t start = marker + field.offset;
     if (start >= tail.size()) {
         return {};
     }
     std::string_view bytes = tail.substr(start, field.length);
     bytes = bytes.substr(0, bytes.find('\0'));
-    return common::Cp1252ToUtf8(common::TrimTrailingBlanks(bytes));
+    return codePage.Decode(common::TrimTrailingBlanks(bytes));
 }
 
 bool IsControl(char c) {
@@ -32,7 +32,8 @@ bool IsControl(char c) {
 
 } // namespace
 
-TagName BuildTagName(std::string_view tail, std::string_view templateText) {
+TagName BuildTagName(std::string_view tail, std::string_view templateText,
+                     common::CodePage codePage) {
     const auto marker = common::FindTagMarker(tail);
     if (!marker) {
         return {};
@@ -52,7 +53,8 @@ TagName BuildTagName(std::string_view tail, std::string_view templateText) {
         const std::size_t code = sign + kPlaceholderSignUtf8.size();
         const char digit = working[code];
         if (common::IsPlaceholderDigit(digit, false)) {
-            lastValue = FieldText(tail, *marker, *common::TagFieldOf(common::PlaceholderOf(digit)));
+            lastValue = FieldText(tail, *marker, *common::TagFieldOf(common::PlaceholderOf(digit)),
+                                  codePage);
             if (!lastValue.empty()) {
                 name += lastValue;
                 renamed = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/CodePage.h"
+
 #include <string>
 #include <string_view>
 
@@ -22,7 +24,8 @@ struct TagName {
 
 // `tail` holds the last bytes of the file as ReadFileTail returns them; `templateText` is the
 // user's template in UTF-8, where "§" followed by a digit 1 to 5 names a field. A NUL ends the
-// template.
-[[nodiscard]] TagName BuildTagName(std::string_view tail, std::string_view templateText);
+// template. The tag's text is read in `codePage`.
+[[nodiscard]] TagName BuildTagName(std::string_view tail, std::string_view templateText,
+                                   common::CodePage codePage = {});
 
 } // namespace quillet

@@ -1,9 +1,12 @@
 #include "renamer/window/MainForm1.h"
 
 #include "common/TagPlaceholders.h"
+#include "common/desktop/CodePageMenu.h"
+#include "common/desktop/CodePageSetting.h"
 #include "common/desktop/MessageBoxes.h"
 #include "common/desktop/WaitCursor.h"
 #include "common/desktop/WhiteOnBlack.h"
+#include "renamer/core/UndoCommand.h"
 #include "renamer/window/DirListBox.h"
 #include "renamer/window/FileListBox.h"
 #include "renamer/window/Progress_Bar.h"
@@ -14,11 +17,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -79,7 +84,7 @@ std::string Bytes(const QString& path) {
 } // namespace
 
 MainForm1::MainForm1(MessageBoxes& messages, const Volumes& volumes, const QString& startPlace,
-                     QWidget* parent)
+                     std::optional<quillet::JournalDirectory> journals, QWidget* parent)
     // A fixed frame with a close button only, above the other windows.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
@@ -92,7 +97,9 @@ MainForm1::MainForm1(MessageBoxes& messages, const Volumes& volumes, const QStri
           .fileDone = [this](const std::string& path,
                              const quillet::FileResult& result) { FileDone(path, result); },
           .stopped = [this] { return m_closing; },
-      }) {
+      })
+    , m_journals(std::move(journals)) {
+    m_module.SetJournalDirectory(m_journals);
     setObjectName(QStringLiteral("MainForm1"));
     setWindowTitle(kTitle);
     setFixedSize(kClientSize);
@@ -122,6 +129,15 @@ MainForm1::MainForm1(MessageBoxes& messages, const Volumes& volumes, const QStri
     connect(m_check2, &QCheckBox::clicked, this, &MainForm1::Check2_Click);
     connect(m_label1, &QPushButton::clicked, this, &MainForm1::Label1_Click);
     connect(m_label2, &QPushButton::clicked, this, &MainForm1::Label2_Click);
+
+    m_contextMenu = new QMenu(this);
+    m_undo = m_contextMenu->addAction(QStringLiteral("Undo last rename run"), this,
+                                      &MainForm1::UndoLastRun);
+    m_undo->setObjectName(QStringLiteral("UndoLastRun"));
+    m_contextMenu->addSeparator();
+    m_codePages = new CodePageMenu(m_contextMenu);
+    m_contextMenu->addMenu(m_codePages);
+    connect(m_codePages, &CodePageMenu::PageChosen, this, &CodePageSetting::Write);
 }
 
 void MainForm1::BuildControls() {
@@ -288,6 +304,9 @@ void MainForm1::Label1_Click() {
     if (m_check1->isChecked() && m_check2->isChecked() && !ConfirmTreeRun()) {
         return;
     }
+    // The setting is the suite's: another program may have changed it since the last run.
+    m_module.SetCodePage(CodePageSetting::Read());
+    m_report = {};
     {
         const WaitCursor wait;
         if (m_check1->isChecked() && m_check2->isChecked()) {
@@ -299,6 +318,50 @@ void MainForm1::Label1_Click() {
         }
     }
     m_file1->Refresh();
+    // The user learns why files kept their names, as the command line tells it.
+    if (m_report.LeftAlone() > 0 && !m_closing) {
+        m_messages.Show(MessageBoxes::Icon::Information, kTitle,
+                        QString::fromStdString(m_report.Summary()));
+    }
+}
+
+void MainForm1::contextMenuEvent(QContextMenuEvent* event) {
+    m_undo->setEnabled(!m_busy && m_journals.has_value());
+    m_codePages->SetPage(CodePageSetting::Read());
+    m_contextMenu->popup(event->globalPos());
+}
+
+void MainForm1::UndoLastRun() {
+    if (m_busy || !m_journals) {
+        return;
+    }
+    const auto journal = m_journals->Last();
+    if (!journal) {
+        m_messages.Show(MessageBoxes::Icon::Information, kTitle,
+                        QStringLiteral("There is no rename run to undo."));
+        return;
+    }
+    if (!m_messages.AskYesNo(MessageBoxes::Icon::Question, kTitle,
+                             QString::fromStdString(quillet::UndoQuestion(*journal)))) {
+        return;
+    }
+    quillet::UndoResult result;
+    {
+        const WaitCursor wait;
+        result = quillet::UndoRun(journal->Path());
+    }
+    m_file1->Refresh();
+    if (!m_check2->isChecked()) {
+        m_mp3Founded->setText(QString::number(m_file1->count()));
+    }
+    if (result.busy) {
+        m_messages.Show(MessageBoxes::Icon::Exclamation, kTitle,
+                        QStringLiteral("That run is still renaming. Undo it when it has ended."));
+        return;
+    }
+    m_messages.Show(result.leftAlone.empty() ? MessageBoxes::Icon::Information
+                                             : MessageBoxes::Icon::Exclamation,
+                    kTitle, QString::fromStdString(quillet::UndoSummary(result)));
 }
 
 bool MainForm1::ConfirmTreeRun() {
@@ -337,6 +400,7 @@ void MainForm1::Label2_Click() {
 
 void MainForm1::FileDone(const std::string& path, const quillet::FileResult& result) {
     Q_UNUSED(path);
+    m_report.Add(result);
     if (result.outcome == quillet::FileOutcome::CannotOpen) {
         m_messages.Show(MessageBoxes::Icon::Critical, kTitle,
                         QStringLiteral("Error by opening the source file!"));

@@ -1,18 +1,25 @@
 #pragma once
 
+#include "renamer/core/JournalDirectory.h"
 #include "renamer/core/MainModule.h"
+#include "renamer/core/RunReport.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
+class CodePageMenu;
 class DirListBox;
 class FileListBox;
 class MessageBoxes;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QStatusBar;
 class StepProgressBar;
@@ -23,9 +30,14 @@ class MainForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    // Starts in `startPlace`, on the volume that holds it.
+    // Starts in `startPlace`, on the volume that holds it. Each run that renames a file writes
+    // an undo journal into `journals`; without it the runs keep none and nothing can be undone.
     MainForm1(MessageBoxes& messages, const Volumes& volumes, const QString& startPlace,
+              std::optional<quillet::JournalDirectory> journals = std::nullopt,
               QWidget* parent = nullptr);
+
+    // The context menu: "Undo last rename run" and the code page of the tags.
+    [[nodiscard]] QMenu* ContextMenu() const { return m_contextMenu; }
 
 public Q_SLOTS:
     void Drive1_Change();
@@ -34,9 +46,11 @@ public Q_SLOTS:
     void Check2_Click();
     void Label1_Click();
     void Label2_Click();
+    void UndoLastRun();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void BuildControls();
@@ -54,6 +68,8 @@ private:
     QHash<QString, QString> m_driveDirs; // the last directory shown on each volume
     QString m_drive;
     quillet::MainModule m_module;
+    std::optional<quillet::JournalDirectory> m_journals;
+    quillet::RunReport m_report; // of the run going on or last ended
     bool m_busy = false;
     bool m_closing = false;
     QPointer<QWidget> m_focusBeforeBusy;
@@ -70,4 +86,7 @@ private:
     QPushButton* m_label2 = nullptr;
     QStatusBar* m_statusBar = nullptr;
     StepProgressBar* m_progressBar = nullptr;
+    QMenu* m_contextMenu = nullptr;
+    QAction* m_undo = nullptr;
+    CodePageMenu* m_codePages = nullptr;
 };

@@ -41,8 +41,8 @@ bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string
 } // namespace
 
 const char* CommandLineUsage() {
-    return "Usage: dorvane [--template T] [--quotes] [--append] [--jobs N] --output FILE "
-           "DIRECTORY\n"
+    return "Usage: dorvane [--template T] [--quotes] [--append] [--jobs N] [--codepage NAME]\n"
+           "               --output FILE DIRECTORY\n"
            "Writes one line per MP3 file below DIRECTORY into the database FILE.\n"
            "Without arguments dorvane opens its window.\n"
            "\n"
@@ -61,6 +61,8 @@ const char* CommandLineUsage() {
            "  --append      add to FILE instead of replacing it\n"
            "  --jobs N      read tags on N threads (default: one per available CPU, at most 8,\n"
            "                where more stop giving time back; a larger N is used as given)\n"
+           "  --codepage NAME  the code page of the tags' text (default windows-1252);\n"
+           "                \"--codepage help\" lists the names\n"
            "  --output FILE the database to write\n"
            "  --help        show this text\n"
            "\n"
@@ -90,6 +92,19 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
         } else if (TakeValue(args, i, "--output", value, error)) {
             options.output = value;
             outputGiven = true;
+        } else if (TakeValue(args, i, "--codepage", value, error)) {
+            const auto page = common::CodePage::FromName(value);
+            if (value == "help") {
+                options.listCodePages = true;
+                return {options, {}};
+            }
+            if (error.empty() && !page) {
+                error = "unknown code page " + value + "; --codepage help lists the names";
+            } else if (error.empty() && !page->IsAvailable()) {
+                error = "this system cannot convert the code page " + value;
+            } else if (page) {
+                options.codePage = *page;
+            }
         } else if (TakeValue(args, i, "--jobs", value, error)) {
             unsigned jobs = 0;
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), jobs);
@@ -211,6 +226,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         out << CommandLineUsage() << std::flush;
         return 0;
     }
+    if (options.listCodePages) {
+        out << common::CodePage::NameList() << std::flush;
+        return 0;
+    }
     struct stat st {};
     if (::stat(options.directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         err << "dorvane: " << Shown(options.directory) << " is not a directory\n";
@@ -230,7 +249,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     const LineTemplate lineTemplate(options.templateText);
     const TreeScan scan{lineTemplate, options.useQuotes,
-                        options.jobs != 0 ? options.jobs : ScanWriter::DefaultThreads()};
+                        options.jobs != 0 ? options.jobs : ScanWriter::DefaultThreads(),
+                        options.codePage};
     std::uint64_t skipped = 0;
     {
         CommandLineObserver observer(err, errIsTerminal);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "common/CodePage.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
-// `dorvane [--template T] [--quotes] [--append] [--jobs N] --output FILE DIRECTORY`: the same
+// `dorvane [--template T] [--quotes] [--append] [--jobs N] [--codepage NAME] --output FILE
+// DIRECTORY`: the same
 // database a Run writes with those settings, for scripts and for large trees.
 struct CommandLineOptions {
     std::string templateText = "\xC2\xA7"
@@ -14,6 +17,8 @@ struct CommandLineOptions {
     bool useQuotes = false;
     bool appendMode = false;
     unsigned jobs = 0; // 0: one thread per available CPU
+    common::CodePage codePage;
+    bool listCodePages = false; // "--codepage help"
     std::string output;
     std::string directory;
     bool help = false;

@@ -2,7 +2,6 @@
 
 #include "scanner/core/LineTemplate.h"
 
-#include "common/Cp1252.h"
 #include "common/File_IO.h"
 #include "common/TagPlaceholders.h"
 
@@ -29,16 +28,16 @@ void AppendWithoutControls(std::string_view text, std::string& out) {
     }
 }
 
-// The one conversion of tag bytes into line text. Tag bytes are Windows-1252; plain ASCII
-// needs no conversion, and most tags are plain ASCII.
-void AppendTagText(std::string_view bytes, std::string& out) {
+// The one conversion of tag bytes into line text, in the code page the user chose. Plain ASCII
+// is the same in every page and needs no conversion, and most tags are plain ASCII.
+void AppendTagText(std::string_view bytes, common::CodePage codePage, std::string& out) {
     const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x80 && !IsControl(c);
     });
     if (ascii) {
         out.append(bytes);
     } else {
-        AppendWithoutControls(common::Cp1252ToUtf8(bytes), out);
+        AppendWithoutControls(codePage.Decode(bytes), out);
     }
 }
 
@@ -88,7 +87,7 @@ void Mp3Entry::FindTag() {
     m_tagStart = m_hasTag ? static_cast<std::size_t>(found - m_tagBytes.data()) : 0;
 }
 
-void Mp3Entry::AppendField(char code, std::string& out) const {
+void Mp3Entry::AppendField(char code, common::CodePage codePage, std::string& out) const {
     if (!common::IsPlaceholderDigit(code, true)) {
         return;
     }
@@ -112,18 +111,18 @@ void Mp3Entry::AppendField(char code, std::string& out) const {
     std::string_view field = record.substr(start, length);
     field = field.substr(0, field.find('\0'));
     field = field.substr(0, field.find(cutBefore));
-    AppendTagText(field, out);
+    AppendTagText(field, codePage, out);
 }
 
-void Mp3Entry::FormatLine(const LineTemplate& lineTemplate, bool useQuotes,
-                          std::string& out) const {
+void Mp3Entry::FormatLine(const LineTemplate& lineTemplate, bool useQuotes, std::string& out,
+                          common::CodePage codePage) const {
     if (useQuotes) {
         out.push_back('"');
     }
     if (m_hasTag) {
         for (const auto& piece : lineTemplate.Pieces()) {
             out.append(piece.literal);
-            AppendField(piece.code, out);
+            AppendField(piece.code, codePage, out);
         }
     } else {
         // Only names that end in ".mp3" reach a scan, so the cut leaves the name's stem.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CodePage.h"
 #include "common/File_IO.h"
 #include "common/TagLayout.h"
 
@@ -25,8 +26,10 @@ public:
     void SetTail(std::string_view dirPath, std::string_view fileName,
                  std::optional<std::string_view> last128);
 
-    // Appends the database line, "\r\n" included, to `out` (UTF-8).
-    void FormatLine(const LineTemplate& lineTemplate, bool useQuotes, std::string& out) const;
+    // Appends the database line, "\r\n" included, to `out` (UTF-8); the tag's text is read in
+    // `codePage`.
+    void FormatLine(const LineTemplate& lineTemplate, bool useQuotes, std::string& out,
+                    common::CodePage codePage = {}) const;
 
     [[nodiscard]] bool HasTag() const { return m_hasTag; }
     // How the last ReadTag went: Read or Short are a file as it should be.
@@ -41,7 +44,7 @@ public:
 private:
     void SetNames(std::string_view dirPath, std::string_view fileName);
     void FindTag();
-    void AppendField(char code, std::string& out) const;
+    void AppendField(char code, common::CodePage codePage, std::string& out) const;
 
     std::string m_fullPath;
     std::string m_dirPath;

@@ -127,7 +127,7 @@ void ScanWriter::Write(const ScanTree& tree, DatabaseFile& database, ScanObserve
                     out.unreadable.emplace_back(entry.FullPath(), entry.LastRead().error);
                 }
             }
-            entry.FormatLine(lineTemplate, useQuotes, out.text);
+            entry.FormatLine(lineTemplate, useQuotes, out.text, codePage);
         });
     };
     // False when the database failed: nothing more can reach it, so the run ends.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/CodePage.h"
+
 #include <cstddef>
 
 class DatabaseFile;
@@ -24,6 +26,7 @@ struct ScanWriter {
     const LineTemplate& lineTemplate;
     bool useQuotes = false;
     unsigned threads = 1;
+    common::CodePage codePage{}; // of the tags' text
 
     // Ends early, and ends every worker, when the database fails.
     void Write(const ScanTree& tree, DatabaseFile& database, ScanObserver& observer) const;

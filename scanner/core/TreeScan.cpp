@@ -243,7 +243,8 @@ private:
                         block.unreadable.emplace_back(entry.FullPath(), entry.LastRead().error);
                     }
                 }
-                entry.FormatLine(m_scan.lineTemplate, m_scan.useQuotes, block.text);
+                entry.FormatLine(m_scan.lineTemplate, m_scan.useQuotes, block.text,
+                                 m_scan.codePage);
             }
         }
     }

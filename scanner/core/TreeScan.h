@@ -2,6 +2,8 @@
 
 #include "scanner/core/ScanTree.h"
 
+#include "common/CodePage.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -23,6 +25,7 @@ struct TreeScan {
     const LineTemplate& lineTemplate;
     bool useQuotes = false;
     unsigned threads = 1;
+    common::CodePage codePage{}; // of the tags' text
 
     struct Result {
         std::uint64_t files = 0;

@@ -7,6 +7,8 @@
 #include "scanner/window/Pictures.h"
 
 #include "common/TagPlaceholders.h"
+#include "common/desktop/CodePageMenu.h"
+#include "common/desktop/CodePageSetting.h"
 #include "common/desktop/MessageBoxes.h"
 #include "common/desktop/SystemTools.h"
 #include "common/desktop/WaitCursor.h"
@@ -122,6 +124,10 @@ MainDialog::MainDialog(ScannerDialogs& dialogs, MessageBoxes& messages, ProcessS
     m_systemMenu->addSeparator();
     m_systemMenu->addAction(u"Close"_s, this, &QWidget::close);
     AddSystemMenuEntries(this, m_systemMenu);
+    m_systemMenu->addSeparator();
+    m_codePages = new CodePageMenu(m_systemMenu);
+    m_systemMenu->addMenu(m_codePages);
+    connect(m_codePages, &CodePageMenu::PageChosen, this, &CodePageSetting::Write);
 }
 
 MainDialog::~MainDialog() = default;
@@ -140,6 +146,8 @@ QPushButton* MainDialog::PictureButton(int id, const QString& text, const QStrin
 }
 
 void MainDialog::contextMenuEvent(QContextMenuEvent* event) {
+    // The setting is the suite's: another program may have changed it meanwhile.
+    m_codePages->SetPage(CodePageSetting::Read());
     m_systemMenu->popup(event->globalPos());
 }
 
@@ -151,6 +159,7 @@ void MainDialog::Run() {
         .useQuotes = m_useQuotes,
         .appendMode = m_appendMode,
         .threads = ScanWriter::DefaultThreads(),
+        .codePage = CodePageSetting::Read(),
     };
     if (!m_runner.RunScan(settings)) {
         m_messages.Show(MessageBoxes::Icon::Critical, u":-D"_s, u"The Expected Error Occured"_s);

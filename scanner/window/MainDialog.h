@@ -14,6 +14,7 @@
 
 #include <optional>
 
+class CodePageMenu;
 class QCheckBox;
 class QLineEdit;
 class QMenu;
@@ -45,6 +46,7 @@ public:
     [[nodiscard]] const ScanProgress& Progress() const { return m_progress; }
     [[nodiscard]] AboutDialog* About() const { return m_about; }
     [[nodiscard]] QMenu* SystemMenu() const { return m_systemMenu; }
+    [[nodiscard]] CodePageMenu* CodePages() const { return m_codePages; }
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -74,6 +76,7 @@ private:
     QCheckBox* m_appendBox = nullptr;
     QProgressBar* m_progressBar = nullptr;
     QMenu* m_systemMenu = nullptr;
+    CodePageMenu* m_codePages = nullptr;
     QImage m_cool;
     QPointer<AboutDialog> m_about;
     QElapsedTimer m_sinceCaption;

@@ -87,7 +87,7 @@ bool ScanRunner::RunScan(const ScanSettings& settings) {
     tree.WalkDirs(QFile::encodeName(directory).toStdString(), observer, &excluded);
     observer.FilesCounted(tree.FileTotal());
     const LineTemplate lineTemplate(settings.templateText.toUtf8().toStdString());
-    const ScanWriter writer{lineTemplate, settings.useQuotes, settings.threads};
+    const ScanWriter writer{lineTemplate, settings.useQuotes, settings.threads, settings.codePage};
     writer.Write(tree, database, observer);
     const bool written = database.Close();
     m_display.RestoreCaption();

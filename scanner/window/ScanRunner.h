@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/CodePage.h"
+
 #include <QString>
 
 class MessageBoxes;
@@ -12,6 +14,7 @@ struct ScanSettings {
     bool useQuotes = false;
     bool appendMode = false;
     unsigned threads = 1;
+    common::CodePage codePage; // of the tags' text
 };
 
 // The work behind the Run button: asks for the database and the directory, walks the tree,

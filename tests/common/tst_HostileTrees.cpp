@@ -172,6 +172,10 @@ Run AsUser(bool quillet, const std::vector<std::string>& args) {
         arguments << QString::fromStdString(arg);
     }
     QProcess process;
+    // The user's own state directory for the renamer's undo journal, in the work directory.
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_STATE_HOME"_s, QDir::currentPath() + u"/state"_s);
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForFinished(60'000)) {
         return {};

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -87,6 +88,7 @@ class tst_MainForm1 : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void startsReadyOnTheStartPlace();
     void check1TogglesListAndRecursion();
     void allFilesRun();
@@ -102,6 +104,11 @@ private Q_SLOTS:
     void aboutBox();
     void checkMarksShow();
 };
+
+void tst_MainForm1::initTestCase() {
+    // A run reads the suite's code-page setting: never the user's own.
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void tst_MainForm1::startsReadyOnTheStartPlace() {
     const Mp3Fixture fixture;
@@ -313,10 +320,13 @@ void tst_MainForm1::fileThatCannotBeOpenedIsReported() {
 
     w.click("Label1");
 
-    QCOMPARE(w.messages.shown.size(), 1U);
+    QCOMPARE(w.messages.shown.size(), 2U);
     QCOMPARE(w.messages.shown[0].icon, MessageBoxes::Icon::Critical);
     QCOMPARE(w.messages.shown[0].title, u"Quillet'98"_qs);
     QCOMPARE(w.messages.shown[0].text, u"Error by opening the source file!"_qs);
+    // After the run, why the file kept its name.
+    QCOMPARE(w.messages.shown[1].text,
+             u"1 of 2 files was left alone:\n\n1 file: cannot open: No such file or directory"_qs);
     QCOMPARE(fixture.entries(), QStringList{u"Abc - Two.mp3"_qs});
 }
 

@@ -1,4 +1,5 @@
 #include "Mp3Fixture.h"
+#include "QuilletRun.h"
 
 #include "renamer/core/CommandLine.h"
 
@@ -6,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sstream>
@@ -14,8 +16,11 @@
 namespace {
 
 const QByteArray kUsage =
-    "Usage: quillet [--template T] [--recurse] [--dry-run] [--jobs N] DIRECTORY\n"
-    "       quillet [--template T] [--dry-run] FILE...\n"
+    "Usage: quillet [--template T] [--recurse] [--dry-run] [--jobs N] [--codepage NAME]\n"
+    "               DIRECTORY\n"
+    "       quillet [--template T] [--dry-run] [--codepage NAME] FILE...\n"
+    "       quillet --undo [JOURNAL]\n"
+    "       quillet --journals\n"
     "Renames MP3 files after their ID3v1 tags. Without arguments, opens the window.\n"
     "\n"
     "  -t, --template T  the new name without \".mp3\"; §1 artist, §2 title, §3 album,\n"
@@ -24,10 +29,17 @@ const QByteArray kUsage =
     "  -n, --dry-run     change nothing, print what would be done\n"
     "  -j, --jobs N      rename N directories at a time (default 1); the output stays in the\n"
     "                    order of a run on one thread\n"
+    "  -c, --codepage NAME  the code page of the tags' text (default windows-1252);\n"
+    "                    \"--codepage help\" lists the names\n"
+    "      --no-journal  rename without writing an undo journal\n"
+    "  -u, --undo [JOURNAL]  rename the files of a run back (default: the last run)\n"
+    "      --journals    list the runs that can be undone\n"
     "  -h, --help        print this help\n"
     "\n"
-    "A file is never renamed over another one. Exit status: 0 when every file with a usable\n"
-    "tag got its new name, 1 when some could not, 2 for wrong arguments.\n";
+    "A file is never renamed over another one. Every run that renames a file writes an undo\n"
+    "journal to $XDG_STATE_HOME/quillet (else ~/.local/state/quillet). Exit status: 0 when\n"
+    "every file with a usable tag got its new name (or back its old one), 1 when some could\n"
+    "not, 2 for wrong arguments.\n";
 
 void MakeMusic(const Mp3Fixture& fixture) {
     fixture.write(u"music/a.mp3"_qs, Mp3Fixture::Tagged({.title = "Xyz", .artist = "Abc"}));
@@ -43,39 +55,6 @@ void MakeMusic(const Mp3Fixture& fixture) {
     fixture.write(u"music/.hidden/g.mp3"_qs, Mp3Fixture::Tagged({.title = "Rst", .artist = "Ghi"}));
 }
 
-struct Result {
-    QByteArray out;
-    QByteArray err;
-    int status = -1;
-};
-
-Result Quillet(const QString& workingDir, const QStringList& args) {
-    QProcess process;
-    process.setWorkingDirectory(workingDir);
-    process.start(qEnvironmentVariable("SUITE_BIN_DIR") + u"/quillet"_qs, args);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-        qFatal("quillet did not finish");
-    }
-    return {process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode()};
-}
-
-// The same command line inside this process, writing to streams the test reads.
-Result QuilletInProcess(const QString& workingDir, const QStringList& args) {
-    const QString previous = QDir::currentPath();
-    if (!QDir::setCurrent(workingDir)) {
-        qFatal("cannot enter %s", qPrintable(workingDir));
-    }
-    std::vector<std::string> arguments;
-    for (const auto& arg : args) {
-        arguments.push_back(arg.toStdString());
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = quillet::RunCommandLine(arguments, out, err);
-    (void)QDir::setCurrent(previous);
-    return {QByteArray::fromStdString(out.str()), QByteArray::fromStdString(err.str()), status};
-}
-
 const QByteArray kDirectoryErr = "music/b.mp3: name taken: Abc - Xyz.mp3\n"
                                  "music/c.mp3: no tag\n"
                                  "music/e.mp3: separator in the new name AC/DC - Back.mp3\n";
@@ -86,6 +65,7 @@ class tst_QuilletCommandLine : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void renames_data();
     void renames();
     void dryRunChangesNothing();
@@ -96,6 +76,9 @@ private Q_SLOTS:
     void help();
     void jobsKeepTheOrderOfOneThread_data();
     void jobsKeepTheOrderOfOneThread();
+
+private:
+    QTemporaryDir m_state;
 };
 
 void tst_QuilletCommandLine::renames_data() {
@@ -272,6 +255,12 @@ void tst_QuilletCommandLine::help() {
     QCOMPARE(result.status, 0);
 }
 
+void tst_QuilletCommandLine::initTestCase() {
+    // The runs' undo journals go here, never into the user's own state directory.
+    QVERIFY(m_state.isValid());
+    qputenv("XDG_STATE_HOME", m_state.path().toLocal8Bit());
+}
+
 QTEST_GUILESS_MAIN(tst_QuilletCommandLine)
 // Every directory's renames and collisions stay on one thread, and the output is that of a run
 // on one thread, line for line.
@@ -323,6 +312,14 @@ void tst_QuilletCommandLine::jobsKeepTheOrderOfOneThread() {
     QCOMPARE(parallel.err, sequential.err);
     QCOMPARE(parallel.status, sequential.status);
     QCOMPARE(names(many), names(one));
+    // The journal written from several threads undoes the run.
+    if (!args.contains(u"-n"_qs)) {
+        const Mp3Fixture fresh;
+        make(fresh);
+        const auto undone = QuilletInProcess(many.root(), {u"--undo"_qs});
+        QCOMPARE(undone.status, 0);
+        QCOMPARE(names(many), names(fresh));
+    }
 }
 
 #include "tst_QuilletCommandLine.moc"

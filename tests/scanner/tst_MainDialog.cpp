@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <limits>
@@ -37,6 +38,7 @@ class tst_MainDialog : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void centredOnTheScreen();
     void init();
     void cleanup();
@@ -59,6 +61,11 @@ private:
     MainDialog* m_window = nullptr;
     ScanFixture* m_fx = nullptr;
 };
+
+void tst_MainDialog::initTestCase() {
+    // A run reads the suite's code-page setting: never the user's own.
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void tst_MainDialog::init() {
     m_dialogs = new ScriptedDialogs;

@@ -136,7 +136,7 @@ void tst_ScanCases::cases() {
     dialogs.directoryAnswer = fx.path(u"tree"_s); // without its '/': the run adds it
     ScanRunner runner(dialogs, dialogs, desktop, display);
     for (int run = 0; run < runs; ++run) {
-        const ScanSettings settings{lineTemplate, quotes, append, 1};
+        const ScanSettings settings{lineTemplate, quotes, append, 1, {}};
         QVERIFY(runner.RunScan(settings));
     }
 
@@ -174,7 +174,7 @@ void tst_ScanCases::noFixedLimits() {
     dialogs.directoryAnswer = fx.path(u"tree"_s);
     ScanRunner runner(dialogs, dialogs, desktop, display);
     const QString longTemplate = u"a template longer than thirty-one characters: \u00A71 \u00A76"_s;
-    QVERIFY(runner.RunScan({longTemplate, false, false, 1}));
+    QVERIFY(runner.RunScan({longTemplate, false, false, 1, {}}));
 
     const QByteArray expected = "a template longer than thirty-one characters: Abc " +
                                 QFile::encodeName(fx.path(deep)) + "/\r\nLast\r\n";
@@ -217,7 +217,7 @@ void tst_ScanCases::viewer() {
     dialogs.directoryAnswer = fx.path(u"tree"_s);
     dialogs.questionAnswer = true;
     ScanRunner runner(dialogs, dialogs, desktop, display);
-    QVERIFY(runner.RunScan({u"\u00A71"_s, false, false, 1}));
+    QVERIFY(runner.RunScan({u"\u00A71"_s, false, false, 1, {}}));
 
     QCOMPARE(desktop.started,
              expectStarted ? QStringList{viewerOnPath + u'|' + database} : QStringList{});
@@ -247,7 +247,7 @@ void tst_ScanCases::failedWriteIsReported() {
     dialogs.saveAnswer = u"/dev/full"_s;
     dialogs.directoryAnswer = fx.path(u"tree"_s);
     ScanRunner runner(dialogs, dialogs, desktop, display);
-    QVERIFY(!runner.RunScan({u"\u00A71"_s, false, true, 1}));
+    QVERIFY(!runner.RunScan({u"\u00A71"_s, false, true, 1, {}}));
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages.constFirst().kind, u"warning"_s);
     QCOMPARE(dialogs.messages.constFirst().text, u"Error writing database..."_s);

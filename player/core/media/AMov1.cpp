@@ -1,7 +1,9 @@
 #include "player/core/media/AMov1.h"
 
+#include "player/core/media/FluidSynthLibrary.h"
 #include "player/core/media/MidiEngine.h"
 #include "player/core/media/MpvEngine.h"
+#include "player/core/media/MpvLibrary.h"
 #include "player/core/media/OutputGain.h"
 #include "player/core/media/PlayTime.h"
 
@@ -29,6 +31,9 @@ AMov1::AMov1(QObject* parent)
 }
 
 AMov1::~AMov1() {
+    // No thread outlives the component: a preparation still under way is waited for.
+    if (m_preparing.valid())
+        m_preparing.wait();
     // The engines go first: mpv may be drawing into the video window.
     m_engine = nullptr;
     m_mpv.reset();
@@ -116,6 +121,15 @@ void AMov1::Stop() {
         return;
     m_engine->Pause();
     SetPlayState(Stopped);
+}
+
+void AMov1::Prepare() {
+    if (m_preparing.valid())
+        return;
+    m_preparing = std::async(std::launch::async, [] {
+        (void)MpvLibrary::Get();
+        (void)FluidSynthLibrary::Get();
+    });
 }
 
 MediaEngine* AMov1::EngineFor(const QString& path) {

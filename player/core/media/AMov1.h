@@ -2,6 +2,7 @@
 
 #include "player/core/media/MediaPlayer.h"
 
+#include <future>
 #include <memory>
 
 class MediaEngine;
@@ -9,7 +10,8 @@ class MidiEngine;
 class MpvEngine;
 
 // The player's media component. MIDI files (told by their extension) go to FluidSynth,
-// everything else to libmpv; both engines are made on the first file that needs them.
+// everything else to libmpv; both engines are made on the first file that needs them, and
+// their libraries are opened then or, after Prepare(), in the background.
 //
 // Stop() pauses and keeps the position; Start() resumes, and after the end plays the file again
 // from its beginning. Both act on a loaded file only: during a load they do nothing, so a load
@@ -41,6 +43,7 @@ public:
     void SetVideoWindow(quintptr window) override;
     void Start() override;
     void Stop() override;
+    void Prepare() override;
 
     [[nodiscard]] static bool IsMidiPath(const QString& path);
 
@@ -55,6 +58,8 @@ private:
     void OnEnded();
 
     bool m_nullOutput;
+    // Opens the engines' libraries off the user-interface thread; Prepare() starts it.
+    std::future<void> m_preparing;
     quintptr m_videoWindow = 0;
     std::unique_ptr<MpvEngine> m_mpv;
     std::unique_ptr<MidiEngine> m_midi;

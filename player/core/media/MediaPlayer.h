@@ -15,6 +15,10 @@
 // seconds. SetMediaPath({}) unloads and releases the file. Every change of the play state
 // raises StateChange on the user-interface thread, whatever caused it.
 //
+// The engines are made on the first file that needs them, with the rate, volume level and
+// wave-out volume set before; Prepare() opens their libraries ahead of that in the background,
+// and a load that comes first, or while they are being opened, waits for them and just works.
+//
 // The component draws no window of its own: the window layer shows DisplayText() in the
 // display colours and hands in the native window that video is drawn into.
 class MediaPlayer : public QObject {
@@ -54,6 +58,10 @@ public:
 
     virtual void Start() = 0;
     virtual void Stop() = 0;
+
+    // Starts the slow preparation of playback (opening the engines' libraries) on another
+    // thread and returns at once; nothing else changes.
+    virtual void Prepare() {}
 
 Q_SIGNALS:
     void StateChange(int oldState, int newState);

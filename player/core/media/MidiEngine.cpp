@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fluidsynth.h>
+#include "player/core/media/FluidSynthLibrary.h"
 
 #include <algorithm>
 #include <span>
@@ -20,18 +20,19 @@ const char* const SoundFonts[] = {
 // MIDI files are small; anything far bigger is not one.
 constexpr qint64 MaxSongBytes = 64 * 1024 * 1024;
 
-void RouteLogging() {
+void RouteLogging(const FluidSynthLibrary& api) {
     const auto warn = [](int, const char* message, void*) { qWarning("FluidSynth: %s", message); };
-    fluid_set_log_function(FLUID_PANIC, warn, nullptr);
-    fluid_set_log_function(FLUID_ERR, warn, nullptr);
-    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+    api.fluid_set_log_function(FLUID_PANIC, warn, nullptr);
+    api.fluid_set_log_function(FLUID_ERR, warn, nullptr);
+    api.fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+    api.fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+    api.fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
 }
 
 } // namespace
 
 struct MidiEngine::Synth {
+    const FluidSynthLibrary& api;
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_player_t* player = nullptr;
@@ -39,19 +40,21 @@ struct MidiEngine::Synth {
     bool soundFont = false;
     QByteArray deviceDriver; // the system's choice, before a fall-back to the file driver
 
-    Synth() {
-        settings = new_fluid_settings();
+    explicit Synth(const FluidSynthLibrary& library)
+        : api(library) {
+        settings = api.new_fluid_settings();
         char* name = nullptr;
-        if (fluid_settings_dupstr(settings, "audio.driver", &name) == FLUID_OK && name != nullptr)
+        if (api.fluid_settings_dupstr(settings, "audio.driver", &name) == FLUID_OK &&
+            name != nullptr)
             deviceDriver = name;
-        fluid_free(name);
+        api.fluid_free(name);
         // The file driver renders in real time and takes its file from the synth's settings.
-        fluid_settings_setstr(settings, "audio.file.name", "/dev/null");
-        fluid_settings_setstr(settings, "audio.file.type", "raw");
-        synth = new_fluid_synth(settings);
+        api.fluid_settings_setstr(settings, "audio.file.name", "/dev/null");
+        api.fluid_settings_setstr(settings, "audio.file.type", "raw");
+        synth = api.new_fluid_synth(settings);
         for (const char* font : SoundFonts) {
             if (QFileInfo::exists(QString::fromUtf8(font)) &&
-                fluid_synth_sfload(synth, font, 1) != FLUID_FAILED) {
+                api.fluid_synth_sfload(synth, font, 1) != FLUID_FAILED) {
                 soundFont = true;
                 break;
             }
@@ -59,11 +62,11 @@ struct MidiEngine::Synth {
     }
     ~Synth() {
         if (driver != nullptr)
-            delete_fluid_audio_driver(driver);
+            api.delete_fluid_audio_driver(driver);
         if (player != nullptr)
-            delete_fluid_player(player);
-        delete_fluid_synth(synth);
-        delete_fluid_settings(settings);
+            api.delete_fluid_player(player);
+        api.delete_fluid_synth(synth);
+        api.delete_fluid_settings(settings);
     }
     Synth(const Synth&) = delete;
     Synth& operator=(const Synth&) = delete;
@@ -71,9 +74,12 @@ struct MidiEngine::Synth {
 
 MidiEngine::MidiEngine(bool nullOutput, QObject* parent)
     : MediaEngine(parent)
+    , m_api(FluidSynthLibrary::Get())
     , m_nullOutput(nullOutput) {
-    RouteLogging();
-    m_synth = std::make_unique<Synth>();
+    if (m_api != nullptr) {
+        RouteLogging(*m_api);
+        m_synth = std::make_unique<Synth>(*m_api);
+    }
     // The synth has no events to observe: its state is read on this clock.
     m_clock.setInterval(100);
     connect(&m_clock, &QTimer::timeout, this, &MidiEngine::Tick);
@@ -88,6 +94,8 @@ void MidiEngine::Load(const QString& path) {
     QFile file(path);
     if (!file.exists())
         return FailLater(QStringLiteral("File not found"));
+    if (m_synth == nullptr)
+        return FailLater(QStringLiteral("The synthesizer could not start"));
     if (!m_synth->soundFont)
         return FailLater(QStringLiteral("No General MIDI sound font is installed"));
     if (!file.open(QIODevice::ReadOnly))
@@ -123,7 +131,7 @@ void MidiEngine::Unload() {
 }
 
 void MidiEngine::Play() {
-    if (m_synth->player == nullptr)
+    if (m_synth == nullptr || m_synth->player == nullptr)
         return;
     if (m_ended) {
         // A finished player does not rewind; a fresh one starts from the top.
@@ -131,23 +139,23 @@ void MidiEngine::Play() {
         StartPlayer();
         m_clock.start();
     } else if (m_paused) {
-        fluid_player_play(m_synth->player);
+        m_api->fluid_player_play(m_synth->player);
         m_paused = false;
     }
 }
 
 void MidiEngine::Pause() {
-    if (m_synth->player == nullptr || m_paused || m_ended)
+    if (m_synth == nullptr || m_synth->player == nullptr || m_paused || m_ended)
         return;
-    fluid_player_stop(m_synth->player);
-    fluid_synth_all_sounds_off(m_synth->synth, -1);
+    m_api->fluid_player_stop(m_synth->player);
+    m_api->fluid_synth_all_sounds_off(m_synth->synth, -1);
     m_paused = true;
 }
 
 void MidiEngine::SetRate(double rate) {
     m_rate = std::clamp(rate, 0.01, 100.0);
-    if (m_synth->player != nullptr)
-        fluid_player_set_tempo(m_synth->player, FLUID_PLAYER_TEMPO_INTERNAL, m_rate);
+    if (m_synth != nullptr && m_synth->player != nullptr)
+        m_api->fluid_player_set_tempo(m_synth->player, FLUID_PLAYER_TEMPO_INTERNAL, m_rate);
 }
 
 void MidiEngine::SetGains(double left, double right) {
@@ -156,11 +164,11 @@ void MidiEngine::SetGains(double left, double right) {
 }
 
 double MidiEngine::Position() const {
-    if (m_synth->player == nullptr || !m_timeline)
+    if (m_synth == nullptr || m_synth->player == nullptr || !m_timeline)
         return 0;
     if (m_ended)
         return m_timeline->Length();
-    return std::min(m_timeline->SecondsAt(fluid_player_get_current_tick(m_synth->player)),
+    return std::min(m_timeline->SecondsAt(m_api->fluid_player_get_current_tick(m_synth->player)),
                     m_timeline->Length());
 }
 
@@ -170,36 +178,38 @@ double MidiEngine::Length() const {
 
 void MidiEngine::StartPlayer() {
     Synth& s = *m_synth;
-    s.player = new_fluid_player(s.synth);
+    s.player = m_api->new_fluid_player(s.synth);
     if (s.player == nullptr)
         return;
-    fluid_player_add_mem(s.player, m_song.constData(), std::size_t(m_song.size()));
-    fluid_player_set_tempo(s.player, FLUID_PLAYER_TEMPO_INTERNAL, m_rate);
+    m_api->fluid_player_add_mem(s.player, m_song.constData(), std::size_t(m_song.size()));
+    m_api->fluid_player_set_tempo(s.player, FLUID_PLAYER_TEMPO_INTERNAL, m_rate);
     if (!m_nullOutput && !s.deviceDriver.isEmpty()) {
-        fluid_settings_setstr(s.settings, "audio.driver", s.deviceDriver.constData());
-        s.driver = new_fluid_audio_driver2(s.settings, &MidiEngine::Render, this);
+        m_api->fluid_settings_setstr(s.settings, "audio.driver", s.deviceDriver.constData());
+        s.driver = m_api->new_fluid_audio_driver2(s.settings, &MidiEngine::Render, this);
     }
     if (s.driver == nullptr) {
         // No sound device (or none wanted): the song still runs its course, into /dev/null.
-        fluid_settings_setstr(s.settings, "audio.driver", "file");
-        s.driver = new_fluid_audio_driver(s.settings, s.synth);
+        m_api->fluid_settings_setstr(s.settings, "audio.driver", "file");
+        s.driver = m_api->new_fluid_audio_driver(s.settings, s.synth);
     }
-    fluid_player_play(s.player);
+    m_api->fluid_player_play(s.player);
     m_paused = false;
     m_ended = false;
 }
 
 void MidiEngine::StopPlayer() {
+    if (m_synth == nullptr)
+        return;
     Synth& s = *m_synth;
     // The driver goes first: it renders on its own thread and drives the player.
     if (s.driver != nullptr) {
-        delete_fluid_audio_driver(s.driver);
+        m_api->delete_fluid_audio_driver(s.driver);
         s.driver = nullptr;
     }
     if (s.player != nullptr) {
-        delete_fluid_player(s.player);
+        m_api->delete_fluid_player(s.player);
         s.player = nullptr;
-        fluid_synth_system_reset(s.synth);
+        m_api->fluid_synth_system_reset(s.synth);
     }
 }
 
@@ -212,12 +222,13 @@ void MidiEngine::FailLater(const QString& reason) {
 }
 
 void MidiEngine::Tick() {
-    if (m_synth->player == nullptr || !m_timeline)
+    if (m_synth == nullptr || m_synth->player == nullptr || !m_timeline)
         return;
     // The synth's player lingers for seconds after the last event to let notes ring out: the
     // song ends at its last tick, and the tails ring on regardless.
-    const bool done = fluid_player_get_status(m_synth->player) == FLUID_PLAYER_DONE ||
-                      fluid_player_get_current_tick(m_synth->player) >= m_timeline->EndTick();
+    const bool done =
+        m_api->fluid_player_get_status(m_synth->player) == FLUID_PLAYER_DONE ||
+        m_api->fluid_player_get_current_tick(m_synth->player) >= m_timeline->EndTick();
     if (!m_paused && !m_ended && done) {
         m_ended = true;
         m_clock.stop();
@@ -235,9 +246,9 @@ int MidiEngine::Render(void* engine, int frames, int fxCount, float* fx[], int o
     if (fxCount == 0 && outCount >= 2) {
         // Drivers other than JACK give no effect buffers: mix reverb and chorus into the dry pair.
         float* mix[4] = {out[0], out[1], out[0], out[1]};
-        status = fluid_synth_process(synth, frames, 4, mix, outCount, out);
+        status = self->m_api->fluid_synth_process(synth, frames, 4, mix, outCount, out);
     } else {
-        status = fluid_synth_process(synth, frames, fxCount, fx, outCount, out);
+        status = self->m_api->fluid_synth_process(synth, frames, fxCount, fx, outCount, out);
     }
     const float gains[2] = {self->m_leftGain, self->m_rightGain};
     for (int channel = 0; channel < outCount; ++channel) {

@@ -12,6 +12,8 @@
 
 // FluidSynth plays MIDI files with the system's General MIDI sound font. The file is read into
 // memory at load, so it is never held open.
+struct FluidSynthLibrary;
+
 class MidiEngine final : public MediaEngine {
     Q_OBJECT
 
@@ -39,6 +41,8 @@ private:
     static int Render(void* engine, int frames, int fxCount, float* fx[], int outCount,
                       float* out[]);
 
+    // Both null when FluidSynth is missing: every load then fails with a reason.
+    const FluidSynthLibrary* m_api;
     bool m_nullOutput;
     std::unique_ptr<Synth> m_synth;
     QByteArray m_song;

@@ -1,5 +1,6 @@
 #include "player/core/media/MpvEngine.h"
 
+#include "player/core/media/MpvLibrary.h"
 #include "player/core/media/OutputGain.h"
 
 #include <QDeadlineTimer>
@@ -24,7 +25,7 @@ constexpr qint64 UnloadWaitMs = 250;
 
 enum Observed : quint64 { TimePos = 1, Duration, EofReached };
 
-QString ReasonFor(int error, const QString& path) {
+QString ReasonFor(const MpvLibrary& api, int error, const QString& path) {
     if (!QFileInfo::exists(path))
         return QStringLiteral("File not found");
     switch (error) {
@@ -39,7 +40,7 @@ QString ReasonFor(int error, const QString& path) {
     case MPV_ERROR_VO_INIT_FAILED:
         return QStringLiteral("No video output");
     default:
-        return QString::fromUtf8(mpv_error_string(error));
+        return QString::fromUtf8(api.mpv_error_string(error));
     }
 }
 
@@ -82,12 +83,15 @@ struct MpvEngine::Event {
 };
 
 MpvEngine::MpvEngine(bool nullOutput, quintptr videoWindow, QObject* parent)
-    : MediaEngine(parent) {
-    m_mpv = mpv_create();
+    : MediaEngine(parent)
+    , m_api(MpvLibrary::Get()) {
+    if (m_api == nullptr)
+        return;
+    m_mpv = m_api->mpv_create();
     if (m_mpv == nullptr)
         return;
     const auto option = [this](const char* name, const char* value) {
-        mpv_set_option_string(m_mpv, name, value);
+        m_api->mpv_set_option_string(m_mpv, name, value);
     };
     if (nullOutput)
         option("ao", "null");
@@ -123,24 +127,24 @@ MpvEngine::MpvEngine(bool nullOutput, quintptr videoWindow, QObject* parent)
     option("load-auto-profiles", "no");
     option("resume-playback", "no");
     option("sub-auto", "no");
-    if (mpv_initialize(m_mpv) < 0) {
-        mpv_terminate_destroy(m_mpv);
+    if (m_api->mpv_initialize(m_mpv) < 0) {
+        m_api->mpv_terminate_destroy(m_mpv);
         m_mpv = nullptr;
         return;
     }
-    mpv_observe_property(m_mpv, TimePos, "time-pos", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(m_mpv, Duration, "duration", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(m_mpv, EofReached, "eof-reached", MPV_FORMAT_FLAG);
+    m_api->mpv_observe_property(m_mpv, TimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    m_api->mpv_observe_property(m_mpv, Duration, "duration", MPV_FORMAT_DOUBLE);
+    m_api->mpv_observe_property(m_mpv, EofReached, "eof-reached", MPV_FORMAT_FLAG);
     connect(this, &MpvEngine::Wakeup, this, &MpvEngine::DrainEvents, Qt::QueuedConnection);
-    mpv_set_wakeup_callback(
+    m_api->mpv_set_wakeup_callback(
         m_mpv, [](void* engine) { Q_EMIT static_cast<MpvEngine*>(engine)->Wakeup(); }, this);
 }
 
 MpvEngine::~MpvEngine() {
     if (m_mpv == nullptr)
         return;
-    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
-    mpv_terminate_destroy(m_mpv);
+    m_api->mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+    m_api->mpv_terminate_destroy(m_mpv);
 }
 
 void MpvEngine::Load(const QString& path) {
@@ -162,9 +166,9 @@ void MpvEngine::Load(const QString& path) {
     const QByteArray file = QFile::encodeName(path);
     const char* args[] = {"loadfile", file.constData(), "replace", nullptr};
     mpv_node result{};
-    const int status = mpv_command_ret(m_mpv, args, &result);
+    const int status = m_api->mpv_command_ret(m_mpv, args, &result);
     if (status < 0) {
-        FailLater(ReasonFor(status, path));
+        FailLater(ReasonFor(*m_api, status, path));
         return;
     }
     if (result.format == MPV_FORMAT_NODE_MAP) {
@@ -175,7 +179,7 @@ void MpvEngine::Load(const QString& path) {
                 m_entry = map->values[i].u.int64;
         }
     }
-    mpv_free_node_contents(&result);
+    m_api->mpv_free_node_contents(&result);
     m_entryStarted = false;
 }
 
@@ -197,7 +201,7 @@ void MpvEngine::Unload() {
     const QDeadlineTimer deadline(UnloadWaitMs);
     while (m_entry != 0) {
         const double wait = m_entryStarted ? deadline.remainingTime() / 1000.0 : 0.0;
-        const mpv_event* event = mpv_wait_event(m_mpv, wait);
+        const mpv_event* event = m_api->mpv_wait_event(m_mpv, wait);
         if (event->event_id == MPV_EVENT_NONE) {
             if (!m_entryStarted || deadline.hasExpired())
                 break;
@@ -228,7 +232,7 @@ void MpvEngine::SetRate(double rate) {
     if (m_mpv == nullptr)
         return;
     double speed = std::clamp(rate, 0.01, 100.0);
-    mpv_set_property(m_mpv, "speed", MPV_FORMAT_DOUBLE, &speed);
+    m_api->mpv_set_property(m_mpv, "speed", MPV_FORMAT_DOUBLE, &speed);
     SetProperty("audio-pitch-correction", speed >= PitchCorrectionFloor ? "yes" : "no");
 }
 
@@ -237,7 +241,7 @@ void MpvEngine::SetGains(double left, double right) {
         return;
     const double loudest = std::max(left, right);
     double volume = OutputGain::ToMpvVolume(loudest);
-    mpv_set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &volume);
+    m_api->mpv_set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &volume);
     const QByteArray filter = OutputGain::MpvBalanceFilter(left, right);
     if (filter != m_filter) {
         m_filter = filter;
@@ -251,7 +255,7 @@ double MpvEngine::Position() const {
 
 void MpvEngine::DrainEvents() {
     while (m_mpv != nullptr) {
-        const mpv_event* event = mpv_wait_event(m_mpv, 0);
+        const mpv_event* event = m_api->mpv_wait_event(m_mpv, 0);
         if (event->event_id == MPV_EVENT_NONE)
             break;
         Handle(Event::From(*event));
@@ -299,7 +303,8 @@ void MpvEngine::Handle(const Event& event) {
 
 void MpvEngine::FileLoaded() {
     double duration = 0;
-    if (mpv_get_property(m_mpv, "duration", MPV_FORMAT_DOUBLE, &duration) < 0 || !(duration > 0)) {
+    if (m_api->mpv_get_property(m_mpv, "duration", MPV_FORMAT_DOUBLE, &duration) < 0 ||
+        !(duration > 0)) {
         // A header without samples: playing it would "end" at once, over and over.
         Command({"stop"});
         Fail(QStringLiteral("No audio or video to play"));
@@ -317,7 +322,7 @@ void MpvEngine::FileEnded(int reason, int error) {
         Q_EMIT Ended();
     } else if (m_phase == Phase::Loading || m_phase == Phase::Playing) {
         if (reason == MPV_END_FILE_REASON_ERROR)
-            Fail(ReasonFor(error, m_path));
+            Fail(ReasonFor(*m_api, error, m_path));
         else if (reason == MPV_END_FILE_REASON_REDIRECT)
             Fail(QStringLiteral("A playlist, not a media file"));
         else
@@ -335,9 +340,9 @@ void MpvEngine::Fail(const QString& reason) {
 void MpvEngine::Command(std::initializer_list<const char*> args) {
     std::vector<const char*> list(args);
     list.push_back(nullptr);
-    mpv_command(m_mpv, list.data());
+    m_api->mpv_command(m_mpv, list.data());
 }
 
 void MpvEngine::SetProperty(const char* name, const QByteArray& value) {
-    mpv_set_property_string(m_mpv, name, value.constData());
+    m_api->mpv_set_property_string(m_mpv, name, value.constData());
 }

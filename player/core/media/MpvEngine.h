@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 struct mpv_handle;
+struct MpvLibrary;
 
 // libmpv plays everything but MIDI. Its events are taken on the user-interface thread only:
 // the Wakeup callback emits Wakeup(), and a queued connection drains the queue.
@@ -43,6 +44,8 @@ private:
     void Command(std::initializer_list<const char*> args);
     void SetProperty(const char* name, const QByteArray& value);
 
+    // Null when libmpv is missing: every load then fails with a reason.
+    const MpvLibrary* m_api;
     mpv_handle* m_mpv = nullptr;
     QString m_path;
     Phase m_phase = Phase::Idle;

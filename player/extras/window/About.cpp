@@ -3,17 +3,42 @@
 #include "common/desktop/TopMost.h"
 #include "player/extras/AboutShapes.h"
 #include "player/extras/AboutTexts.h"
+#include "player/extras/window/StillLabel.h"
 
 #include <QEventLoop>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 // 50 frames a second: smooth enough for the bands, and light on the processor.
 constexpr int kFrameMs = 20;
+
+// [begin, end) and every edge of `spans` inside it, in order.
+std::vector<int> Cuts(const std::vector<AboutBands::Span>& spans, int begin, int end) {
+    std::vector<int> cuts = {begin, end};
+    for (const auto& span : spans) {
+        for (const int edge : {span.begin, span.end}) {
+            if (edge > begin && edge < end) {
+                cuts.push_back(edge);
+            }
+        }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    return cuts;
+}
+
+bool Inside(const std::vector<AboutBands::Span>& spans, int point) {
+    return std::any_of(spans.begin(), spans.end(), [point](const auto& span) {
+        return span.begin <= point && point < span.end;
+    });
+}
 
 QRegion BandRegion(const AboutBands::Frame& frame) {
     QRegion region;
@@ -33,8 +58,8 @@ About::About(QList<QPointer<QWidget>> windows, QPointer<QWidget> mainWindow, QSt
     , m_windows(std::move(windows))
     , m_mainWindow(std::move(mainWindow))
     , m_picturePath(std::move(picturePath))
-    , m_label1(new QLabel(this))
-    , m_prog(new QLabel(this)) {
+    , m_label1(new StillLabel(this))
+    , m_prog(new StillLabel(this)) {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About Velmora'98"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -108,7 +133,16 @@ void About::LoadPicture() {
     // Without its picture the window still shows, black under the bands.
     if (!m_picture.load(m_picturePath)) {
         m_picture = QPixmap();
+        m_inverse = QPixmap();
+        return;
     }
+    // Drawn piece by piece, the picture has to be the window's size already.
+    if (m_picture.size() != size()) {
+        m_picture = m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QImage inverse = m_picture.toImage();
+    inverse.invertPixels();
+    m_inverse = QPixmap::fromImage(std::move(inverse));
 }
 
 void About::FX() {
@@ -136,18 +170,26 @@ void About::Tick() {
 
 void About::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.setClipRegion(event->region());
-    painter.fillRect(rect(), Qt::black);
-    if (!m_picture.isNull()) {
-        painter.drawPixmap(rect(), m_picture);
-    }
-    // Inverting twice restores a pixel, so where the bands cross they cancel out.
-    painter.setCompositionMode(QPainter::CompositionMode_Difference);
-    for (const auto& c : m_frame.columns) {
-        painter.fillRect(QRect(c.begin, 0, c.end - c.begin, height()), Qt::white);
-    }
-    for (const auto& r : m_frame.rows) {
-        painter.fillRect(QRect(0, r.begin, width(), r.end - r.begin), Qt::white);
+    for (const QRect& dirty : event->region()) {
+        // One rectangle of the changed slivers at a time, cut where the bands begin and end:
+        // each piece is then a plain copy from the picture or from its inverse. Drawn under a
+        // clip of many slivers, Qt would send every line through its thread pool instead.
+        painter.setClipRect(dirty);
+        const std::vector<int> xs = Cuts(m_frame.columns, dirty.left(), dirty.right() + 1);
+        const std::vector<int> ys = Cuts(m_frame.rows, dirty.top(), dirty.bottom() + 1);
+        for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+            const bool column = Inside(m_frame.columns, xs[i]);
+            for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+                // Inverting twice restores a pixel, so where the bands cross they cancel out.
+                const bool inverted = column != Inside(m_frame.rows, ys[j]);
+                const QRect piece(QPoint(xs[i], ys[j]), QPoint(xs[i + 1] - 1, ys[j + 1] - 1));
+                if (m_picture.isNull()) {
+                    painter.fillRect(piece, inverted ? Qt::white : Qt::black);
+                } else {
+                    painter.drawPixmap(piece.topLeft(), inverted ? m_inverse : m_picture, piece);
+                }
+            }
+        }
     }
 }
 
@@ -163,6 +205,7 @@ void About::CloseAbout() {
     m_timer.stop();
     m_label1->clear();
     m_picture = QPixmap();
+    m_inverse = QPixmap();
     hide();
     for (const auto& window : m_windows) {
         if (window) {

@@ -49,6 +49,8 @@ private:
     QPointer<QWidget> m_mainWindow;
     QString m_picturePath;
     QPixmap m_picture;
+    // The picture with every pixel inverted: what shows inside a band.
+    QPixmap m_inverse;
     QLabel* m_label1;
     QLabel* m_prog;
     QTimer m_timer;

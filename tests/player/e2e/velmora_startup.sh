@@ -44,7 +44,9 @@ done
 export DISPLAY=":$(head -n1 "$work/display")"
 echo "X server on $DISPLAY"
 
-# Never the user's own settings or home.
+# Never the user's own settings, home or session bus (the player would offer itself to the
+# desktop's media controls there).
+unset DBUS_SESSION_BUS_ADDRESS
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 export VELMORA_NULL_OUTPUT=1

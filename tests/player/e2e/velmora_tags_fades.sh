@@ -132,13 +132,6 @@ eventually shown "Velmora - Speed: 150%" || fail "the caption does not name the 
 stop_player "Velmora - Speed: 150%"
 echo "without a file: PASS"
 
-# A player that does not know --help starts instead of answering: it gets five seconds.
-if ! timeout 5 env QT_QPA_PLATFORM=offscreen "$bin/velmora" --help 2>/dev/null | grep -q FILE; then
-  echo "velmora takes no files on its command line yet: the tag and fade steps wait for it"
-  echo "PASS"
-  exit 0
-fi
-
 # A tagged MP3 of twenty seconds, made of the project's one-second tone.
 song=$work/music/Song.mp3
 mkdir -p "$work/music"

@@ -2,6 +2,7 @@
 #include "player/extras/window/AboutPresenter.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTest>
@@ -17,6 +18,7 @@ private Q_SLOTS:
     void ovalBlocksUntilClickedAndDisablesTheWindows();
     void scallopedHasBittenEdgesAndAHole();
     void missingPictureStillShows();
+    void bandsInvertWhereOneOfThemLies();
     void picture();
 
 private:
@@ -126,6 +128,61 @@ void tst_About::scallopedHasBittenEdgesAndAHole() {
             });
     QVERIFY(main.isEnabled());
     QVERIFY(main.isVisible()); // the main window is shown again
+}
+
+// Every pixel of the window is the picture's or its inverse, and the inverted ones are where
+// exactly one band lies: inverted(x, y) is column(x) xor row(y), whatever the frame.
+void tst_About::bandsInvertWhereOneOfThemLies() {
+    QWidget main;
+    AboutPresenter presenter({&main}, &main, m_picture);
+    const QImage picture = QImage(m_picture).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!picture.isNull());
+    WhileUp([&] { presenter.ShowOval(); },
+            [&](About& about) {
+                QTest::qWait(300); // both bands well inside the window
+                const QImage shot = about.grab().toImage().convertToFormat(QImage::Format_RGB32);
+                QCOMPARE(shot.size(), picture.size());
+                QRegion labels;
+                for (const QLabel* label : about.findChildren<QLabel*>()) {
+                    labels += label->geometry();
+                }
+                const auto inverted = [&](int x, int y) {
+                    const QRgb seen = shot.pixel(x, y);
+                    const QRgb drawn = picture.pixel(x, y);
+                    return seen != drawn && seen == (~drawn | 0xFF000000u);
+                };
+                int invertedCount = 0;
+                for (int y = 0; y < shot.height(); ++y) {
+                    for (int x = 0; x < shot.width(); ++x) {
+                        if (labels.contains(QPoint(x, y))) {
+                            continue;
+                        }
+                        const bool here = inverted(x, y);
+                        invertedCount += here ? 1 : 0;
+                        if (!here && shot.pixel(x, y) != picture.pixel(x, y)) {
+                            QFAIL(
+                                qPrintable(QStringLiteral("pixel %1,%2 is neither").arg(x).arg(y)));
+                        }
+                        // Row 0 and column 0 lie outside the labels.
+                        if ((here != inverted(x, 0)) != (inverted(0, y) != inverted(0, 0))) {
+                            QFAIL(qPrintable(
+                                QStringLiteral("pixel %1,%2 breaks the bands").arg(x).arg(y)));
+                        }
+                    }
+                }
+                QVERIFY(invertedCount > 0);
+                // A column band and a row band, both on screen.
+                bool column = false;
+                bool row = false;
+                for (int x = 0; x < shot.width(); ++x) {
+                    column |= inverted(x, 0) != inverted(0, 0);
+                }
+                for (int y = 0; y < shot.height(); ++y) {
+                    row |= inverted(0, y) != inverted(0, 0);
+                }
+                QVERIFY(column);
+                QVERIFY(row);
+            });
 }
 
 void tst_About::missingPictureStillShows() {

@@ -13,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
@@ -56,6 +57,11 @@ bool OpenHere(const QString& file) {
     return false;
 }
 
+bool Mapped(const QString& library) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library.toUtf8());
+}
+
 void AddKinds() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("wav") << QStringLiteral("wav");
@@ -95,6 +101,7 @@ private Q_SLOTS:
     void displayDrawsInItsColours();
     void doubleClickIsReported();
     void playerStepsOnByItself();
+    void enginesWaitForFirstUse();
 };
 
 void tst_AMov1::playsByItselfToTheEnd() {
@@ -427,6 +434,30 @@ void tst_AMov1::playerStepsOnByItself() {
     QCOMPARE(s.player->MediaPath(), entries.at(2));
     QCOMPARE(captions, (QStringList{QStringLiteral("one.wav"), QStringLiteral("two.wav"),
                                     QStringLiteral("three.wav")}));
+}
+
+// Neither engine's library is in the process until playback needs it; a load made while
+// Prepare() is still opening them waits for them and plays.
+void tst_AMov1::enginesWaitForFirstUse() {
+    MediaFixture fixture;
+    const QString file = fixture.media(QStringLiteral("mp3"));
+    // ctest runs each test function in a process of its own; run together, an earlier one
+    // has already opened the libraries.
+    const bool fresh = !Mapped(QStringLiteral("libmpv.so"));
+    Session s;
+    s.player->SetPlaybackRate(0.5);
+    s.player->SetVolumeLevel(-2000);
+    s.player->SetWaveOutVolume(0xFFFF, 0x8000);
+    if (fresh) {
+        QVERIFY(!Mapped(QStringLiteral("libmpv.so")));
+        QVERIFY(!Mapped(QStringLiteral("libfluidsynth.so")));
+    }
+    s.player->Prepare();
+    s.player->SetMediaPath(file);
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Running), LoadTimeout);
+    QCOMPARE(s.changes, QList<Change>({{-1, 2}}));
+    QVERIFY(Mapped(QStringLiteral("libmpv.so")));
+    QTRY_VERIFY(Mapped(QStringLiteral("libfluidsynth.so")));
 }
 
 int main(int argc, char* argv[]) {

@@ -21,8 +21,10 @@ public:
     std::deque<std::function<void()>> userActions;
     // Runs when the media path changes, so a test can look at the file at that moment.
     std::function<void(const QString&)> onSetMediaPath;
+    common::CodePage codePage;
 
     [[nodiscard]] QString MediaPath() const override { return mediaPath; }
+    [[nodiscard]] common::CodePage CodePage() const override { return codePage; }
     void SetMediaPath(const QString& path) override {
         journal << QStringLiteral("media path: ") + path;
         mediaPath = path;

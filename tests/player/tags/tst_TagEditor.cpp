@@ -17,6 +17,8 @@ private Q_SLOTS:
     void untaggedFileGetsBlanks();
     void okLeavesTheFileAlone();
     void yearAndNulFilledFieldsRoundTrip();
+    void codePages_data();
+    void codePages();
     void selectedEntriesInOrder();
     void playingFileInALongerList();
     void singleEntryIsReloaded();
@@ -130,6 +132,59 @@ void tst_TagEditor::yearAndNulFilledFieldsRoundTrip() {
     QCOMPARE(shown.year, QStringLiteral("1998"));
     // What followed the NULs is gone, and the fields come back padded with blanks.
     QCOMPARE(testfiles::Read(path), audio + Tag("Abc", "Bj\xF6rk", "1998"));
+}
+
+void tst_TagEditor::codePages_data() {
+    QTest::addColumn<QString>("codePage");
+    QTest::addColumn<QByteArray>("storedArtist");
+    QTest::addColumn<QString>("shownArtist");
+    QTest::addColumn<QString>("typedTitle");
+    QTest::addColumn<QByteArray>("writtenTitle");
+
+    QTest::newRow("windows-1251") << u"windows-1251"_s << QByteArray("\xCA\xE8\xED\xEE")
+                                  << u"Кино"_s << u"Группа крови"_s
+                                  << QByteArray("\xC3\xF0\xF3\xEF\xEF\xE0 \xEA\xF0\xEE\xE2\xE8");
+    QTest::newRow("windows-1251 bytes, by default")
+        << u"windows-1252"_s << QByteArray("\xCA\xE8\xED\xEE") << u"Êèíî"_s << u"Кино"_s
+        << QByteArray("????");
+    QTest::newRow("koi8-r") << u"koi8-r"_s << QByteArray("\xEB\xC9\xCE\xCF") << u"Кино"_s
+                            << u"Все"_s << QByteArray("\xF7\xD3\xC5");
+    QTest::newRow("greek") << u"windows-1253"_s << QByteArray("\xA2\xEB\xF6\xE1") << u"Άλφα"_s
+                           << u"βήτα"_s << QByteArray("\xE2\xDE\xF4\xE1");
+    QTest::newRow("polish") << u"windows-1250"_s << QByteArray("Ja\x9F\xF1") << u"Jaźń"_s
+                            << u"Łódź"_s << QByteArray("\xA3\xF3\x64\x9F");
+    // Eighteen characters of two bytes each: fifteen fit in the field, none is cut in half.
+    QTest::newRow("shift-jis") << u"shift-jis"_s << QByteArray("\x83\x5C\x83\x6A\x81\x5B")
+                               << u"ソニー"_s << u"日本語日本語日本語日本語日本語日本語"_s
+                               << QByteArray("\x93\xFA\x96\x7B\x8C\xEA").repeated(5);
+    QTest::newRow("utf-8") << u"utf-8"_s << QByteArray("r\xC3\xA4ksm\xC3\xB6rg\xC3\xA5s")
+                           << u"räksmörgås"_s << u"Кино"_s
+                           << QByteArray("\xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE");
+    QTest::newRow("utf-8, western text")
+        << u"utf-8"_s << QByteArray("Abc") << u"Abc"_s << u"Jóga"_s << QByteArray("J\xC3\xB3ga");
+}
+
+void tst_TagEditor::codePages() {
+    QFETCH(QString, codePage);
+    QFETCH(QByteArray, storedArtist);
+    QFETCH(QString, shownArtist);
+    QFETCH(QString, typedTitle);
+    QFETCH(QByteArray, writtenTitle);
+    const QByteArray audio = testfiles::AudioBytes(400);
+    const QString path =
+        testfiles::Write(m_dir->filePath(u"song.mp3"_s), audio + Tag("x", storedArtist));
+    m_host.codePage = common::CodePage::FromName(codePage.toStdString()).value();
+    m_host.entries = {path, m_dir->filePath(u"other.mp3"_s)};
+    m_host.mediaPath = path;
+    m_host.userActions = {[this, shownArtist, typedTitle] {
+        View().Type(Fields(typedTitle, shownArtist));
+        View().PressSave();
+    }};
+    m_editor->EditLoadedFile();
+
+    QCOMPARE(m_record.shown.value(0).artist, shownArtist);
+    // The artist, read in the page and written back in it, keeps its bytes.
+    QCOMPARE(testfiles::Read(path), audio + Tag(writtenTitle, storedArtist));
 }
 
 void tst_TagEditor::selectedEntriesInOrder() {

@@ -68,9 +68,9 @@ void tst_MainForm::menus_data() {
                                         "Edit &Tag Informations...|Ctrl+T|"});
     QTest::newRow("Settings") << QStringLiteral("MP_SET")
                               << Texts({"&AutoStart||on", "Change &Player Colors||",
-                                        "&Fade In/Out Options||", "-", "&Player TopMost|F2|on",
-                                        "Play&list TopMost|F3|on", "Hide &Taskbar||", "-",
-                                        "Change &Audio Settings...||",
+                                        "&Fade In/Out Options||", "Tag &Code Page||", "-",
+                                        "&Player TopMost|F2|on", "Play&list TopMost|F3|on",
+                                        "Hide &Taskbar||", "-", "Change &Audio Settings...||",
                                         "Change &Display Settings...||", "Change &Windows Logo||",
                                         "-", "System &Info...||"});
     QTest::newRow("colours") << QStringLiteral("MP_CPC")
@@ -304,7 +304,8 @@ void tst_MainForm::ctrlTReachesTheTagEditorOncePerKeyPress() {
     };
     f.journal.entries.clear();
     QTest::keyClick(playlist->List1(), Qt::Key_T, Qt::ControlModifier);
-    QCOMPARE(f.journal.entries,
+    // The editor also reads the code page of the tags, which is no message.
+    QCOMPARE(f.journal.starting(QStringLiteral("message: ")),
              QStringList{QStringLiteral("message: critical Velmora98: Error opening file")});
 }
 

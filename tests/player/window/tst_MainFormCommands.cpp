@@ -1,4 +1,5 @@
 #include "MainFormFixture.h"
+#include "common/desktop/CodePageMenu.h"
 #include "player/core/Main_Module.h"
 
 #include "TestFiles.h"
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void fadeTimeBoxes();
     void tagEditorWithoutAFile();
     void tagEditorSavesTheLoadedFile();
+    void tagEditorWritesInTheChosenCodePage();
     void taskbarEntryAlternates();
     void fastShutDown_data();
     void fastShutDown();
@@ -175,6 +177,35 @@ void tst_MainFormCommands::tagEditorSavesTheLoadedFile() {
              (QStringList{u"media: SetMediaPath()"_s, load, load, load}));
     QCOMPARE(f.media->MediaPath(), path);
     QVERIFY(f.form->findChild<QDialog*>(u"ID_Form"_s) == nullptr);
+}
+
+void tst_MainFormCommands::tagEditorWritesInTheChosenCodePage() {
+    QTemporaryDir dir;
+    const QByteArray audio = testfiles::AudioBytes(1000);
+    const QString path = testfiles::Write(dir.filePath(u"one.mp3"_s), audio);
+    MainFormFixture f;
+    // The choice in the "&Settings" menu is the suite's setting.
+    f.form->Menu().MP_TCP->findChild<QAction*>(u"windows-1251"_s)->trigger();
+    QCOMPARE(f.settings.values.value(u"Settings/CodePage"_s), u"windows-1251"_s);
+    f.form->Entries().Append(path);
+    f.media->finishLoadsBy = MediaPlayer::Running;
+    Load(f, path);
+    f.waiter.onPass = [&f] {
+        auto* form = f.form->findChild<QDialog*>(u"ID_Form"_s);
+        if (form == nullptr || !form->isVisible()) {
+            return;
+        }
+        form->findChild<QLineEdit*>(u"Artist"_s)->setText(u"Кино"_s);
+        form->findChild<QPushButton*>(u"Command1"_s)->click();
+    };
+    f.form->Menu().MP_ETI->trigger();
+    QCOMPARE(testfiles::Read(path), audio + "TAG" + QByteArray(30, ' ') + "\xCA\xE8\xED\xEE" +
+                                        QByteArray(26 + 30 + 4 + 30 + 1, ' '));
+
+    // Changed by the renamer or the scanner meanwhile, the menu shows it when it opens.
+    f.settings.values[u"Settings/CodePage"_s] = u"koi8-r"_s;
+    Q_EMIT f.form->Menu().MP_TCP->aboutToShow();
+    QCOMPARE(f.form->Menu().MP_TCP->Page(), common::CodePage(common::CodePage::Id::Koi8R));
 }
 
 void tst_MainFormCommands::taskbarEntryAlternates() {

@@ -1,0 +1,350 @@
+#include "common/CodePage.h"
+
+#include "common/Cp1252.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <iconv.h>
+
+namespace common {
+namespace {
+
+struct PageInfo {
+    std::string_view name;
+    std::string_view caption;
+    std::string_view script;
+    const char* iconvName; // nullptr: no iconv converter is used
+};
+
+// Indexed by CodePage::Id. Shift-JIS is read as CP932, the form Windows writes: glibc's
+// SHIFT_JIS would turn every "\" and "~" of a tag into a yen sign and an overline.
+constexpr std::array<PageInfo, 15> kPages = {{
+    {"windows-1250", "Windows-1250", "Central European", "CP1250"},
+    {"windows-1251", "Windows-1251", "Cyrillic", "CP1251"},
+    {"windows-1252", "Windows-1252", "Western European", nullptr},
+    {"windows-1253", "Windows-1253", "Greek", "CP1253"},
+    {"windows-1254", "Windows-1254", "Turkish", "CP1254"},
+    {"windows-1257", "Windows-1257", "Baltic", "CP1257"},
+    {"iso-8859-1", "ISO-8859-1", "Western European", "ISO-8859-1"},
+    {"iso-8859-2", "ISO-8859-2", "Central European", "ISO-8859-2"},
+    {"iso-8859-5", "ISO-8859-5", "Cyrillic", "ISO-8859-5"},
+    {"iso-8859-7", "ISO-8859-7", "Greek", "ISO-8859-7"},
+    {"iso-8859-15", "ISO-8859-15", "Western European with the euro", "ISO-8859-15"},
+    {"koi8-r", "KOI8-R", "Russian", "KOI8-R"},
+    {"shift-jis", "Shift-JIS", "Japanese", "CP932"},
+    {"gbk", "GBK", "Simplified Chinese", "GBK"},
+    {"utf-8", "UTF-8, else Windows-1252", "", nullptr},
+}};
+
+constexpr std::array<CodePage, kPages.size()> kAll = [] {
+    std::array<CodePage, kPages.size()> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i] = CodePage(static_cast<CodePage::Id>(i));
+    }
+    return all;
+}();
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
+
+const PageInfo& InfoOf(CodePage::Id id) {
+    return kPages[static_cast<std::size_t>(id)];
+}
+
+// The length of the valid UTF-8 character at `pos`, or 0 for a malformed one.
+std::size_t Utf8CharLength(std::string_view s, std::size_t pos) {
+    const auto lead = static_cast<unsigned char>(s[pos]);
+    std::size_t length = 0;
+    char32_t ch = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80) {
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        ch = lead & 0x1Fu;
+        minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        ch = lead & 0x0Fu;
+        minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        ch = lead & 0x07u;
+        minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (s.size() - pos < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(s[pos + i]);
+        if ((next & 0xC0) != 0x80) {
+            return 0;
+        }
+        ch = (ch << 6) | (next & 0x3Fu);
+    }
+    if (ch < minimum || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) {
+        return 0;
+    }
+    return length;
+}
+
+// Valid UTF-8 that holds at least one multi-byte character: text no single-byte page would
+// plausibly produce.
+bool IsMultiByteUtf8(std::string_view s) {
+    bool multiByte = false;
+    for (std::size_t pos = 0; pos < s.size();) {
+        const std::size_t length = Utf8CharLength(s, pos);
+        if (length == 0) {
+            return false;
+        }
+        multiByte = multiByte || length > 1;
+        pos += length;
+    }
+    return multiByte;
+}
+
+// UTF-8 cut to at most `limit` bytes at a character boundary; malformed bytes become "?".
+std::string CutUtf8(std::string_view utf8, std::size_t limit) {
+    std::string out;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t length = Utf8CharLength(utf8, pos);
+        const std::string_view piece = length == 0 ? "?" : utf8.substr(pos, length);
+        if (out.size() + piece.size() > limit) {
+            break;
+        }
+        out += piece;
+        pos += length == 0 ? 1 : length;
+    }
+    return out;
+}
+
+// iconv descriptors are costly to open and not safe to share between threads, so each thread
+// keeps its own, opened on first use.
+class Converters {
+public:
+    enum class Direction { ToUtf8, FromUtf8 };
+
+    Converters() { m_handles.fill(kUnopened); }
+    Converters(const Converters&) = delete;
+    Converters& operator=(const Converters&) = delete;
+    ~Converters() {
+        for (iconv_t handle : m_handles) {
+            if (handle != kUnopened && handle != kFailed) {
+                iconv_close(handle);
+            }
+        }
+    }
+
+    // Nothing when the system cannot convert the page.
+    std::optional<iconv_t> Get(CodePage::Id id, Direction direction) {
+        const std::size_t slot =
+            static_cast<std::size_t>(id) * 2 + (direction == Direction::FromUtf8 ? 1 : 0);
+        iconv_t& handle = m_handles[slot];
+        if (handle == kUnopened) {
+            const char* page = InfoOf(id).iconvName;
+            handle = direction == Direction::ToUtf8 ? iconv_open("UTF-8", page)
+                                                    : iconv_open(page, "UTF-8");
+            if (handle == kFailed) {
+                return std::nullopt;
+            }
+        }
+        if (handle == kFailed) {
+            return std::nullopt;
+        }
+        // Back to the initial shift state, whatever the last conversion left.
+        iconv(handle, nullptr, nullptr, nullptr, nullptr);
+        return handle;
+    }
+
+private:
+    // iconv_open's documented failure value.
+    static inline const iconv_t kFailed = reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1));
+    static inline const iconv_t kUnopened = nullptr;
+
+    std::array<iconv_t, kPages.size() * 2> m_handles{};
+};
+
+Converters& ThreadConverters() {
+    thread_local Converters converters;
+    return converters;
+}
+
+// Without a converter: ASCII stays, every other byte is unknown.
+std::string DecodeAsciiOnly(std::string_view bytes) {
+    std::string out;
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) < 0x80) {
+            out.push_back(c);
+        } else {
+            out += kReplacement;
+        }
+    }
+    return out;
+}
+
+std::string DecodeWith(iconv_t handle, std::string_view bytes) {
+    std::string out(bytes.size() * 3 + 8, '\0');
+    std::size_t used = 0;
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    while (inLeft > 0) {
+        if (out.size() - used < 16) {
+            out.resize(out.size() * 2);
+        }
+        char* outPtr = out.data() + used;
+        std::size_t outLeft = out.size() - used;
+        const std::size_t done = iconv(handle, &in, &inLeft, &outPtr, &outLeft);
+        used = out.size() - outLeft;
+        if (done != static_cast<std::size_t>(-1)) {
+            break;
+        }
+        if (errno == E2BIG) {
+            continue;
+        }
+        // EILSEQ or EINVAL: an undefined byte or a sequence broken off; step over one byte.
+        if (out.size() - used < kReplacement.size()) {
+            out.resize(out.size() * 2);
+        }
+        out.replace(used, kReplacement.size(), kReplacement);
+        used += kReplacement.size();
+        ++in;
+        --inLeft;
+        iconv(handle, nullptr, nullptr, nullptr, nullptr);
+    }
+    out.resize(used);
+    return out;
+}
+
+// One character's bytes in the page, or nothing when the page lacks it.
+std::optional<std::string> EncodeChar(iconv_t handle, std::string_view ch) {
+    std::array<char, 16> buffer{};
+    char* in = const_cast<char*>(ch.data());
+    std::size_t inLeft = ch.size();
+    char* outPtr = buffer.data();
+    std::size_t outLeft = buffer.size();
+    if (iconv(handle, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
+        iconv(handle, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
+        iconv(handle, nullptr, nullptr, nullptr, nullptr);
+        return std::nullopt;
+    }
+    return std::string(buffer.data(), buffer.size() - outLeft);
+}
+
+std::string EncodeWith(std::optional<iconv_t> handle, std::string_view utf8, std::size_t limit) {
+    std::string out;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t length = Utf8CharLength(utf8, pos);
+        std::string piece = "?";
+        if (length == 1) {
+            piece = std::string(1, utf8[pos]);
+        } else if (length > 1 && handle) {
+            piece = EncodeChar(*handle, utf8.substr(pos, length)).value_or("?");
+        }
+        if (out.size() + piece.size() > limit) {
+            break;
+        }
+        out += piece;
+        pos += length == 0 ? 1 : length;
+    }
+    return out;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::span<const CodePage> CodePage::All() {
+    return kAll;
+}
+
+std::optional<CodePage> CodePage::FromName(std::string_view name) {
+    for (const CodePage page : kAll) {
+        if (EqualsIgnoringCase(name, page.Name()) || EqualsIgnoringCase(name, page.Caption())) {
+            return page;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string CodePage::NameList() {
+    std::string list;
+    for (const CodePage page : kAll) {
+        std::string line(page.Name());
+        line.resize(14, ' ');
+        line += page.Caption();
+        if (!page.Script().empty()) {
+            line += " (";
+            line += page.Script();
+            line += ')';
+        }
+        if (page == CodePage()) {
+            line += ", the default";
+        }
+        list += line + '\n';
+    }
+    return list;
+}
+
+std::string_view CodePage::Name() const {
+    return InfoOf(m_id).name;
+}
+
+std::string_view CodePage::Caption() const {
+    return InfoOf(m_id).caption;
+}
+
+std::string_view CodePage::Script() const {
+    return InfoOf(m_id).script;
+}
+
+bool CodePage::IsAvailable() const {
+    if (InfoOf(m_id).iconvName == nullptr) {
+        return true;
+    }
+    auto& converters = ThreadConverters();
+    return converters.Get(m_id, Converters::Direction::ToUtf8).has_value() &&
+           converters.Get(m_id, Converters::Direction::FromUtf8).has_value();
+}
+
+std::string CodePage::Decode(std::string_view bytes) const {
+    switch (m_id) {
+    case Id::Windows1252:
+        return Cp1252ToUtf8(bytes);
+    case Id::Utf8ElseWindows1252:
+        return IsMultiByteUtf8(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);
+    default:
+        break;
+    }
+    const auto handle = ThreadConverters().Get(m_id, Converters::Direction::ToUtf8);
+    return handle ? DecodeWith(*handle, bytes) : DecodeAsciiOnly(bytes);
+}
+
+std::string CodePage::Encode(std::string_view utf8, std::size_t limit) const {
+    switch (m_id) {
+    case Id::Windows1252:
+        // One byte per character, so the cut never splits one.
+        return Utf8ToCp1252(utf8).substr(0, limit);
+    case Id::Utf8ElseWindows1252:
+        // UTF-8, the page's first choice: what it writes reads back as written.
+        return CutUtf8(utf8, limit);
+    default:
+        break;
+    }
+    return EncodeWith(ThreadConverters().Get(m_id, Converters::Direction::FromUtf8), utf8, limit);
+}
+
+} // namespace common

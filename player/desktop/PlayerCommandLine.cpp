@@ -1,0 +1,134 @@
+#include "player/desktop/PlayerCommandLine.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A message box is no place for hundreds of lines.
+constexpr qsizetype kListedAtMost = 15;
+
+void AppendList(QString& text, const QString& heading, const QStringList& lines) {
+    if (lines.isEmpty()) {
+        return;
+    }
+    if (!text.isEmpty()) {
+        text += u"\n\n"_s;
+    }
+    text += heading;
+    for (qsizetype i = 0; i < std::min(lines.size(), kListedAtMost); ++i) {
+        text += u'\n' + lines[i];
+    }
+    if (lines.size() > kListedAtMost) {
+        text += u"\n... and %1 more"_s.arg(lines.size() - kListedAtMost);
+    }
+}
+
+} // namespace
+
+QString PlayerCommandLine::Usage() {
+    return u"Usage: velmora [FILE | DIRECTORY | PLAYLIST]...\n"
+           "Plays MP3, WAV, MIDI, MOD, AVI and MPEG files from a playlist.\n"
+           "Files are added to the playlist in the given order, directories with all their\n"
+           "subdirectories, and .pl3, .m3u and .m3u8 files are loaded as playlists. When the\n"
+           "playlist was empty, the first entry plays.\n"
+           "\n"
+           "  -h, --help     print this help\n"
+           "      --version  print the version\n"
+           "\n"
+           "Paths may also be given as file:// URIs.\n"_s;
+}
+
+QString PlayerCommandLine::Version() {
+    return u"velmora " SUITE_VERSION "\n"_s;
+}
+
+PlayerCommandLine::Parsed PlayerCommandLine::Parse(const QStringList& arguments) {
+    Parsed parsed;
+    bool options = true;
+    for (const QString& argument : arguments) {
+        if (options && argument == u"--"_s) {
+            options = false;
+        } else if (options && (argument == u"-h"_s || argument == u"--help"_s)) {
+            parsed.help = true;
+        } else if (options && argument == u"--version"_s) {
+            parsed.version = true;
+        } else if (options && argument.size() > 1 && argument.startsWith(u'-')) {
+            if (parsed.error.isEmpty()) {
+                parsed.error = u"velmora: unknown option %1"_s.arg(argument);
+            }
+        } else {
+            parsed.arguments << argument;
+        }
+    }
+    return parsed;
+}
+
+PlayerCommandLine::Item PlayerCommandLine::Classify(const QString& argument,
+                                                    const QString& workingDirectory) {
+    static const QRegularExpression uri(u"^[A-Za-z][A-Za-z0-9+.-]+://"_s);
+    QString path;
+    if (uri.match(argument).hasMatch()) {
+        QUrl url(argument);
+        const bool local = url.scheme().compare(u"file"_s, Qt::CaseInsensitive) == 0 &&
+                           (url.host().isEmpty() || url.host() == u"localhost"_s);
+        if (!url.isValid() || !local) {
+            return {argument, Kind::Remote};
+        }
+        url.setHost(QString());
+        path = QDir::cleanPath(url.toLocalFile());
+    } else {
+        path = QDir::cleanPath(QDir(workingDirectory).absoluteFilePath(argument));
+    }
+
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return {path, Kind::Missing};
+    }
+    if (info.isDir()) {
+        return {path, Kind::Directory};
+    }
+    return {path, IsPlaylistName(path) ? Kind::Playlist : Kind::File};
+}
+
+QList<PlayerCommandLine::Item> PlayerCommandLine::ClassifyAll(const QStringList& arguments,
+                                                              const QString& workingDirectory) {
+    QList<Item> items;
+    items.reserve(arguments.size());
+    for (const QString& argument : arguments) {
+        items << Classify(argument, workingDirectory);
+    }
+    return items;
+}
+
+bool PlayerCommandLine::IsPlaylistName(const QString& path) {
+    for (const QString& suffix : {u".pl3"_s, u".m3u"_s, u".m3u8"_s}) {
+        if (path.endsWith(suffix, Qt::CaseInsensitive) && path.size() > suffix.size()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString PlayerCommandLine::NotOpenedMessage(const QList<Item>& items) {
+    QStringList missing;
+    QStringList remote;
+    for (const Item& item : items) {
+        if (item.kind == Kind::Missing) {
+            missing << item.path;
+        } else if (item.kind == Kind::Remote) {
+            remote << item.path;
+        }
+    }
+    QString text;
+    AppendList(text,
+               missing.size() == 1 ? u"This file or folder does not exist:"_s
+                                   : u"These files or folders do not exist:"_s,
+               missing);
+    AppendList(text, u"Only files on this computer can be played, not:"_s, remote);
+    return text;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// velmora [FILE | DIRECTORY | PLAYLIST]...: what the user, a file manager or `xdg-open` asks the
+// player to open. Desktop entries pass URIs (%U), so file:// URIs are accepted as paths.
+class PlayerCommandLine {
+public:
+    enum class Kind { File, Directory, Playlist, Missing, Remote };
+
+    struct Item {
+        QString path; // absolute and clean; for Remote the argument as given
+        Kind kind = Kind::Missing;
+
+        friend bool operator==(const Item&, const Item&) = default;
+    };
+
+    struct Parsed {
+        bool help = false;
+        bool version = false;
+        QString error; // a wrong option: print it with the usage and end with status 2
+        QStringList arguments;
+    };
+
+    [[nodiscard]] static QString Usage();
+    [[nodiscard]] static QString Version();
+
+    // `arguments` without the program's name. "--" ends the options.
+    [[nodiscard]] static Parsed Parse(const QStringList& arguments);
+
+    [[nodiscard]] static Item Classify(const QString& argument, const QString& workingDirectory);
+    [[nodiscard]] static QList<Item> ClassifyAll(const QStringList& arguments,
+                                                 const QString& workingDirectory);
+
+    // ".pl3", ".m3u" or ".m3u8", in any letter case.
+    [[nodiscard]] static bool IsPlaylistName(const QString& path);
+
+    // The one message about what could not be opened, or an empty text when all could.
+    [[nodiscard]] static QString NotOpenedMessage(const QList<Item>& items);
+};

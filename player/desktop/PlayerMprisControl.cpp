@@ -1,0 +1,140 @@
+#include "player/desktop/PlayerMprisControl.h"
+
+#include "player/core/Main_Module.h"
+#include "player/core/media/MediaPlayer.h"
+#include "player/desktop/MprisWindowSide.h"
+#include "player/playlist/PlaylistModel.h"
+
+#include <cmath>
+
+PlayerMprisControl::PlayerMprisControl(Main_Module& module, MprisWindowSide& window,
+                                       QObject* parent)
+    : QObject(parent)
+    , m_module(module)
+    , m_window(window) {
+    MediaPlayer& media = m_module.Media();
+    connect(&media, &MediaPlayer::StateChange, this, [this](int, int newState) {
+        if (newState == MediaPlayer::Running) {
+            m_stopped = false;
+        }
+        Q_EMIT Changed();
+    });
+    connect(&m_module, &Main_Module::CurrentTrackChanged, this, &PlayerMprisControl::Changed);
+    connect(&m_module, &Main_Module::Player1Caption, this, &PlayerMprisControl::Changed);
+    connect(&m_module, &Main_Module::TrackButtonsEnabled, this, &PlayerMprisControl::Changed);
+    PlaylistModel& playlist = m_module.Playlist();
+    connect(&playlist, &PlaylistModel::rowsInserted, this, &PlayerMprisControl::Changed);
+    connect(&playlist, &PlaylistModel::rowsRemoved, this, &PlayerMprisControl::Changed);
+    connect(&playlist, &PlaylistModel::modelReset, this, &PlayerMprisControl::Changed);
+}
+
+const TrackTags& PlayerMprisControl::TagsOf(const QString& path) const {
+    if (path != m_tagsPath) {
+        m_tagsPath = path;
+        m_tags = TrackTags::Read(path);
+    }
+    return m_tags;
+}
+
+MprisControl::State PlayerMprisControl::CurrentState() const {
+    const MediaPlayer& media = m_module.Media();
+    const QString path = media.MediaPath();
+    const bool loaded = !path.isEmpty();
+    State state;
+    state.playState = media.PlayState();
+    state.position = m_stopped ? 0 : media.Position();
+    state.volumeBar = m_window.VolumeBar();
+    state.rate = m_window.PlayrateBar() / 100.0;
+    state.canPlay = loaded || m_module.Playlist().Count() > 0;
+    state.canPause = state.playState == MediaPlayer::Running;
+    state.canGoNext = state.canGoPrevious = m_window.TrackButtonsEnabled();
+    if (loaded) {
+        const TrackTags& tags = TagsOf(path);
+        state.track = {.index = m_module.CurrentTrack(),
+                       .path = path,
+                       .artist = tags.artist,
+                       .title = tags.title,
+                       .album = tags.album,
+                       .displayName = Main_Module::DisplayName(path),
+                       .length = media.Length()};
+    }
+    return state;
+}
+
+void PlayerMprisControl::Play() {
+    MediaPlayer& media = m_module.Media();
+    if (media.PlayState() == MediaPlayer::Running) {
+        return;
+    }
+    if (!media.MediaPath().isEmpty() && !m_stopped) {
+        media.Start();
+        return;
+    }
+    const int count = m_module.Playlist().Count();
+    if (count == 0) {
+        return;
+    }
+    // The current track may lie past the end after removals; the first entry stands in.
+    const qint32 current = m_module.CurrentTrack();
+    m_stopped = false;
+    m_module.LoadTrack(current >= 0 && current < count ? current : 0);
+}
+
+void PlayerMprisControl::Pause() {
+    MediaPlayer& media = m_module.Media();
+    if (media.PlayState() == MediaPlayer::Running) {
+        media.Stop();
+    }
+}
+
+void PlayerMprisControl::PlayPause() {
+    if (m_module.Media().PlayState() == MediaPlayer::Running) {
+        Pause();
+    } else {
+        Play();
+    }
+}
+
+void PlayerMprisControl::Stop() {
+    MediaPlayer& media = m_module.Media();
+    if (media.MediaPath().isEmpty()) {
+        return;
+    }
+    m_stopped = true;
+    if (media.PlayState() == MediaPlayer::Running) {
+        media.Stop();
+    }
+    Q_EMIT Changed();
+}
+
+void PlayerMprisControl::Next() {
+    if (m_window.TrackButtonsEnabled()) {
+        m_module.NextTrack();
+    }
+}
+
+void PlayerMprisControl::Previous() {
+    if (m_window.TrackButtonsEnabled()) {
+        m_module.PreviousTrack();
+    }
+}
+
+void PlayerMprisControl::SetVolumeBar(int value) {
+    m_window.SetVolumeBar(value);
+}
+
+void PlayerMprisControl::SetRate(double rate) {
+    m_window.SetPlayrateBar(std::clamp(int(std::lround(rate * 100)), 1, 200));
+}
+
+void PlayerMprisControl::OpenUri(const QString& uri) {
+    m_window.Open({uri});
+}
+
+void PlayerMprisControl::Raise() {
+    m_window.Raise();
+}
+
+void PlayerMprisControl::Quit() {
+    m_window.Quit();
+}

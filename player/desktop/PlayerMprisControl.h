@@ -1,0 +1,46 @@
+#pragma once
+
+#include "player/desktop/MprisControl.h"
+#include "player/playlist/TrackTags.h"
+
+#include <QObject>
+
+class Main_Module;
+class MprisWindowSide;
+
+// The media controls' commands done with the player's own: Next and Previous are the track
+// buttons, Volume moves the volume bar, Play starts the loaded track or loads the current one.
+// Stop halts the track and makes the next Play load it afresh, from its start.
+class PlayerMprisControl : public QObject, public MprisControl {
+    Q_OBJECT
+
+public:
+    PlayerMprisControl(Main_Module& module, MprisWindowSide& window, QObject* parent = nullptr);
+
+    [[nodiscard]] State CurrentState() const override;
+    void Play() override;
+    void Pause() override;
+    void PlayPause() override;
+    void Stop() override;
+    void Next() override;
+    void Previous() override;
+    void SetVolumeBar(int value) override;
+    void SetRate(double rate) override;
+    void OpenUri(const QString& uri) override;
+    void Raise() override;
+    void Quit() override;
+
+Q_SIGNALS:
+    // Something the media controls show may have changed.
+    void Changed();
+
+private:
+    [[nodiscard]] const TrackTags& TagsOf(const QString& path) const;
+
+    Main_Module& m_module;
+    MprisWindowSide& m_window;
+    bool m_stopped = false;
+    // The tag of the loaded file, read once per file.
+    mutable QString m_tagsPath;
+    mutable TrackTags m_tags;
+};

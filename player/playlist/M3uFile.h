@@ -1,0 +1,49 @@
+#pragma once
+
+#include "player/playlist/M3uEntry.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// M3U playlists, the format other players read and write. ".m3u" files come from everywhere:
+// they are read as UTF-8 when their bytes are valid UTF-8, else as Windows-1252. ".m3u8" is
+// UTF-8 by name, and the only form written.
+class M3uFile {
+public:
+    enum class Encoding { Utf8, Utf8OrWindows1252 };
+
+    struct Contents {
+        QList<M3uEntry> entries;
+        QStringList refused; // entries that name no local file (http://...), as written
+    };
+
+    struct ReadResult {
+        bool opened = false;
+        QString error; // why the file could not be read
+        Contents contents;
+    };
+
+    // ".m3u" or ".m3u8", in any letter case.
+    [[nodiscard]] static bool IsM3u(const QString& fileName);
+
+    // The entries of a playlist's bytes: "#EXTINF" lines describe the path that follows, other
+    // comments are skipped, relative paths are resolved against `folder`, file:// URIs are
+    // decoded to local paths.
+    [[nodiscard]] static Contents Parse(QByteArrayView bytes, const QString& folder,
+                                        Encoding encoding);
+    [[nodiscard]] static ReadResult Read(const QString& fileName);
+
+    // "#EXTM3U", then an "#EXTINF:length,title" line and the path of each entry.
+    [[nodiscard]] static QByteArray Format(const QList<M3uEntry>& entries);
+
+    // The entry for a playlist path: its title is "Artist - Title" from the file's ID3v1 tag,
+    // else the file's name without its extension.
+    [[nodiscard]] static M3uEntry EntryFor(const QString& path, int length = -1);
+
+    // Writes the whole file or nothing: a temporary file beside it takes the place of the old
+    // one only once it is complete. The error text, or an empty one on success.
+    [[nodiscard]] static QString Write(const QString& fileName, const QList<M3uEntry>& entries);
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "player/desktop/MprisWindowSide.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class MainForm;
+class MprisService;
+class PlayerMprisControl;
+class QAbstractButton;
+class QScrollBar;
+
+// The main window as the desktop's media controls and media keys see it, over MPRIS. It finds
+// the bars and the track button by their names, so the window needs no part in it.
+class MediaControls : public QObject, private MprisWindowSide {
+    Q_OBJECT
+
+public:
+    using OpenUris = std::function<void(const QStringList& uris)>;
+
+    MediaControls(MainForm& window, OpenUris open);
+    ~MediaControls() override;
+
+    // Registers on `bus`; false (and nothing else happens) when there is none.
+    bool Register(const QDBusConnection& bus, qint64 processId);
+    [[nodiscard]] QString ServiceName() const;
+
+private:
+    // MprisWindowSide
+    [[nodiscard]] int VolumeBar() const override;
+    void SetVolumeBar(int value) override;
+    [[nodiscard]] int PlayrateBar() const override;
+    void SetPlayrateBar(int percent) override;
+    [[nodiscard]] bool TrackButtonsEnabled() const override;
+    void Raise() override;
+    void Quit() override;
+    void Open(const QStringList& uris) override;
+
+    MainForm& m_window;
+    OpenUris m_open;
+    QPointer<QScrollBar> m_volumeH;
+    QPointer<QScrollBar> m_playrateH;
+    QPointer<QAbstractButton> m_for1;
+    std::unique_ptr<PlayerMprisControl> m_control;
+    std::unique_ptr<MprisService> m_service;
+};

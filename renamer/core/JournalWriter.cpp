@@ -1,0 +1,200 @@
+#include "renamer/core/JournalWriter.h"
+
+#include "renamer/core/JournalFormat.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+namespace quillet {
+namespace {
+
+std::string WorkingDirectory() {
+    std::vector<char> buffer(4096);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) {
+            return {};
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.data();
+}
+
+// The journal grows by this much at a time; a run of 10,000 files fills about 1 MiB.
+constexpr off_t kChunk = off_t{1} << 20;
+
+} // namespace
+
+JournalWriter::JournalWriter(JournalDirectory directory, std::string runDirectory, Clock clock)
+    : m_directory(std::move(directory))
+    , m_runDirectory(std::move(runDirectory))
+    , m_clock(clock ? std::move(clock) : [] { return std::chrono::system_clock::now(); })
+    , m_workingDirectory(WorkingDirectory()) {}
+
+JournalWriter::~JournalWriter() {
+    // No sync: the renames are not synced either, and a journal's lines go to the file system
+    // before the renames they record. A sync would cost a run of 10,000 files a sixth more.
+    if (m_map != nullptr) {
+        ::munmap(m_map, static_cast<std::size_t>(m_capacity));
+        // The room reserved and not used goes; a killed run leaves it as NULs, which the
+        // reader passes over.
+        (void)::ftruncate(m_fd, m_size);
+    }
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+bool JournalWriter::Grow(std::size_t needed) {
+    off_t capacity = std::max(m_capacity * 2, kChunk);
+    while (capacity < m_size + static_cast<off_t>(needed)) {
+        capacity *= 2;
+    }
+    // Reserved on disk first, so a full disk is an error here and never a fault on a store.
+    const int reserved = ::fallocate(m_fd, 0, 0, capacity);
+    if (reserved != 0) {
+        const int error = errno;
+        if (m_map != nullptr || (error != EOPNOTSUPP && error != ENOSYS)) {
+            m_error = error;
+            return false;
+        }
+        // Without fallocate the lines go through write(), each in its own call.
+        m_byWrite = true;
+        return true;
+    }
+    void* map = m_map == nullptr ? ::mmap(nullptr, static_cast<std::size_t>(capacity),
+                                          PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, 0)
+                                 : ::mremap(m_map, static_cast<std::size_t>(m_capacity),
+                                            static_cast<std::size_t>(capacity), MREMAP_MAYMOVE);
+    if (map == MAP_FAILED) {
+        m_error = errno;
+        (void)::ftruncate(m_fd, m_map == nullptr ? m_size : m_capacity);
+        if (m_map == nullptr) {
+            m_byWrite = true;
+            return true;
+        }
+        return false;
+    }
+    m_map = static_cast<char*>(map);
+    m_capacity = capacity;
+    return true;
+}
+
+std::string JournalWriter::Absolute(std::string_view directory) const {
+    if (directory.starts_with('/') || m_workingDirectory.empty()) {
+        return std::string(directory);
+    }
+    std::string path = m_workingDirectory;
+    if (!path.ends_with('/')) {
+        path += '/';
+    }
+    if (directory != ".") {
+        path += directory;
+    }
+    return path;
+}
+
+bool JournalWriter::Open() {
+    if (!m_directory.Create()) {
+        m_error = errno;
+        return false;
+    }
+    const auto began = m_clock();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        m_path = m_directory.JournalPath(began + std::chrono::microseconds(attempt));
+        m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+        if (m_fd >= 0 || errno != EEXIST) {
+            break;
+        }
+    }
+    if (m_fd < 0) {
+        m_error = errno;
+        m_path.clear();
+        return false;
+    }
+    // An undo of this journal waits for the run to end.
+    (void)::flock(m_fd, LOCK_EX | LOCK_NB);
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(began.time_since_epoch()).count();
+    if (!Append(JournalFormat::HeaderLine(seconds, Absolute(m_runDirectory)))) {
+        if (m_map != nullptr) {
+            ::munmap(m_map, static_cast<std::size_t>(m_capacity));
+            m_map = nullptr;
+        }
+        ::close(m_fd);
+        m_fd = -1;
+        (void)::unlink(m_path.c_str());
+        m_path.clear();
+        return false;
+    }
+    return true;
+}
+
+bool JournalWriter::Append(const std::string& line) {
+    // A store into the shared mapping is in the file as soon as it is made, also for a run
+    // killed right after, and costs no system call: a rename costs the journal next to
+    // nothing.
+    if (!m_byWrite && m_size + static_cast<off_t>(line.size()) > m_capacity && !Grow(line.size())) {
+        return false;
+    }
+    if (!m_byWrite) {
+        std::memcpy(m_map + m_size, line.data(), line.size());
+        m_size += static_cast<off_t>(line.size());
+        return true;
+    }
+    std::size_t written = 0;
+    while (written < line.size()) {
+        const ssize_t n = ::write(m_fd, line.data() + written, line.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            m_error = errno;
+            // No half line is left behind for the reader to stumble over.
+            if (written > 0) {
+                (void)::ftruncate(m_fd, m_size);
+            }
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    m_size += static_cast<off_t>(line.size());
+    return true;
+}
+
+bool JournalWriter::Record(std::string_view directory, std::string_view oldName,
+                           std::string_view newName, std::size_t* entry) {
+    const std::lock_guard lock(m_mutex);
+    if (m_fd < 0 && !Open()) {
+        return false;
+    }
+    if (!Append(JournalFormat::RenameLine(Absolute(directory), oldName, newName))) {
+        return false;
+    }
+    if (entry != nullptr) {
+        *entry = m_count;
+    }
+    ++m_count;
+    return true;
+}
+
+void JournalWriter::Refused() {
+    const std::lock_guard lock(m_mutex);
+    if (m_fd >= 0 && m_count > 0) {
+        (void)Append(JournalFormat::RefusedLine(m_count - 1));
+    }
+}
+
+void JournalWriter::Refused(std::size_t entry) {
+    const std::lock_guard lock(m_mutex);
+    if (m_fd >= 0 && entry < m_count) {
+        (void)Append(JournalFormat::RefusedLine(entry));
+    }
+}
+
+} // namespace quillet

@@ -1,0 +1,111 @@
+#include "renamer/core/RunReport.h"
+
+#include "common/PrintableText.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quillet {
+namespace {
+
+std::string WithError(const char* text, int error) {
+    return error == 0 ? std::string(text) : std::string(text) + ": " + std::strerror(error);
+}
+
+} // namespace
+
+std::string ReasonKind(const FileResult& result) {
+    switch (result.outcome) {
+    case FileOutcome::Renamed:
+        return {};
+    case FileOutcome::NoTag:
+        return "no tag";
+    case FileOutcome::NoFieldValue:
+        return "empty fields";
+    case FileOutcome::Separator:
+        return "separator in the new name";
+    case FileOutcome::Control:
+        return "control character in the new name";
+    case FileOutcome::Hidden:
+        return "the new name would hide the file";
+    case FileOutcome::CannotOpen:
+        return WithError("cannot open", result.error);
+    case FileOutcome::NotRegular:
+        return "not a regular file";
+    case FileOutcome::SameName:
+        return "name unchanged";
+    case FileOutcome::NameTaken:
+        return "name taken";
+    case FileOutcome::TooLong:
+        return "new name too long";
+    case FileOutcome::Unsafe:
+        return "the file system cannot rename without the risk of replacing a file";
+    case FileOutcome::NoJournal:
+        return WithError("cannot write the undo journal", result.error);
+    case FileOutcome::Failed:
+        break;
+    }
+    return WithError("cannot rename", result.error);
+}
+
+std::string Reason(const FileResult& result) {
+    const std::string kind = ReasonKind(result);
+    switch (result.outcome) {
+    case FileOutcome::Separator:
+        return kind + ' ' + common::WithoutControls(result.newName);
+    case FileOutcome::NameTaken:
+    case FileOutcome::TooLong:
+        return kind + ": " + common::WithoutControls(result.newName);
+    default:
+        return kind;
+    }
+}
+
+void RunReport::Add(const FileResult& result) {
+    ++m_files;
+    if (result.outcome == FileOutcome::Renamed) {
+        ++m_renamed;
+        return;
+    }
+    CountReason(m_reasons, ReasonKind(result));
+}
+
+std::string CountOfFiles(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " file" : " files");
+}
+
+void CountReason(ReasonCounts& counts, std::string kind) {
+    const auto known = std::find_if(counts.begin(), counts.end(),
+                                    [&](const auto& count) { return count.first == kind; });
+    if (known != counts.end()) {
+        ++known->second;
+    } else {
+        counts.emplace_back(std::move(kind), 1);
+    }
+}
+
+std::string LeftAloneText(std::size_t leftAlone, std::string_view ofWhat,
+                          const ReasonCounts& counts) {
+    std::string text = (ofWhat.empty() ? CountOfFiles(leftAlone) : std::to_string(leftAlone)) +
+                       std::string(ofWhat) + (leftAlone == 1 ? " was" : " were") + " left alone:\n";
+    for (const auto& [reason, count] : counts) {
+        text += '\n' + CountOfFiles(count) + ": " + reason;
+    }
+    return text;
+}
+
+std::string RunReport::Summary() const {
+    if (LeftAlone() == 0) {
+        return {};
+    }
+    return LeftAloneText(LeftAlone(), " of " + CountOfFiles(m_files), Reasons());
+}
+
+ReasonCounts RunReport::Reasons() const {
+    auto reasons = m_reasons;
+    std::stable_sort(reasons.begin(), reasons.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    return reasons;
+}
+
+} // namespace quillet

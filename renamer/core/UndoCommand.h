@@ -1,0 +1,39 @@
+#pragma once
+
+#include "renamer/core/JournalDirectory.h"
+#include "renamer/core/UndoRun.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+// The command line's view of the undo journals: `quillet --journals` and
+// `quillet --undo [JOURNAL]`.
+namespace quillet {
+
+// Lists every journal, oldest first: its file name, time, count and folder. Exit status 0.
+[[nodiscard]] int ListJournals(const std::optional<JournalDirectory>& directory, std::ostream& out,
+                               std::ostream& err);
+
+// Undoes the journal named (a path, or a file name in the journal folder), else the last run
+// with something left to undo. Exit status 0 when every file was restored, 1 otherwise.
+[[nodiscard]] int UndoJournal(const std::optional<std::string>& journal,
+                              const std::optional<JournalDirectory>& directory, std::ostream& out,
+                              std::ostream& err);
+
+// Why a file kept its new name, as the command line and the window say it.
+[[nodiscard]] std::string UndoReason(const UndoneFile& file);
+
+// The same without the old name, so that files left alone for one cause fall together.
+[[nodiscard]] std::string UndoReasonKind(const UndoneFile& file);
+
+// The window's question before an undo: the count first, then where and when.
+[[nodiscard]] std::string UndoQuestion(const Journal& journal);
+
+// What an undo did: the files restored, and the others grouped by their reason.
+[[nodiscard]] std::string UndoSummary(const UndoResult& result);
+
+// "2026-12-24 01:03:22", in local time.
+[[nodiscard]] std::string JournalTime(std::int64_t time);
+
+} // namespace quillet

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree, unpacks it into a temporary root and runs the
+# installed programs from there: they must start from bin/ and find their data in share/velmora/.
+set -euo pipefail
+build_dir=$1
+version=$2
+
+for tool in cpack dpkg-deb dpkg-shlibdeps; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (package dpkg-dev)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack did not build the package"; }
+deb="$work/out/velmora_${version}_amd64.deb"
+[[ -f $deb ]] || fail "no $(basename "$deb"); cpack wrote: $(ls "$work/out")"
+
+dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' | sort >"$work/files"
+echo "== files of $(basename "$deb")"
+cat "$work/files"
+for path in /usr/bin/velmora /usr/bin/quillet /usr/bin/quillet-window /usr/bin/dorvane \
+  /usr/bin/dorvane-window \
+  /usr/share/velmora/Data.dat /usr/share/velmora/readme.txt \
+  /usr/share/applications/velmora.desktop /usr/share/applications/quillet.desktop \
+  /usr/share/applications/dorvane.desktop \
+  /usr/share/icons/hicolor/scalable/apps/velmora.svg \
+  /usr/share/icons/hicolor/scalable/apps/quillet.svg \
+  /usr/share/icons/hicolor/scalable/apps/dorvane.svg \
+  /usr/share/metainfo/net.tarvish.Velmora.metainfo.xml; do
+  grep -qx "$path" "$work/files" || fail "the package lacks $path"
+done
+# Nothing of the build itself: no tests, benchmarks or picture makers.
+if grep -E '/(tst_|bench_|make_about_picture|dorvane_pictures)' "$work/files"; then
+  fail "the package holds build tools"
+fi
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "== Depends: $depends"
+for lib in libqt6widgets6 libqt6dbus6 libmpv2 libfluidsynth3 qt6-qpa-plugins; do
+  [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib"
+done
+
+dpkg -x "$deb" "$work/root"
+for program in dorvane quillet velmora; do
+  out=$("$work/root/usr/bin/$program" --help) || fail "installed $program --help failed"
+  [[ $out == "Usage: $program "* ]] || fail "installed $program --help printed: $out"
+done
+# The player finds its About picture in share/velmora/ and its siblings beside itself.
+[[ -f $work/root/usr/share/velmora/Data.dat && -x $work/root/usr/bin/quillet ]] ||
+  fail "installed tree incomplete"
+echo "== installed dorvane, quillet and velmora answer --help"

@@ -1,0 +1,197 @@
+// The media controls' commands done with the player's own, over a scripted component.
+#include "../support/ControllerFixture.h"
+#include "common/TagRecord.h"
+#include "player/desktop/MprisValues.h"
+#include "player/desktop/MprisWindowSide.h"
+#include "player/desktop/PlayerMprisControl.h"
+#include "tests/support/TestFiles.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ScriptedWindow final : public MprisWindowSide {
+public:
+    explicit ScriptedWindow(Journal& journal)
+        : m_journal(journal) {}
+    int volumeBar = 0;
+    int playrateBar = 100;
+    bool buttons = true;
+
+    [[nodiscard]] int VolumeBar() const override { return volumeBar; }
+    void SetVolumeBar(int value) override {
+        volumeBar = value;
+        m_journal.add(u"window: volume %1"_s.arg(value));
+    }
+    [[nodiscard]] int PlayrateBar() const override { return playrateBar; }
+    void SetPlayrateBar(int percent) override {
+        playrateBar = percent;
+        m_journal.add(u"window: rate %1"_s.arg(percent));
+    }
+    [[nodiscard]] bool TrackButtonsEnabled() const override { return buttons; }
+    void Raise() override { m_journal.add(u"window: raise"_s); }
+    void Quit() override { m_journal.add(u"window: quit"_s); }
+    void Open(const QStringList& uris) override {
+        m_journal.add(u"window: open "_s + uris.join(u' '));
+    }
+
+private:
+    Journal& m_journal;
+};
+
+struct Controlled : Player {
+    ScriptedWindow window{journal};
+    PlayerMprisControl control{module, window};
+
+    Controlled()
+        : Player({u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/c.wav"_s}) {}
+    [[nodiscard]] QString Status() const {
+        const MprisControl::State s = control.CurrentState();
+        return MprisValues::PlaybackStatus(s.playState, s.position, s.track.length);
+    }
+    // Loads, starts and stops; the volume and rate that go with a start are left out.
+    [[nodiscard]] QStringList MediaCalls() const {
+        return journal.starting(u"media: SetMediaPath"_s) + journal.starting(u"media: St"_s);
+    }
+};
+
+} // namespace
+
+class tst_PlayerMprisControl : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void nextAndPreviousAreTheTrackButtons();
+    void playPauseAndStop();
+    void playAfterRemovalsStartsWithTheFirst();
+    void stateNamesTheLoadedTrack();
+    void barsAndWindowGoThroughTheWindow();
+    void changesAreAnnounced();
+};
+
+void tst_PlayerMprisControl::nextAndPreviousAreTheTrackButtons() {
+    Controlled p;
+    p.control.Next();
+    QCOMPARE(p.module.CurrentTrack(), 1);
+    QCOMPARE(p.media.MediaPath(), u"/m/b.mp3"_s);
+    p.control.Previous();
+    p.control.Previous();
+    QCOMPARE(p.media.MediaPath(), u"/m/c.wav"_s);
+    // Disabled buttons: the keys do nothing either.
+    p.window.buttons = false;
+    p.control.Next();
+    QCOMPARE(p.media.MediaPath(), u"/m/c.wav"_s);
+}
+
+void tst_PlayerMprisControl::playPauseAndStop() {
+    Controlled p;
+    QCOMPARE(p.Status(), u"Stopped"_s);
+    // Nothing loaded: Play loads the current track, which starts by itself.
+    p.control.Play();
+    QCOMPARE(p.media.MediaPath(), u"/m/a.mp3"_s);
+    QCOMPARE(p.Status(), u"Playing"_s);
+    p.media.SetTimes(30, 180);
+
+    p.control.PlayPause();
+    QCOMPARE(p.Status(), u"Paused"_s);
+    p.journal.entries.clear();
+    p.control.PlayPause();
+    QCOMPARE(p.MediaCalls(), QStringList{u"media: Start()"_s});
+    QCOMPARE(p.Status(), u"Playing"_s);
+
+    // Stop reads as stopped, and the next Play loads the track afresh.
+    p.control.Stop();
+    QCOMPARE(p.Status(), u"Stopped"_s);
+    QCOMPARE(p.control.CurrentState().position, 0.0);
+    p.journal.entries.clear();
+    p.control.Play();
+    QCOMPARE(p.MediaCalls().value(0), u"media: SetMediaPath(/m/a.mp3)"_s);
+    QCOMPARE(p.Status(), u"Playing"_s);
+
+    // Pause while not playing changes nothing.
+    p.control.Pause();
+    p.journal.entries.clear();
+    p.control.Pause();
+    QVERIFY(p.MediaCalls().isEmpty());
+}
+
+void tst_PlayerMprisControl::playAfterRemovalsStartsWithTheFirst() {
+    Controlled p;
+    p.module.SetCurrentTrack(2);
+    p.playlist.DeleteAt(2);
+    p.control.Play();
+    QCOMPARE(p.media.MediaPath(), u"/m/a.mp3"_s);
+
+    Controlled empty;
+    empty.playlist.DeleteAll();
+    QVERIFY(!empty.control.CurrentState().canPlay);
+    empty.control.Play();
+    QVERIFY(empty.media.MediaPath().isEmpty());
+}
+
+void tst_PlayerMprisControl::stateNamesTheLoadedTrack() {
+    QTemporaryDir dir;
+    common::TagRecord record;
+    record.artist = "Bj\xF6rk";
+    record.title = "J\xF3ga";
+    const std::string tag = common::BuildTagBlock(record);
+    const QString tagged = testfiles::Write(
+        dir.filePath(u"joga.mp3"_s), testfiles::AudioBytes(300) + QByteArray::fromStdString(tag));
+    Controlled p;
+    p.playlist.SetTexts({tagged, dir.filePath(u"Untagged Song.MP3"_s)});
+    p.media.lengthOnLoad = 200;
+    QCOMPARE(p.control.CurrentState().track.index, -1);
+
+    p.control.Play();
+    MprisControl::State state = p.control.CurrentState();
+    QCOMPARE(state.track.index, 0);
+    QCOMPARE(state.track.path, tagged);
+    QCOMPARE(state.track.artist, u"Björk"_s);
+    QCOMPARE(state.track.title, u"Jóga"_s);
+    QCOMPARE(state.track.length, 200.0);
+    QVERIFY(state.canPause);
+
+    p.control.Next();
+    state = p.control.CurrentState();
+    QCOMPARE(state.track.index, 1);
+    QVERIFY(state.track.title.isEmpty());
+    QCOMPARE(state.track.displayName, u"Untagged Song"_s);
+}
+
+void tst_PlayerMprisControl::barsAndWindowGoThroughTheWindow() {
+    Controlled p;
+    p.control.SetVolumeBar(-2000);
+    p.control.SetRate(1.234);
+    p.control.SetRate(9);
+    p.control.SetRate(0.001);
+    p.control.OpenUri(u"file:///m/x.mp3"_s);
+    p.control.Raise();
+    p.control.Quit();
+    QCOMPARE(p.journal.starting(u"window:"_s),
+             (QStringList{u"window: volume -2000"_s, u"window: rate 123"_s, u"window: rate 200"_s,
+                          u"window: rate 1"_s, u"window: open file:///m/x.mp3"_s,
+                          u"window: raise"_s, u"window: quit"_s}));
+    const MprisControl::State state = p.control.CurrentState();
+    QCOMPARE(state.volumeBar, -2000);
+    QCOMPARE(state.rate, 0.01);
+}
+
+void tst_PlayerMprisControl::changesAreAnnounced() {
+    Controlled p;
+    QSignalSpy changed(&p.control, &PlayerMprisControl::Changed);
+    p.control.Play();
+    QVERIFY(changed.count() >= 2); // the load's state changes and the new current track
+    changed.clear();
+    p.playlist.Append(u"/m/d.mp3"_s);
+    QCOMPARE(changed.count(), 1);
+    changed.clear();
+    p.control.Stop();
+    QVERIFY(changed.count() >= 1);
+}
+
+QTEST_GUILESS_MAIN(tst_PlayerMprisControl)
+#include "tst_PlayerMprisControl.moc"

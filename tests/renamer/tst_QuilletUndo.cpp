@@ -1,0 +1,273 @@
+#include "Mp3Fixture.h"
+#include "QuilletRun.h"
+
+#include "renamer/core/JournalDirectory.h"
+#include "renamer/core/MainModule.h"
+
+#include "common/CodePage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// `dirs` directories of `perDir` tagged files, a few untagged, one name holding a line feed.
+void MakeTree(const Mp3Fixture& fixture, int dirs, int perDir) {
+    for (int d = 0; d < dirs; ++d) {
+        for (int f = 0; f < perDir; ++f) {
+            const QString name = u"tree/d%1/f%2.mp3"_qs.arg(d).arg(f);
+            if (f % 10 == 9) {
+                fixture.write(name, Mp3Fixture::Untagged());
+                continue;
+            }
+            fixture.write(name, Mp3Fixture::Tagged({.title = "Title " + QByteArray::number(f),
+                                                    .artist = "Artist " + QByteArray::number(d)}));
+        }
+    }
+    fixture.write(u"tree/line\nfeed.mp3"_qs, Mp3Fixture::Tagged({.title = "Lf", .artist = "X"}));
+}
+
+} // namespace
+
+class tst_QuilletUndo : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void treeRunIsUndoneToTheStart();
+    void undoLeavesAloneANameTakenSince();
+    void undoOfANamedJournal();
+    void killedRunIsUndone();
+    void runsWithoutRenamesKeepNoJournal();
+    void journalListShowsControlsAsQuestionMarks();
+    void codePages_data();
+    void codePages();
+    void codePageNames();
+
+private:
+    [[nodiscard]] quillet::JournalDirectory Journals() const {
+        return quillet::JournalDirectory(m_state->path().toStdString() + "/quillet");
+    }
+    std::unique_ptr<QTemporaryDir> m_state;
+};
+
+void tst_QuilletUndo::init() {
+    // A fresh state directory for each test, never the user's own.
+    m_state = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_state->isValid());
+    qputenv("XDG_STATE_HOME", m_state->path().toLocal8Bit());
+}
+
+void tst_QuilletUndo::treeRunIsUndoneToTheStart() {
+    Mp3Fixture fixture;
+    MakeTree(fixture, 5, 40);
+    const auto before = TreeSnapshot(fixture.path(u"tree"_qs));
+
+    const Result run = QuilletInProcess(fixture.root(), {u"--recurse"_qs, u"tree"_qs});
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.endsWith("181 of 201 files renamed, 20 left alone\n"));
+    QVERIFY(TreeSnapshot(fixture.path(u"tree"_qs)) != before);
+
+    const auto journals = Journals().List();
+    QCOMPARE(journals.size(), std::size_t{1});
+    QCOMPARE(journals[0].RenamedCount(), std::size_t{181});
+    const Result list = QuilletInProcess(fixture.root(), {u"--journals"_qs});
+    QCOMPARE(list.status, 0);
+    QVERIFY2(list.out.contains("  181 files  " + fixture.path(u"tree"_qs).toUtf8() + '\n'),
+             list.out.constData());
+
+    // The program itself finds the journal the in-process run wrote.
+    const Result undo = Quillet(fixture.root(), {u"--undo"_qs});
+    QCOMPARE(undo.err, QByteArray());
+    QCOMPARE(undo.out, QByteArray("181 files restored, 0 left alone\n"));
+    QCOMPARE(undo.status, 0);
+    QCOMPARE(TreeSnapshot(fixture.path(u"tree"_qs)), before);
+
+    const Result again = QuilletInProcess(fixture.root(), {u"--undo"_qs});
+    QCOMPARE(again.status, 1);
+    QVERIFY(again.err.startsWith("quillet: no rename run to undo"));
+    QCOMPARE(TreeSnapshot(fixture.path(u"tree"_qs)), before);
+}
+
+void tst_QuilletUndo::undoLeavesAloneANameTakenSince() {
+    Mp3Fixture fixture;
+    fixture.write(u"m/a.mp3"_qs, Mp3Fixture::Tagged({.title = "One", .artist = "A"}));
+    fixture.write(u"m/b.mp3"_qs, Mp3Fixture::Tagged({.title = "Two", .artist = "B"}));
+    QCOMPARE(QuilletInProcess(fixture.root(), {u"m"_qs}).status, 0);
+    fixture.write(u"m/a.mp3"_qs, "a new file");
+
+    const Result undo = QuilletInProcess(fixture.root(), {u"--undo"_qs});
+    QCOMPARE(undo.status, 1);
+    QCOMPARE(undo.out, QByteArray("1 file restored, 1 left alone\n"));
+    QCOMPARE(undo.err, fixture.path(u"m/A - One.mp3"_qs).toUtf8() +
+                           ": another file bears the old name a.mp3\n");
+    QCOMPARE(fixture.entries(u"m"_qs), (QStringList{u"A - One.mp3"_qs, u"a.mp3"_qs, u"b.mp3"_qs}));
+    QFile kept(fixture.path(u"m/a.mp3"_qs));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("a new file"));
+}
+
+void tst_QuilletUndo::undoOfANamedJournal() {
+    Mp3Fixture fixture;
+    fixture.write(u"one/a.mp3"_qs, Mp3Fixture::Tagged({.title = "One", .artist = "A"}));
+    fixture.write(u"two/b.mp3"_qs, Mp3Fixture::Tagged({.title = "Two", .artist = "B"}));
+    QCOMPARE(QuilletInProcess(fixture.root(), {u"one"_qs}).status, 0);
+    QCOMPARE(QuilletInProcess(fixture.root(), {u"two/b.mp3"_qs}).status, 0);
+    const auto journals = Journals().List();
+    QCOMPARE(journals.size(), std::size_t{2});
+    const QString first = QString::fromStdString(journals[0].Path()).section(QLatin1Char('/'), -1);
+
+    const Result undo = QuilletInProcess(fixture.root(), {u"--undo"_qs, first});
+    QCOMPARE(undo.out, QByteArray("1 file restored, 0 left alone\n"));
+    QCOMPARE(fixture.entries(u"one"_qs), QStringList{u"a.mp3"_qs});
+    QCOMPARE(fixture.entries(u"two"_qs), QStringList{u"B - Two.mp3"_qs});
+
+    const Result missing = QuilletInProcess(fixture.root(), {u"-u"_qs, u"./nothing.journal"_qs});
+    QCOMPARE(missing.status, 1);
+    QCOMPARE(missing.err, QByteArray("quillet: ./nothing.journal: No such file or directory\n"));
+    const Result folder = QuilletInProcess(fixture.root(), {u"--undo"_qs, u"./one"_qs});
+    QCOMPARE(folder.status, 1);
+    QCOMPARE(folder.err, QByteArray("quillet: ./one: Is a directory\n"));
+}
+
+void tst_QuilletUndo::killedRunIsUndone() {
+    Mp3Fixture fixture;
+    MakeTree(fixture, 4, 30);
+    const auto before = TreeSnapshot(fixture.path(u"tree"_qs));
+    const std::string root = fixture.path(u"tree"_qs).toStdString();
+    const auto journals = Journals();
+
+    // The run dies after its 50th rename, as a killed program would: nothing is cleaned up.
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        int renamed = 0;
+        quillet::MainModule module({.templateText =
+                                        [] {
+                                            return std::string("\xC2\xA7"
+                                                               "1 - \xC2\xA7"
+                                                               "2");
+                                        },
+                                    .yield = {},
+                                    .step = {},
+                                    .fileDone =
+                                        [&](const std::string&, const quillet::FileResult& result) {
+                                            if (result.outcome == quillet::FileOutcome::Renamed &&
+                                                ++renamed == 50) {
+                                                ::raise(SIGKILL);
+                                            }
+                                        },
+                                    .stopped = {}});
+        module.SetJournalDirectory(journals);
+        const auto total = module.ScanTree(root);
+        (void)module.RenameTree(total);
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QVERIFY(TreeSnapshot(fixture.path(u"tree"_qs)) != before);
+    QCOMPARE(journals.List().at(0).RenamedCount(), std::size_t{50});
+
+    const Result undo = QuilletInProcess(fixture.root(), {u"--undo"_qs});
+    QCOMPARE(undo.out, QByteArray("50 files restored, 0 left alone\n"));
+    QCOMPARE(TreeSnapshot(fixture.path(u"tree"_qs)), before);
+    // The marks of the undo follow the room the killed run had reserved, and are read.
+    QCOMPARE(journals.List().at(0).UndoableCount(), std::size_t{0});
+}
+
+void tst_QuilletUndo::runsWithoutRenamesKeepNoJournal() {
+    Mp3Fixture fixture;
+    fixture.write(u"m/a.mp3"_qs, Mp3Fixture::Tagged({.title = "One", .artist = "A"}));
+    fixture.write(u"m/b.mp3"_qs, Mp3Fixture::Untagged());
+    QCOMPARE(QuilletInProcess(fixture.root(), {u"--dry-run"_qs, u"m"_qs}).status, 0);
+    QCOMPARE(QuilletInProcess(fixture.root(), {u"m/b.mp3"_qs}).status, 0);
+    QCOMPARE(QuilletInProcess(fixture.root(), {u"--no-journal"_qs, u"m"_qs}).status, 0);
+    QCOMPARE(fixture.entries(u"m"_qs), (QStringList{u"A - One.mp3"_qs, u"b.mp3"_qs}));
+    QVERIFY(Journals().List().empty());
+    QCOMPARE(QuilletInProcess(fixture.root(), {u"--journals"_qs}).out,
+             "No rename runs in " + QByteArray::fromStdString(Journals().Path()) + '\n');
+}
+
+void tst_QuilletUndo::journalListShowsControlsAsQuestionMarks() {
+    Mp3Fixture fixture;
+    fixture.write(u"a\nb/a.mp3"_qs, Mp3Fixture::Tagged({.title = "One", .artist = "A"}));
+    QCOMPARE(QuilletInProcess(fixture.root(), {u"a\nb"_qs}).status, 0);
+    const Result list = QuilletInProcess(fixture.root(), {u"--journals"_qs});
+    QVERIFY2(list.out.endsWith("  1 file  " + fixture.root().toUtf8() + "/a?b\n"),
+             list.out.constData());
+    QCOMPARE(list.out.count('\n'), 1);
+}
+
+void tst_QuilletUndo::codePages_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("artist");
+    QTest::addColumn<QByteArray>("title");
+    QTest::addColumn<QString>("name");
+
+    const QByteArray kino1251("\xCA\xE8\xED\xEE");
+    const QByteArray blood1251("\xC3\xF0\xF3\xEF\xEF\xE0 \xEA\xF0\xEE\xE2\xE8");
+    QTest::newRow("windows-1251") << QStringList{u"--codepage"_qs, u"windows-1251"_qs} << kino1251
+                                  << blood1251 << u"Кино - Группа крови.mp3"_qs;
+    QTest::newRow("windows-1251, by default")
+        << QStringList{} << kino1251 << blood1251 << u"Êèíî - Ãðóïïà êðîâè.mp3"_qs;
+    QTest::newRow("koi8-r") << QStringList{u"--codepage=KOI8-R"_qs}
+                            << QByteArray("\xEB\xC9\xCE\xCF") << QByteArray("\xF7\xD3\xC5")
+                            << u"Кино - Все.mp3"_qs;
+    QTest::newRow("utf-8") << QStringList{u"-c"_qs, u"utf-8"_qs}
+                           << QByteArray("\xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE")
+                           << QByteArray("r\xC3\xA4ksm\xC3\xB6rg\xC3\xA5s")
+                           << u"Кино - räksmörgås.mp3"_qs;
+    QTest::newRow("utf-8, by default")
+        << QStringList{} << QByteArray("A") << QByteArray("r\xC3\xA4ksm\xC3\xB6rg\xC3\xA5s")
+        << u"A - rÃ¤ksmÃ¶rgÃ¥s.mp3"_qs;
+    QTest::newRow("latin-1 under utf-8")
+        << QStringList{u"-c"_qs, u"utf-8"_qs} << QByteArray("Bj\xF6rk") << QByteArray("J\xF3ga")
+        << u"Björk - Jóga.mp3"_qs;
+    QTest::newRow("shift-jis") << QStringList{u"-c"_qs, u"shift-jis"_qs}
+                               << QByteArray("\x83\x5C\x83\x6A\x81\x5B")
+                               << QByteArray("\x93\xFA\x96\x7B") << u"ソニー - 日本.mp3"_qs;
+    QTest::newRow("greek") << QStringList{u"-c"_qs, u"windows-1253"_qs}
+                           << QByteArray("\xA2\xEB\xF6\xE1") << QByteArray("\xE2")
+                           << u"Άλφα - β.mp3"_qs;
+    QTest::newRow("polish") << QStringList{u"-c"_qs, u"windows-1250"_qs} << QByteArray("Ja\x9F\xF1")
+                            << QByteArray("\xA3\xF3\x64\x9F") << u"Jaźń - Łódź.mp3"_qs;
+}
+
+void tst_QuilletUndo::codePages() {
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, artist);
+    QFETCH(QByteArray, title);
+    QFETCH(QString, name);
+    Mp3Fixture fixture;
+    fixture.write(u"m/a.mp3"_qs, Mp3Fixture::Tagged({.title = title, .artist = artist}));
+    const Result run = QuilletInProcess(fixture.root(), options + QStringList{u"m"_qs});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, "m/a.mp3 -> m/" + name.toUtf8() + "\n1 of 1 files renamed, 0 left alone\n");
+    QCOMPARE(fixture.entries(u"m"_qs), QStringList{name});
+}
+
+void tst_QuilletUndo::codePageNames() {
+    const Result help = Quillet(QDir::currentPath(), {u"--codepage"_qs, u"help"_qs});
+    QCOMPARE(help.status, 0);
+    QCOMPARE(help.out, QByteArray::fromStdString(common::CodePage::NameList()));
+    QVERIFY(help.out.startsWith("windows-1250  Windows-1250 (Central European)\n"));
+    QVERIFY(help.out.contains("\nutf-8         UTF-8, else Windows-1252\n"));
+
+    const Result unknown = QuilletInProcess(QDir::currentPath(), {u"-c"_qs, u"ebcdic"_qs, u"."_qs});
+    QCOMPARE(unknown.status, 2);
+    QVERIFY(unknown.err.startsWith(
+        "quillet: unknown code page ebcdic; --codepage help lists the names\nUsage:"));
+    const Result missing = QuilletInProcess(QDir::currentPath(), {u"--codepage"_qs});
+    QCOMPARE(missing.status, 2);
+    QVERIFY(missing.err.startsWith("quillet: --codepage needs a code page\n"));
+}
+
+QTEST_GUILESS_MAIN(tst_QuilletUndo)
+#include "tst_QuilletUndo.moc"

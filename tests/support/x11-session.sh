@@ -1,0 +1,48 @@
+# Sourced by end-to-end scripts: a temporary directory $work, the processes in $pids ended in
+# reverse order on exit, waits that poll, and start_x_session: an X server of the test's own
+# with openbox, and a home, settings and runtime directory that are not the user's.
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Waits up to fifteen seconds until "$@" succeeds.
+eventually() {
+  for _ in $(seq 300); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+not() { ! "$@"; }
+
+start_x_session() {
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  exec 3>&-
+  eventually test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$work/display")"
+
+  export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  unset QT_QPA_PLATFORM
+
+  openbox >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  eventually bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window' ||
+    fail "openbox did not start"
+  sleep 0.5 # the window manager announces itself before it has finished starting
+}
