@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -204,4 +205,13 @@ BENCHMARK(BM_QuilletCommandLine)
     ->Arg(4);
 BENCHMARK(BM_QuilletHelp)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_DorvaneHelp)->Unit(benchmark::kMillisecond)->Iterations(100);
-BENCHMARK_MAIN();
+// quillet keeps an undo journal of every run: in a directory of the bench's own, never the
+// user's.
+int main(int argc, char** argv) {
+    const bench::TempTree state("bench-rename-state");
+    ::setenv("XDG_STATE_HOME", state.root().c_str(), 1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
