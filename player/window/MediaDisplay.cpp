@@ -36,8 +36,9 @@ void MediaDisplay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ColorFromBgr(m_player.DisplayBackColor()));
     const QString text = m_player.DisplayText();
-    if (text.isEmpty())
+    if (text.isEmpty()) {
         return;
+    }
     painter.setPen(ColorFromBgr(m_player.DisplayForeColor()));
     // As large as fits: the times read from across the room, a reason still fits in full.
     const QRect area = rect().adjusted(4, 4, -4, -4);
@@ -46,14 +47,16 @@ void MediaDisplay::paintEvent(QPaintEvent*) {
     for (int pixels = std::max(8, area.height() / 3); pixels >= 8; --pixels) {
         font.setPixelSize(pixels);
         const QRect needed = QFontMetrics(font).boundingRect(area, Flags, text);
-        if (needed.width() <= area.width() && needed.height() <= area.height())
+        if (needed.width() <= area.width() && needed.height() <= area.height()) {
             break;
+        }
     }
     painter.setFont(font);
     painter.drawText(area, Flags, text);
 }
 
 void MediaDisplay::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         Q_EMIT DoubleClicked();
+    }
 }

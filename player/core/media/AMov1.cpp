@@ -32,8 +32,9 @@ AMov1::AMov1(QObject* parent)
 
 AMov1::~AMov1() {
     // No thread outlives the component: a preparation still under way is waited for.
-    if (m_preparing.valid())
+    if (m_preparing.valid()) {
         m_preparing.wait();
+    }
     // The engines go first: mpv may be drawing into the video window.
     m_engine = nullptr;
     m_mpv.reset();
@@ -70,8 +71,9 @@ void AMov1::SetMediaPath(const QString& path) {
 }
 
 double AMov1::Position() const {
-    if (m_engine == nullptr || m_state == NoMedia)
+    if (m_engine == nullptr || m_state == NoMedia) {
         return 0;
+    }
     return m_atEnd ? m_engine->Length() : m_engine->Position();
 }
 
@@ -80,11 +82,13 @@ double AMov1::Length() const {
 }
 
 void AMov1::SetPlaybackRate(double rate) {
-    if (!std::isfinite(rate) || rate <= 0)
+    if (!std::isfinite(rate) || rate <= 0) {
         return;
+    }
     m_rate = rate;
-    if (m_engine != nullptr)
+    if (m_engine != nullptr) {
         m_engine->SetRate(m_rate);
+    }
 }
 
 void AMov1::SetVolumeLevel(int level) {
@@ -109,23 +113,26 @@ void AMov1::SetDisplayBackColor(quint32 bgr) {
 }
 
 void AMov1::Start() {
-    if (m_state != Stopped || m_engine == nullptr || !m_failure.isEmpty())
+    if (m_state != Stopped || m_engine == nullptr || !m_failure.isEmpty()) {
         return;
+    }
     m_engine->Play();
     m_atEnd = false;
     SetPlayState(Running);
 }
 
 void AMov1::Stop() {
-    if (m_state != Running)
+    if (m_state != Running) {
         return;
+    }
     m_engine->Pause();
     SetPlayState(Stopped);
 }
 
 void AMov1::Prepare() {
-    if (m_preparing.valid())
+    if (m_preparing.valid()) {
         return;
+    }
     m_preparing = std::async(std::launch::async, [] {
         (void)MpvLibrary::Get();
         (void)FluidSynthLibrary::Get();
@@ -155,15 +162,17 @@ void AMov1::ConnectEngine(MediaEngine* engine) {
 }
 
 void AMov1::ApplyGains() {
-    if (m_engine == nullptr)
+    if (m_engine == nullptr) {
         return;
+    }
     const double gain = OutputGain::FromVolumeLevel(m_level);
     m_engine->SetGains(gain * m_leftVolume, gain * m_rightVolume);
 }
 
 void AMov1::SetPlayState(int state) {
-    if (state == m_state)
+    if (state == m_state) {
         return;
+    }
     const int old = m_state;
     m_state = state;
     RefreshDisplay();
@@ -172,16 +181,18 @@ void AMov1::SetPlayState(int state) {
 
 void AMov1::RefreshDisplay() {
     QString text;
-    if (!m_failure.isEmpty())
+    if (!m_failure.isEmpty()) {
         text = QStringLiteral("Cannot play this file: ") + m_failure;
-    else if (m_path.isEmpty())
+    } else if (m_path.isEmpty()) {
         text = QString();
-    else if (m_state == NoMedia)
+    } else if (m_state == NoMedia) {
         text = QStringLiteral("Loading\u2026");
-    else
+    } else {
         text = PlayTimeText(Position(), Length());
-    if (text == m_text)
+    }
+    if (text == m_text) {
         return;
+    }
     m_text = text;
     Q_EMIT DisplayChanged();
 }

@@ -45,8 +45,9 @@ struct MidiEngine::Synth {
         settings = api.new_fluid_settings();
         char* name = nullptr;
         if (api.fluid_settings_dupstr(settings, "audio.driver", &name) == FLUID_OK &&
-            name != nullptr)
+            name != nullptr) {
             deviceDriver = name;
+        }
         api.fluid_free(name);
         // The file driver renders in real time and takes its file from the synth's settings.
         api.fluid_settings_setstr(settings, "audio.file.name", "/dev/null");
@@ -61,10 +62,12 @@ struct MidiEngine::Synth {
         }
     }
     ~Synth() {
-        if (driver != nullptr)
+        if (driver != nullptr) {
             api.delete_fluid_audio_driver(driver);
-        if (player != nullptr)
+        }
+        if (player != nullptr) {
             api.delete_fluid_player(player);
+        }
         api.delete_fluid_synth(synth);
         api.delete_fluid_settings(settings);
     }
@@ -92,14 +95,18 @@ MidiEngine::~MidiEngine() {
 void MidiEngine::Load(const QString& path) {
     Unload();
     QFile file(path);
-    if (!file.exists())
+    if (!file.exists()) {
         return FailLater(QStringLiteral("File not found"));
-    if (m_synth == nullptr)
+    }
+    if (m_synth == nullptr) {
         return FailLater(QStringLiteral("The synthesizer could not start"));
-    if (!m_synth->soundFont)
+    }
+    if (!m_synth->soundFont) {
         return FailLater(QStringLiteral("No General MIDI sound font is installed"));
-    if (!file.open(QIODevice::ReadOnly))
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
         return FailLater(QStringLiteral("The file could not be opened"));
+    }
     m_song = file.read(MaxSongBytes);
     file.close();
     m_timeline = MidiTimeline::Parse(std::span(
@@ -109,12 +116,14 @@ void MidiEngine::Load(const QString& path) {
         return FailLater(QStringLiteral("Unknown or damaged file format"));
     }
     StartPlayer();
-    if (m_synth->player == nullptr)
+    if (m_synth->player == nullptr) {
         return FailLater(QStringLiteral("The synthesizer could not start"));
+    }
     const int serial = m_loadSerial;
     QTimer::singleShot(0, this, [this, serial] {
-        if (serial != m_loadSerial)
+        if (serial != m_loadSerial) {
             return;
+        }
         m_clock.start();
         Q_EMIT Loaded();
     });
@@ -131,8 +140,9 @@ void MidiEngine::Unload() {
 }
 
 void MidiEngine::Play() {
-    if (m_synth == nullptr || m_synth->player == nullptr)
+    if (m_synth == nullptr || m_synth->player == nullptr) {
         return;
+    }
     if (m_ended) {
         // A finished player does not rewind; a fresh one starts from the top.
         StopPlayer();
@@ -145,8 +155,9 @@ void MidiEngine::Play() {
 }
 
 void MidiEngine::Pause() {
-    if (m_synth == nullptr || m_synth->player == nullptr || m_paused || m_ended)
+    if (m_synth == nullptr || m_synth->player == nullptr || m_paused || m_ended) {
         return;
+    }
     m_api->fluid_player_stop(m_synth->player);
     m_api->fluid_synth_all_sounds_off(m_synth->synth, -1);
     m_paused = true;
@@ -154,8 +165,9 @@ void MidiEngine::Pause() {
 
 void MidiEngine::SetRate(double rate) {
     m_rate = std::clamp(rate, 0.01, 100.0);
-    if (m_synth != nullptr && m_synth->player != nullptr)
+    if (m_synth != nullptr && m_synth->player != nullptr) {
         m_api->fluid_player_set_tempo(m_synth->player, FLUID_PLAYER_TEMPO_INTERNAL, m_rate);
+    }
 }
 
 void MidiEngine::SetGains(double left, double right) {
@@ -164,10 +176,12 @@ void MidiEngine::SetGains(double left, double right) {
 }
 
 double MidiEngine::Position() const {
-    if (m_synth == nullptr || m_synth->player == nullptr || !m_timeline)
+    if (m_synth == nullptr || m_synth->player == nullptr || !m_timeline) {
         return 0;
-    if (m_ended)
+    }
+    if (m_ended) {
         return m_timeline->Length();
+    }
     return std::min(m_timeline->SecondsAt(m_api->fluid_player_get_current_tick(m_synth->player)),
                     m_timeline->Length());
 }
@@ -179,8 +193,9 @@ double MidiEngine::Length() const {
 void MidiEngine::StartPlayer() {
     Synth& s = *m_synth;
     s.player = m_api->new_fluid_player(s.synth);
-    if (s.player == nullptr)
+    if (s.player == nullptr) {
         return;
+    }
     m_api->fluid_player_add_mem(s.player, m_song.constData(), std::size_t(m_song.size()));
     m_api->fluid_player_set_tempo(s.player, FLUID_PLAYER_TEMPO_INTERNAL, m_rate);
     if (!m_nullOutput && !s.deviceDriver.isEmpty()) {
@@ -198,8 +213,9 @@ void MidiEngine::StartPlayer() {
 }
 
 void MidiEngine::StopPlayer() {
-    if (m_synth == nullptr)
+    if (m_synth == nullptr) {
         return;
+    }
     Synth& s = *m_synth;
     // The driver goes first: it renders on its own thread and drives the player.
     if (s.driver != nullptr) {
@@ -216,14 +232,16 @@ void MidiEngine::StopPlayer() {
 void MidiEngine::FailLater(const QString& reason) {
     const int serial = m_loadSerial;
     QTimer::singleShot(0, this, [this, serial, reason] {
-        if (serial == m_loadSerial)
+        if (serial == m_loadSerial) {
             Q_EMIT Failed(reason);
+        }
     });
 }
 
 void MidiEngine::Tick() {
-    if (m_synth == nullptr || m_synth->player == nullptr || !m_timeline)
+    if (m_synth == nullptr || m_synth->player == nullptr || !m_timeline) {
         return;
+    }
     // The synth's player lingers for seconds after the last event to let notes ring out: the
     // song ends at its last tick, and the tails ring on regardless.
     const bool done =
@@ -253,8 +271,9 @@ int MidiEngine::Render(void* engine, int frames, int fxCount, float* fx[], int o
     const float gains[2] = {self->m_leftGain, self->m_rightGain};
     for (int channel = 0; channel < outCount; ++channel) {
         const float gain = gains[channel % 2];
-        if (gain != 1.0f)
+        if (gain != 1.0f) {
             std::for_each(out[channel], out[channel] + frames, [gain](float& v) { v *= gain; });
+        }
     }
     return status;
 }

@@ -26,8 +26,9 @@ constexpr qint64 UnloadWaitMs = 250;
 enum Observed : quint64 { TimePos = 1, Duration, EofReached };
 
 QString ReasonFor(const MpvLibrary& api, int error, const QString& path) {
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path)) {
         return QStringLiteral("File not found");
+    }
     switch (error) {
     case MPV_ERROR_UNKNOWN_FORMAT:
         return QStringLiteral("Unknown or damaged file format");
@@ -85,16 +86,19 @@ struct MpvEngine::Event {
 MpvEngine::MpvEngine(bool nullOutput, quintptr videoWindow, QObject* parent)
     : MediaEngine(parent)
     , m_api(MpvLibrary::Get()) {
-    if (m_api == nullptr)
+    if (m_api == nullptr) {
         return;
+    }
     m_mpv = m_api->mpv_create();
-    if (m_mpv == nullptr)
+    if (m_mpv == nullptr) {
         return;
+    }
     const auto option = [this](const char* name, const char* value) {
         m_api->mpv_set_option_string(m_mpv, name, value);
     };
-    if (nullOutput)
+    if (nullOutput) {
         option("ao", "null");
+    }
     if (nullOutput || videoWindow == 0) {
         option("vo", "null");
     } else {
@@ -141,8 +145,9 @@ MpvEngine::MpvEngine(bool nullOutput, quintptr videoWindow, QObject* parent)
 }
 
 MpvEngine::~MpvEngine() {
-    if (m_mpv == nullptr)
+    if (m_mpv == nullptr) {
         return;
+    }
     m_api->mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
     m_api->mpv_terminate_destroy(m_mpv);
 }
@@ -154,8 +159,9 @@ void MpvEngine::Load(const QString& path) {
     const int serial = m_loadSerial;
     const auto FailLater = [this, serial](const QString& reason) {
         QTimer::singleShot(0, this, [this, serial, reason] {
-            if (serial == m_loadSerial && m_phase == Phase::Loading)
+            if (serial == m_loadSerial && m_phase == Phase::Loading) {
                 Fail(reason);
+            }
         });
     };
     if (m_mpv == nullptr) {
@@ -175,8 +181,9 @@ void MpvEngine::Load(const QString& path) {
         const mpv_node_list* map = result.u.list;
         for (int i = 0; i < map->num; ++i) {
             if (qstrcmp(map->keys[i], "playlist_entry_id") == 0 &&
-                map->values[i].format == MPV_FORMAT_INT64)
+                map->values[i].format == MPV_FORMAT_INT64) {
                 m_entry = map->values[i].u.int64;
+            }
         }
     }
     m_api->mpv_free_node_contents(&result);
@@ -203,8 +210,9 @@ void MpvEngine::Unload() {
         const double wait = m_entryStarted ? deadline.remainingTime() / 1000.0 : 0.0;
         const mpv_event* event = m_api->mpv_wait_event(m_mpv, wait);
         if (event->event_id == MPV_EVENT_NONE) {
-            if (!m_entryStarted || deadline.hasExpired())
+            if (!m_entryStarted || deadline.hasExpired()) {
                 break;
+            }
             continue;
         }
         Handle(Event::From(*event));
@@ -219,26 +227,30 @@ void MpvEngine::Play() {
         m_position = 0;
         m_phase = Phase::Playing;
     }
-    if (m_phase == Phase::Playing)
+    if (m_phase == Phase::Playing) {
         SetProperty("pause", "no");
+    }
 }
 
 void MpvEngine::Pause() {
-    if (m_phase == Phase::Playing)
+    if (m_phase == Phase::Playing) {
         SetProperty("pause", "yes");
+    }
 }
 
 void MpvEngine::SetRate(double rate) {
-    if (m_mpv == nullptr)
+    if (m_mpv == nullptr) {
         return;
+    }
     double speed = std::clamp(rate, 0.01, 100.0);
     m_api->mpv_set_property(m_mpv, "speed", MPV_FORMAT_DOUBLE, &speed);
     SetProperty("audio-pitch-correction", speed >= PitchCorrectionFloor ? "yes" : "no");
 }
 
 void MpvEngine::SetGains(double left, double right) {
-    if (m_mpv == nullptr)
+    if (m_mpv == nullptr) {
         return;
+    }
     const double loudest = std::max(left, right);
     double volume = OutputGain::ToMpvVolume(loudest);
     m_api->mpv_set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &volume);
@@ -256,8 +268,9 @@ double MpvEngine::Position() const {
 void MpvEngine::DrainEvents() {
     while (m_mpv != nullptr) {
         const mpv_event* event = m_api->mpv_wait_event(m_mpv, 0);
-        if (event->event_id == MPV_EVENT_NONE)
+        if (event->event_id == MPV_EVENT_NONE) {
             break;
+        }
         Handle(Event::From(*event));
     }
 }
@@ -265,12 +278,14 @@ void MpvEngine::DrainEvents() {
 void MpvEngine::Handle(const Event& event) {
     switch (event.id) {
     case MPV_EVENT_START_FILE:
-        if (event.entry == m_entry)
+        if (event.entry == m_entry) {
             m_entryStarted = true;
+        }
         break;
     case MPV_EVENT_FILE_LOADED:
-        if (m_phase == Phase::Loading && m_entryStarted)
+        if (m_phase == Phase::Loading && m_entryStarted) {
             FileLoaded();
+        }
         break;
     case MPV_EVENT_END_FILE:
         if (m_entry != 0 && event.entry == m_entry) {
@@ -280,14 +295,16 @@ void MpvEngine::Handle(const Event& event) {
         }
         break;
     case MPV_EVENT_PROPERTY_CHANGE:
-        if (m_phase != Phase::Playing || !event.hasValue)
+        if (m_phase != Phase::Playing || !event.hasValue) {
             break;
+        }
         if (event.observed == TimePos) {
             // Around a change of speed mpv's estimate can step back, even below zero; playback
             // itself only goes forward.
             m_position = std::max(m_position, event.number);
-            if (m_length > 0)
+            if (m_length > 0) {
                 m_position = std::min(m_position, m_length);
+            }
             Q_EMIT PositionChanged();
         } else if (event.observed == Duration && event.number > 0) {
             m_length = event.number;
@@ -321,12 +338,13 @@ void MpvEngine::FileEnded(int reason, int error) {
         m_phase = Phase::Ended;
         Q_EMIT Ended();
     } else if (m_phase == Phase::Loading || m_phase == Phase::Playing) {
-        if (reason == MPV_END_FILE_REASON_ERROR)
+        if (reason == MPV_END_FILE_REASON_ERROR) {
             Fail(ReasonFor(*m_api, error, m_path));
-        else if (reason == MPV_END_FILE_REASON_REDIRECT)
+        } else if (reason == MPV_END_FILE_REASON_REDIRECT) {
             Fail(QStringLiteral("A playlist, not a media file"));
-        else
+        } else {
             Fail(QStringLiteral("No audio or video to play"));
+        }
     }
 }
 

@@ -20,8 +20,9 @@ double ToMpvVolume(double gain) {
 
 QByteArray MpvBalanceFilter(double left, double right) {
     const double loudest = std::max(left, right);
-    if (!(loudest > 0) || std::abs(left - right) <= 1e-3 * loudest)
+    if (!(loudest > 0) || std::abs(left - right) <= 1e-3 * loudest) {
         return {};
+    }
     return "lavfi=[aformat=channel_layouts=stereo,pan=stereo|c0=" +
            QByteArray::number(left / loudest, 'f', 4) +
            "*c0|c1=" + QByteArray::number(right / loudest, 'f', 4) + "*c1]";

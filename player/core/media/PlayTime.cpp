@@ -8,11 +8,12 @@ QString ClockText(qint64 seconds, bool withHours) {
     const qint64 s = seconds % 60;
     const qint64 m = seconds / 60 % 60;
     const qint64 h = seconds / 3600;
-    if (withHours)
+    if (withHours) {
         return QStringLiteral("%1:%2:%3")
             .arg(h)
             .arg(m, 2, 10, QLatin1Char('0'))
             .arg(s, 2, 10, QLatin1Char('0'));
+    }
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(s, 2, 10, QLatin1Char('0'));
 }
 

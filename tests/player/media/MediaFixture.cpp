@@ -10,21 +10,24 @@
 namespace {
 
 void AppendLittle(QByteArray& bytes, quint32 value, int width) {
-    for (int i = 0; i < width; ++i)
+    for (int i = 0; i < width; ++i) {
         bytes.append(static_cast<char>(value >> (8 * i) & 0xFFu));
+    }
 }
 
 void AppendBig(QByteArray& bytes, quint32 value, int width) {
-    for (int i = width - 1; i >= 0; --i)
+    for (int i = width - 1; i >= 0; --i) {
         bytes.append(static_cast<char>(value >> (8 * i) & 0xFFu));
+    }
 }
 
 QByteArray Chunk(const char* id, const QByteArray& body) {
     QByteArray bytes(id, 4);
     AppendLittle(bytes, static_cast<quint32>(body.size()), 4);
     bytes.append(body);
-    if (body.size() % 2 != 0)
+    if (body.size() % 2 != 0) {
         bytes.append('\0');
+    }
     return bytes;
 }
 
@@ -42,20 +45,25 @@ QString MediaFixture::write(const QString& name, const QByteArray& bytes) const 
 
 QString MediaFixture::media(const QString& kind, int seconds) const {
     const QString name = QStringLiteral("tone-%1s.%2").arg(seconds).arg(kind);
-    if (kind == u"wav")
+    if (kind == u"wav") {
         return write(name, Wav(seconds));
-    if (kind == u"mid")
+    }
+    if (kind == u"mid") {
         return write(name, Midi(seconds));
-    if (kind == u"avi")
+    }
+    if (kind == u"avi") {
         return write(name, Avi(seconds));
-    if (kind == u"mod")
+    }
+    if (kind == u"mod") {
         return write(name, Mod());
+    }
     // ctest names the source tree; run by hand, the test knows where it was built from.
     const QString source =
         qEnvironmentVariable("SUITE_SOURCE_DIR", QStringLiteral(SUITE_SOURCE_DIR_DEFAULT));
     QFile committed(source + QStringLiteral("/tests/player/media/data/") + name);
-    if (!committed.open(QIODevice::ReadOnly))
+    if (!committed.open(QIODevice::ReadOnly)) {
         qFatal("missing fixture %s", qPrintable(committed.fileName()));
+    }
     return write(name, committed.readAll());
 }
 
@@ -78,8 +86,9 @@ QByteArray MediaFixture::Wav(double seconds, int channels) {
     bytes.reserve(bytes.size() + static_cast<qsizetype>(frames * channelCount * 2));
     for (quint32 i = 0; i < frames; ++i) {
         const auto value = static_cast<qint16>(8000 * std::sin(2 * M_PI * 440 * i / Rate));
-        for (quint32 c = 0; c < channelCount; ++c)
+        for (quint32 c = 0; c < channelCount; ++c) {
             AppendLittle(bytes, static_cast<quint16>(value), 2);
+        }
     }
     return bytes;
 }
@@ -92,8 +101,9 @@ QByteArray MediaFixture::Midi(double seconds) {
     // The delta time as a variable-length quantity.
     QByteArray delta;
     delta.prepend(static_cast<char>(ticks & 0x7Fu));
-    for (quint32 rest = ticks >> 7; rest != 0; rest >>= 7)
+    for (quint32 rest = ticks >> 7; rest != 0; rest >>= 7) {
         delta.prepend(static_cast<char>(0x80u | (rest & 0x7Fu)));
+    }
     track.append(delta);
     track.append("\x80\x3C\x40\x00\xFF\x2F\x00", 7); // note off, end of track
 
@@ -115,15 +125,18 @@ QByteArray MediaFixture::Avi(double seconds) {
 
     QByteArray mainHeader;
     for (quint32 value : {100000u, FrameBytes * 10, 0u, 0x10u /* has index */, frames, 0u, 1u,
-                          FrameBytes, Side, Side, 0u, 0u, 0u, 0u})
+                          FrameBytes, Side, Side, 0u, 0u, 0u, 0u}) {
         AppendLittle(mainHeader, value, 4);
+    }
 
     QByteArray streamHeader("vidsDIB ");
     for (quint32 value :
-         {0u, 0u, 0u, 1u, 10u /* frames a second */, 0u, frames, FrameBytes, 0xFFFFFFFFu, 0u})
+         {0u, 0u, 0u, 1u, 10u /* frames a second */, 0u, frames, FrameBytes, 0xFFFFFFFFu, 0u}) {
         AppendLittle(streamHeader, value, 4);
-    for (quint32 value : {0u, 0u, Side, Side})
+    }
+    for (quint32 value : {0u, 0u, Side, Side}) {
         AppendLittle(streamHeader, value, 2);
+    }
 
     QByteArray format; // BITMAPINFOHEADER: 24-bit, uncompressed
     AppendLittle(format, 40, 4);
@@ -131,8 +144,9 @@ QByteArray MediaFixture::Avi(double seconds) {
     AppendLittle(format, Side, 4);
     AppendLittle(format, 1, 2);
     AppendLittle(format, 24, 2);
-    for (quint32 value : {0u, FrameBytes, 0u, 0u, 0u, 0u})
+    for (quint32 value : {0u, FrameBytes, 0u, 0u, 0u, 0u}) {
         AppendLittle(format, value, 4);
+    }
 
     QByteArray movie("movi");
     QByteArray index;
@@ -177,7 +191,8 @@ QByteArray MediaFixture::Mod() {
     pattern[7 * 16 + 2] = 0x0D;
     bytes.append(pattern);
 
-    for (int i = 0; i < SampleWords * 2; ++i)
+    for (int i = 0; i < SampleWords * 2; ++i) {
         bytes.append(static_cast<char>((i / 16) % 2 == 0 ? 64 : -64));
+    }
     return bytes;
 }

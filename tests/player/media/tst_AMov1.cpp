@@ -51,9 +51,11 @@ struct Session {
 bool OpenHere(const QString& file) {
     const QString target = QFileInfo(file).canonicalFilePath();
     const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System))
-        if (fd.symLinkTarget() == target)
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System)) {
+        if (fd.symLinkTarget() == target) {
             return true;
+        }
+    }
     return false;
 }
 
@@ -295,16 +297,19 @@ void tst_AMov1::handlerLoadsTheNextTrackInside() {
     bool waitEnded = false;
     QObject::connect(s.player.get(), &MediaPlayer::StateChange, s.player.get(),
                      [&](int from, int to) {
-                         if (from != 2 || to != 0 || !s.atEnd() || stepped)
+                         if (from != 2 || to != 0 || !s.atEnd() || stepped) {
                              return;
+                         }
                          stepped = true;
                          s.player->SetMediaPath(next);
                          QDeadlineTimer deadline(LoadTimeout);
-                         while (s.player->PlayState() == -1 && !deadline.hasExpired())
+                         while (s.player->PlayState() == -1 && !deadline.hasExpired()) {
                              QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                         }
                          if (!autoStart) {
-                             while (s.player->PlayState() != 2 && !deadline.hasExpired())
+                             while (s.player->PlayState() != 2 && !deadline.hasExpired()) {
                                  QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                             }
                              s.player->Stop();
                          }
                          waitEnded = !deadline.hasExpired();
@@ -393,9 +398,11 @@ void tst_AMov1::displayDrawsInItsColours() {
     const QImage image = display.grab().toImage();
     QCOMPARE(image.pixelColor(0, 0), QColor(0x00, 0x80, 0xFF));
     bool textDrawn = false;
-    for (int y = 0; y < image.height() && !textDrawn; ++y)
-        for (int x = 0; x < image.width() && !textDrawn; ++x)
+    for (int y = 0; y < image.height() && !textDrawn; ++y) {
+        for (int x = 0; x < image.width() && !textDrawn; ++x) {
             textDrawn = image.pixelColor(x, y).red() > 0xC0; // the background has no red
+        }
+    }
     QVERIFY(textDrawn);
 }
 

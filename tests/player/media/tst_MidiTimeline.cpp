@@ -8,8 +8,9 @@ namespace {
 
 QByteArray Chunk(const char* id, const QByteArray& body) {
     QByteArray bytes(id, 4);
-    for (int shift = 24; shift >= 0; shift -= 8)
+    for (int shift = 24; shift >= 0; shift -= 8) {
         bytes.append(static_cast<char>(body.size() >> shift & 0xFF));
+    }
     return bytes + body;
 }
 
@@ -22,15 +23,17 @@ QByteArray Header(int tracks, quint16 division) {
 
 QByteArray Song(quint16 division, const QList<QByteArray>& tracks) {
     QByteArray bytes = Header(static_cast<int>(tracks.size()), division);
-    for (const QByteArray& track : tracks)
+    for (const QByteArray& track : tracks) {
         bytes += Chunk("MTrk", track);
+    }
     return bytes;
 }
 
 QByteArray Bytes(std::initializer_list<int> values) {
     QByteArray bytes;
-    for (int v : values)
+    for (int v : values) {
         bytes.append(static_cast<char>(v));
+    }
     return bytes;
 }
 

@@ -40,10 +40,12 @@ void tst_MpvBalanceFilter::mpvBuildsTheFilterAndPlaysStereo() {
     QDeadlineTimer deadline(10000);
     while (!restarted && !deadline.hasExpired()) {
         const mpv_event* event = mpv_wait_event(mpv, 0.5);
-        if (event->event_id == MPV_EVENT_PLAYBACK_RESTART)
+        if (event->event_id == MPV_EVENT_PLAYBACK_RESTART) {
             restarted = true;
-        if (event->event_id == MPV_EVENT_LOG_MESSAGE)
+        }
+        if (event->event_id == MPV_EVENT_LOG_MESSAGE) {
             errors << QString::fromUtf8(static_cast<mpv_event_log_message*>(event->data)->text);
+        }
     }
     QVERIFY(restarted);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QString())));
