@@ -107,7 +107,9 @@ bool JournalWriter::Open() {
     const auto began = m_clock();
     for (int attempt = 0; attempt < 100; ++attempt) {
         m_path = m_directory.JournalPath(began + std::chrono::microseconds(attempt));
-        m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+        // Read and write: a shared writable mapping needs both, and refuses a file opened to
+        // append.
+        m_fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (m_fd >= 0 || errno != EEXIST) {
             break;
         }
@@ -149,7 +151,8 @@ bool JournalWriter::Append(const std::string& line) {
     }
     std::size_t written = 0;
     while (written < line.size()) {
-        const ssize_t n = ::write(m_fd, line.data() + written, line.size() - written);
+        const ssize_t n = ::pwrite(m_fd, line.data() + written, line.size() - written,
+                                   m_size + static_cast<off_t>(written));
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -169,11 +172,14 @@ bool JournalWriter::Append(const std::string& line) {
 
 bool JournalWriter::Record(std::string_view directory, std::string_view oldName,
                            std::string_view newName, std::size_t* entry) {
+    // The line is made before the lock: directories renamed in parallel hold it only for the
+    // store itself.
+    const std::string line = JournalFormat::RenameLine(Absolute(directory), oldName, newName);
     const std::lock_guard lock(m_mutex);
     if (m_fd < 0 && !Open()) {
         return false;
     }
-    if (!Append(JournalFormat::RenameLine(Absolute(directory), oldName, newName))) {
+    if (!Append(line)) {
         return false;
     }
     if (entry != nullptr) {
