@@ -15,50 +15,12 @@ for tool in openbox xdotool xwininfo xprop; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Xvfb picks a free display itself and writes its number once it is ready.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.05
-done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-echo "X server on $DISPLAY"
-
-# Never the user's own settings, home or session bus (the player would offer itself to the
-# desktop's media controls there).
+source "$(dirname "$0")/../../support/x11-session.sh"
+# Never the user's session bus: the player would offer itself to the desktop's media controls.
 unset DBUS_SESSION_BUS_ADDRESS
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+start_x_session
+echo "X server on $DISPLAY"
 export VELMORA_NULL_OUTPUT=1
-unset QT_QPA_PLATFORM
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-  sleep 0.05
-done
-sleep 0.5 # the window manager announces itself before it has finished starting
 
 "$bin/velmora" >"$work/velmora.log" 2>&1 &
 velmora=$!
@@ -91,17 +53,6 @@ geometry() {
 top_most() {
   xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE
 }
-
-# Waits up to ten seconds until the command "$@" succeeds; fails the wait otherwise.
-eventually() {
-  for _ in $(seq 200); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
-
-not() { ! "$@"; }
 
 splash_shown() {
   xdotool search --onlyvisible --name "^About Velmora'98\$" >/dev/null 2>&1
