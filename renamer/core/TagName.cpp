@@ -1,5 +1,6 @@
 #include "renamer/core/TagName.h"
 
+#include "common/PrintableText.h"
 #include "common/TagLayout.h"
 #include "common/TagPlaceholders.h"
 #include "common/TagRecord.h"
@@ -26,8 +27,7 @@ std::string FieldText(std::string_view tail, std::size_t marker, common::TagFiel
 }
 
 bool IsControl(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F;
+    return common::IsControl(static_cast<unsigned char>(c));
 }
 
 } // namespace

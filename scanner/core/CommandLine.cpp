@@ -8,6 +8,7 @@
 #include "scanner/core/TreeScan.h"
 
 #include "common/PathText.h"
+#include "common/PrintableText.h"
 
 #include <cerrno>
 #include <charconv>
@@ -140,13 +141,7 @@ namespace {
 
 // The control characters of a file name would break the line it is reported on.
 std::string Shown(std::string_view path) {
-    std::string shown(path);
-    for (char& c : shown) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            c = '?';
-        }
-    }
-    return shown;
+    return common::WithoutControls(path);
 }
 
 // Progress on a terminal, and one line on the error stream for each file or directory left

@@ -3,6 +3,7 @@
 #include "scanner/core/LineTemplate.h"
 
 #include "common/File_IO.h"
+#include "common/PrintableText.h"
 #include "common/TagPlaceholders.h"
 
 #include <algorithm>
@@ -18,8 +19,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 // A control character would break the line it stands in (a line feed splits it in two).
 bool IsControl(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F;
+    return common::IsControl(static_cast<unsigned char>(c));
 }
 
 void AppendWithoutControls(std::string_view text, std::string& out) {
