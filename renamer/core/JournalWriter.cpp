@@ -189,13 +189,6 @@ bool JournalWriter::Record(std::string_view directory, std::string_view oldName,
     return true;
 }
 
-void JournalWriter::Refused() {
-    const std::lock_guard lock(m_mutex);
-    if (m_fd >= 0 && m_count > 0) {
-        (void)Append(JournalFormat::RefusedLine(m_count - 1));
-    }
-}
-
 void JournalWriter::Refused(std::size_t entry) {
     const std::lock_guard lock(m_mutex);
     if (m_fd >= 0 && entry < m_count) {

@@ -30,9 +30,7 @@ public:
     // given, gets the line's entry number.
     [[nodiscard]] bool Record(std::string_view directory, std::string_view oldName,
                               std::string_view newName, std::size_t* entry = nullptr);
-    // The rename recorded last was refused by the file system.
-    void Refused();
-    // The rename of that entry was refused, whatever other threads recorded since.
+    // The file system refused the rename of that entry (whatever other threads recorded since).
     void Refused(std::size_t entry);
 
     // Empty until the first rename.

@@ -174,8 +174,9 @@ void tst_Journal::journalIsMadeAtTheFirstRename() {
         QVERIFY(State().List().empty());
         RenameRecorded(writer, files, kNewline, "A - B.mp3");
         RenameRecorded(writer, files, kInvalidUtf8, kTabsAndPercent);
-        QVERIFY(writer.Record(files.Dir(), "gone.mp3", "x.mp3"));
-        writer.Refused();
+        std::size_t entry = 0;
+        QVERIFY(writer.Record(files.Dir(), "gone.mp3", "x.mp3", &entry));
+        writer.Refused(entry);
         path = writer.Path();
         QCOMPARE(writer.Count(), std::size_t{3});
     }
@@ -366,8 +367,9 @@ void tst_Journal::undoLeavesAloneWhatChangedSince() {
         RenameRecorded(writer, files, "gone.mp3", "G.mp3");
         RenameRecorded(writer, files, "taken.mp3", "T.mp3");
         RenameRecorded(writer, files, "fine.mp3", "F.mp3");
-        QVERIFY(writer.Record(files.Dir(), "refused.mp3", "other.mp3"));
-        writer.Refused();
+        std::size_t entry = 0;
+        QVERIFY(writer.Record(files.Dir(), "refused.mp3", "other.mp3", &entry));
+        writer.Refused(entry);
         path = writer.Path();
     }
     QCOMPARE(::unlink(files.Path("G.mp3").c_str()), 0);
