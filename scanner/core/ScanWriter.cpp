@@ -6,6 +6,7 @@
 #include "scanner/core/ScanObserver.h"
 #include "scanner/core/ScanTree.h"
 
+#include "common/DescriptorTable.h"
 #include "common/DirectoryReader.h"
 #include "common/FileDescriptor.h"
 
@@ -169,6 +170,8 @@ void ScanWriter::Write(const ScanTree& tree, DatabaseFile& database, ScanObserve
     std::vector<char> done(blocks, 0);
 
     auto work = [&] {
+        // Its files are opened and closed here alone, and nothing it opens leaves the thread.
+        (void)common::UsePrivateDescriptorTable();
         Mp3Entry entry;
         DirHandle handle;
         for (;;) {

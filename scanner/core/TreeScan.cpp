@@ -5,6 +5,7 @@
 #include "scanner/core/ScanObserver.h"
 #include "scanner/core/ScanWriter.h"
 
+#include "common/DescriptorTable.h"
 #include "common/DirectoryReader.h"
 #include "common/DirectoryWalk.h"
 #include "common/FileDescriptor.h"
@@ -210,6 +211,8 @@ private:
     }
 
     void Help() {
+        // Its files are opened and closed here alone, and nothing it opens leaves the thread.
+        (void)common::UsePrivateDescriptorTable();
         Mp3Entry entry;
         DirHandle handle;
         std::unique_lock lock(m_mutex);
