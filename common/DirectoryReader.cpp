@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,6 +42,16 @@ EntryType TypeOf(int dirFd, const dirent& entry) {
     default:
         return EntryType::Other;
     }
+}
+
+// The first eight bytes of a name as one number, in the names' order; a shorter name is padded
+// with zeros, which no name holds, so it still comes before every longer one it begins.
+std::uint64_t NamePrefix(const std::string& name) {
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < sizeof prefix; ++i) {
+        prefix = (prefix << 8) | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0U);
+    }
+    return prefix;
 }
 
 OpenedDirectory Opened(int fd) {
@@ -103,9 +114,37 @@ DirectoryContents ListDirectory(int dirFd) {
         contents.entries.push_back({std::string(name), TypeOf(dirFd, *entry)});
     }
     ::closedir(dir);
-    std::sort(contents.entries.begin(), contents.entries.end(),
-              [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
+    SortByName(contents.entries);
     return contents;
+}
+
+void SortByName(std::vector<DirectoryEntry>& entries) {
+    // A scan sorts every directory it lists: numbers settle nearly every comparison without
+    // reaching into the names, and each entry moves once instead of at every swap.
+    struct Key {
+        std::uint64_t prefix;
+        std::size_t index;
+    };
+    if (entries.size() < 2) {
+        return;
+    }
+    std::vector<Key> keys;
+    keys.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        keys.push_back({NamePrefix(entries[i].name), i});
+    }
+    std::sort(keys.begin(), keys.end(), [&entries](const Key& a, const Key& b) {
+        if (a.prefix != b.prefix) {
+            return a.prefix < b.prefix;
+        }
+        return entries[a.index].name < entries[b.index].name;
+    });
+    std::vector<DirectoryEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const Key& key : keys) {
+        sorted.push_back(std::move(entries[key.index]));
+    }
+    entries = std::move(sorted);
 }
 
 EntryType FollowedType(int dirFd, const DirectoryEntry& entry) {

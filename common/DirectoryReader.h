@@ -37,6 +37,9 @@ struct DirectoryContents {
 // Opens the directory `name` inside `parentFd`; a symbolic link is refused (ELOOP or ENOTDIR).
 [[nodiscard]] OpenedDirectory OpenSubdirectory(int parentFd, const std::string& name);
 
+// Sorts entries by their names' bytes, as unsigned numbers: the order of std::string's `<`.
+void SortByName(std::vector<DirectoryEntry>& entries);
+
 // Every entry of the open directory. The descriptor itself is left as it was.
 [[nodiscard]] DirectoryContents ListDirectory(int dirFd);
 

@@ -1,12 +1,15 @@
 // The one directory walk of the suite: its order, what it enters and what it reports.
+#include "common/DirectoryReader.h"
 #include "common/DirectoryWalk.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +67,8 @@ class tst_DirectoryWalk : public QObject {
 
 private Q_SLOTS:
     void orderTypesAndWhatIsEntered();
+    void namesSortByTheirBytes_data();
+    void namesSortByTheirBytes();
     void vanishedDirectoryIsReportedWithItsErrno();
     void deepTreeWithFewDescriptors();
     void movedAncestorIsNotWalkedAgain();
@@ -100,6 +105,50 @@ void tst_DirectoryWalk::orderTypesAndWhatIsEntered() {
 }
 
 // Root reads every directory, so one is taken away between its listing and its walk.
+void tst_DirectoryWalk::namesSortByTheirBytes_data() {
+    QTest::addColumn<QList<QByteArray>>("names");
+    QTest::newRow("numbers after a common stem")
+        << QList<QByteArray>{"track10.mp3", "track1.mp3", "track100.mp3", "track2.mp3", "track1"};
+    QTest::newRow("a name before the longer ones it begins")
+        << QList<QByteArray>{"abcdefghi", "abcdefgh", "abcdefg", "a", "abcdefgh0", "abcdefgg"};
+    QTest::newRow("alike in the first eight bytes")
+        << QList<QByteArray>{"Album 10 - x", "Album 10 - a", "Album 1", "Album 10 ", "Album 10"};
+    QTest::newRow("bytes above 0x7f after ASCII")
+        << QList<QByteArray>{"\xc3\xa9.mp3", "z.mp3", "Z.mp3", "\x7f", "\xff", "\x01"};
+    // Names of a few letters, many sharing their first eight bytes.
+    std::mt19937 random(15);
+    QList<QByteArray> many;
+    for (int i = 0; i < 2000; ++i) {
+        QByteArray name(1 + int(random() % 12), 'a');
+        for (char& c : name) {
+            c = "ab\x80\xfe"[random() % 4];
+        }
+        many << name;
+    }
+    QTest::newRow("2,000 random names") << many;
+}
+
+void tst_DirectoryWalk::namesSortByTheirBytes() {
+    QFETCH(QList<QByteArray>, names);
+    std::vector<common::DirectoryEntry> entries;
+    std::vector<std::string> expected;
+    // Each entry's type follows from its name, so that each can be checked to move with it.
+    const auto typeOf = [](const std::string& name) { return int(name.size() % 4); };
+    for (const QByteArray& name : names) {
+        entries.push_back({name.toStdString(), common::EntryType(typeOf(name.toStdString()))});
+        expected.push_back(name.toStdString());
+    }
+    std::sort(expected.begin(), expected.end());
+
+    common::SortByName(entries);
+    std::vector<std::string> sorted;
+    for (const auto& entry : entries) {
+        sorted.push_back(entry.name);
+        QCOMPARE(int(entry.type), typeOf(entry.name));
+    }
+    QCOMPARE(sorted, expected);
+}
+
 void tst_DirectoryWalk::vanishedDirectoryIsReportedWithItsErrno() {
     QTemporaryDir dir;
     Touch(dir.path() + u"/gone/x.mp3"_s);
