@@ -149,7 +149,7 @@ int main() {
         std::vector<unsigned> counts{1, 2, 4, 8};
         counts.push_back(0); // dorvane's default, against the loop on as many threads
         for (const unsigned threads : counts) {
-            const unsigned loopThreads = threads != 0 ? threads : std::min(Cpus(), 8U);
+            const unsigned loopThreads = threads != 0 ? threads : std::min(Cpus(), 16U);
             std::vector<std::string> argv{dorvane, "--output", database, root};
             if (threads != 0) {
                 argv.insert(argv.begin() + 1, {"--jobs", std::to_string(threads)});

@@ -33,9 +33,11 @@ struct ScanWriter {
 
     // The CPUs this process may run on (taskset and cgroups count), at least 1.
     [[nodiscard]] static unsigned AvailableCpus();
-    // Beyond this many readers a scan of a warm tree gains no time and only burns CPU: the
-    // kernel's path and inode locks are the limit then, not the cores. --jobs goes past it.
-    static constexpr unsigned kDefaultThreadCap = 8;
+    // Each reader keeps its own descriptor table, so a warm tree is read faster with every core
+    // up to the 15 of the largest machine measured (115 ms at 8 threads, 77-88 ms at 15 for
+    // 100,000 files); more threads than cores only lose time. Beyond 16 nothing was measured,
+    // so the default stops there. --jobs goes past it.
+    static constexpr unsigned kDefaultThreadCap = 16;
     // The threads a run reads on unless told otherwise: the available CPUs up to the cap.
     [[nodiscard]] static unsigned DefaultThreads() {
         return AvailableCpus() < kDefaultThreadCap ? AvailableCpus() : kDefaultThreadCap;
