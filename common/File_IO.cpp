@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 // Linux has no sharing modes: an open file never keeps other readers or writers out, which is
@@ -19,17 +18,6 @@ std::function<void(int, const char*)>& BeforeTailOpen() {
     return hook;
 }
 
-// The size and type of an open file. The C library's fstat asks for the file at an empty path
-// name, which costs the kernel a name copy on every call; the plain call does not, and a scan
-// makes one per file.
-int StatOpenFile(int fd, struct stat& st) {
-#if defined(__x86_64__) && defined(SYS_fstat)
-    return static_cast<int>(::syscall(SYS_fstat, fd, &st));
-#else
-    return ::fstat(fd, &st);
-#endif
-}
-
 // Opens an existing regular file and takes its size. Without blocking: a FIFO put in a file's
 // place would wait for a writer for ever. Anything but a regular file counts as a file that
 // cannot be opened.
@@ -39,7 +27,7 @@ int OpenExisting(const std::string& path, int flags, off_t& size) {
         return -1;
     }
     struct stat st {};
-    if (StatOpenFile(fd, st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return -1;
     }
@@ -94,7 +82,7 @@ TailResult ReadTail(int dirFd, const char* name, std::span<char> out) {
         return {TailStatus::CannotOpen, errno};
     }
     struct stat st {};
-    if (StatOpenFile(file.Get(), st) != 0) {
+    if (::fstat(file.Get(), &st) != 0) {
         return {TailStatus::CannotOpen, errno};
     }
     if (!S_ISREG(st.st_mode)) {
