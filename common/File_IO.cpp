@@ -72,12 +72,25 @@ void SetBeforeTailOpenForTesting(std::function<void(int dirFd, const char* name)
     BeforeTailOpen() = std::move(hook);
 }
 
-TailResult ReadTail(int dirFd, const char* name, std::span<char> out) {
+TailResult ReadTail(int dirFd, const char* name, std::span<char> out, Listed listed) {
     std::fill(out.begin(), out.end(), '\0');
     if (const auto& hook = BeforeTailOpen()) {
         hook(dirFd, name);
     }
-    const FileDescriptor file(::openat(dirFd, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    if (listed == Listed::RegularFile) {
+        // A scan reads every file of a tree: a seek from the end costs the kernel far less than
+        // the file's size and type. What can take a listed file's place without root's rights
+        // (a link, a FIFO, a directory) fails here and is read the careful way below.
+        const FileDescriptor file(::openat(dirFd, name, kFlags | O_NOFOLLOW));
+        const auto size = static_cast<off_t>(out.size());
+        if (file.IsOpen() && ::lseek(file.Get(), -size, SEEK_END) >= 0 &&
+            ::read(file.Get(), out.data(), out.size()) == size) {
+            return {TailStatus::Read, 0};
+        }
+        std::fill(out.begin(), out.end(), '\0');
+    }
+    const FileDescriptor file(::openat(dirFd, name, kFlags));
     if (!file.IsOpen()) {
         return {TailStatus::CannotOpen, errno};
     }

@@ -31,6 +31,7 @@ struct ListedDir {
     std::string name; // its own name inside its parent; empty for the root
     std::shared_ptr<const ListedDir> parent;
     std::vector<std::string> files;
+    std::vector<bool> regular; // of each file: listed as a regular file
 };
 
 // Consecutive files of one directory.
@@ -241,7 +242,9 @@ private:
                     entry.SetTail(dir.path, dir.files[f], std::nullopt);
                     block.unreadable.emplace_back(entry.FullPath(), dirError);
                 } else {
-                    entry.ReadTag(dir.path, dir.files[f], dirFd);
+                    entry.ReadTag(dir.path, dir.files[f], dirFd,
+                                  dir.regular[f] ? common::Listed::RegularFile
+                                                 : common::Listed::Unknown);
                     if (entry.Unreadable()) {
                         block.unreadable.emplace_back(entry.FullPath(), entry.LastRead().error);
                     }
@@ -304,6 +307,7 @@ TreeScan::Result TreeScan::Run(std::string_view root, DatabaseFile& database,
                                    common::IsMp3Name(entry.name) &&
                                    !ScanTree::Excludes(dir.fd, entry.name, excluded)) {
                                    listed->files.push_back(entry.name);
+                                   listed->regular.push_back(entry.type == common::EntryType::File);
                                }
                            }
                            ++result.directories;

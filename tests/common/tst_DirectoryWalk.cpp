@@ -1,4 +1,5 @@
 // The one directory walk of the suite: its order, what it enters and what it reports.
+#include "common/DescriptorTable.h"
 #include "common/DirectoryReader.h"
 #include "common/DirectoryWalk.h"
 
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -72,6 +74,7 @@ private Q_SLOTS:
     void vanishedDirectoryIsReportedWithItsErrno();
     void deepTreeWithFewDescriptors();
     void movedAncestorIsNotWalkedAgain();
+    void privateDescriptorTableKeepsTheCallersFiles();
 };
 
 void tst_DirectoryWalk::orderTypesAndWhatIsEntered() {
@@ -210,6 +213,41 @@ void tst_DirectoryWalk::movedAncestorIsNotWalkedAgain() {
     QVERIFY(!seen.directories.contains(u"a/z/"_s));
     // The root is still the root: the walk goes on with its other directories.
     QVERIFY(seen.directories.contains(u"elsewhere/"_s));
+}
+
+// A reading thread with a table of its own opens and closes its files without touching the
+// descriptors of the thread that started it (the scan's database among them).
+void tst_DirectoryWalk::privateDescriptorTableKeepsTheCallersFiles() {
+    QTemporaryDir dir;
+    const QByteArray database = QFile::encodeName(dir.path() + u"/database.txt"_s);
+    const QByteArray tagged = QFile::encodeName(dir.path() + u"/tagged.mp3"_s);
+    Touch(QFile::decodeName(database));
+    Touch(QFile::decodeName(tagged));
+    const common::FileDescriptor callers(::open(database.constData(), O_RDONLY | O_CLOEXEC));
+    QVERIFY(callers.IsOpen());
+    struct stat before {};
+    QCOMPARE(::fstat(callers.Get(), &before), 0);
+
+    bool own = false;
+    bool callersHidden = false;
+    int helpers = -1;
+    std::thread([&] {
+        own = common::UsePrivateDescriptorTable();
+        if (own) {
+            callersHidden = ::fcntl(callers.Get(), F_GETFD) == -1 && errno == EBADF;
+            // The lowest free number in its own table: most likely the caller's.
+            helpers = ::open(tagged.constData(), O_RDONLY | O_CLOEXEC);
+            ::close(helpers);
+        }
+    }).join();
+    if (!own) {
+        QSKIP("this kernel or sanitizer keeps one descriptor table for all threads");
+    }
+    QVERIFY(callersHidden);
+    QVERIFY(helpers >= 0);
+    struct stat after {};
+    QCOMPARE(::fstat(callers.Get(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
 }
 
 QTEST_GUILESS_MAIN(tst_DirectoryWalk)

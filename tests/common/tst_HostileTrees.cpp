@@ -28,6 +28,8 @@ namespace {
 
 enum class Tree {
     FifoAfterListing, // a.mp3 becomes a FIFO between the listing and the read
+    LinkAfterListing, // a.mp3 becomes a link to a device between the listing and the read
+    DirAfterListing,  // a.mp3 becomes a directory between the listing and the read
     DatabaseIsAnMp3,  // the database named like an MP3 file of the tree
     DatabaseInTree,   // the database inside the tree, appended to
     FullDiskReplace,  // every write of the database fails
@@ -136,13 +138,30 @@ ssize_t FullDisk(int, const void*, std::size_t) {
 // Puts a FIFO in the place of a.mp3 just before its first read; the file itself is kept
 // under another name, so the checksums stay those of the tree.
 bool g_swapped = false;
-void SwapInFifo(int dirFd, const char* name) {
+Tree g_swapIn = Tree::FifoAfterListing;
+void SwapIn(int dirFd, const char* name) {
     if (std::string_view(name) != "a.mp3" || g_swapped) {
         return;
     }
     g_swapped = true;
     (void)::renameat(dirFd, "a.mp3", dirFd, "a.mp3.kept");
-    (void)::mkfifoat(dirFd, "a.mp3", 0644);
+    switch (g_swapIn) {
+    case Tree::LinkAfterListing:
+        // Reads as endless zeros: only the type tells it from a file.
+        (void)::symlinkat("/dev/zero", dirFd, "a.mp3");
+        break;
+    case Tree::DirAfterListing:
+        (void)::mkdirat(dirFd, "a.mp3", 0755);
+        break;
+    default:
+        (void)::mkfifoat(dirFd, "a.mp3", 0644);
+        break;
+    }
+}
+
+bool SwappedAfterListing(Tree tree) {
+    return tree == Tree::FifoAfterListing || tree == Tree::LinkAfterListing ||
+           tree == Tree::DirAfterListing;
 }
 
 struct Run {
@@ -227,6 +246,14 @@ void tst_HostileTrees::trees_data() {
         << Tree::FifoAfterListing << Expected{0, {"tree/a.mp3: not a regular file"},
                                               1, {"dorvane: tree/a.mp3: not a regular file"},
                                               2, "a\r\nArtist - B\r\n"};
+    QTest::newRow("link to a device swapped in after the listing")
+        << Tree::LinkAfterListing << Expected{0, {"tree/a.mp3: not a regular file"},
+                                              1, {"dorvane: tree/a.mp3: not a regular file"},
+                                              2, "a\r\nArtist - B\r\n"};
+    QTest::newRow("directory swapped in after the listing")
+        << Tree::DirAfterListing << Expected{0, {"tree/a.mp3: not a regular file"},
+                                             1, {"dorvane: tree/a.mp3: not a regular file"},
+                                             2, "a\r\nArtist - B\r\n"};
     QTest::newRow("database named like an MP3 of the tree")
         << Tree::DatabaseIsAnMp3
         << Expected{
@@ -284,6 +311,8 @@ void tst_HostileTrees::trees() {
     std::string deepLeaf;
     switch (tree) {
     case Tree::FifoAfterListing:
+    case Tree::LinkAfterListing:
+    case Tree::DirAfterListing:
         WriteAt(treeFd, "a.mp3", Audio() + Tag("A", "Artist"));
         WriteAt(treeFd, "b.mp3", Audio() + Tag("B", "Artist"));
         break;
@@ -354,14 +383,16 @@ void tst_HostileTrees::trees() {
     bool restored = true;
     const auto run = [&](bool quillet, const std::vector<std::string>& args) -> Run {
         g_swapped = false;
-        if (tree == Tree::FifoAfterListing) {
-            common::SetBeforeTailOpenForTesting(SwapInFifo);
+        if (SwappedAfterListing(tree)) {
+            g_swapIn = tree;
+            common::SetBeforeTailOpenForTesting(SwapIn);
         }
         const Run result = asUser ? AsUser(quillet, args) : InProcess(quillet, args);
         common::SetBeforeTailOpenForTesting({});
-        if (tree == Tree::FifoAfterListing) {
+        if (SwappedAfterListing(tree)) {
             // Put the file back for the other program.
-            restored = restored && ::unlinkat(treeFd, "a.mp3", 0) == 0 &&
+            const int removeFlags = tree == Tree::DirAfterListing ? AT_REMOVEDIR : 0;
+            restored = restored && ::unlinkat(treeFd, "a.mp3", removeFlags) == 0 &&
                        ::renameat(treeFd, "a.mp3.kept", treeFd, "a.mp3") == 0;
         }
         return result;
