@@ -3,7 +3,8 @@
 // each paired with a plain loop on as many threads that only opens each file of a list made
 // beforehand, reads its last 128 bytes and closes it. Rounds alternate the two; the ratios are
 // medians of the paired rounds, for wall time and for CPU time. Run it under `taskset -c 0,1` for a
-// two-core machine. (Peak memory is measured with /usr/bin/time -f %M instead: a spawned child's
+// two-core machine; with BENCH_SCAN_KNEE set it also times dorvane alone from 1 thread to twice
+// the CPUs. (Peak memory is measured with /usr/bin/time -f %M instead: a spawned child's
 // ru_maxrss counts the pages of this process, which holds the list of every file.)
 #include "BenchTree.h"
 
@@ -119,6 +120,35 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// Where more threads stop giving time back: dorvane alone at thread counts up to twice the
+// CPUs, the counts taken in turns within each round.
+void PrintKnee(const std::string& dorvane, const std::string& root, const std::string& database) {
+    std::vector<unsigned> counts;
+    for (unsigned threads = 1; threads <= 2 * Cpus(); threads += threads < 4 ? 1 : 2) {
+        counts.push_back(threads);
+    }
+    std::vector<std::vector<double>> wall(counts.size()), cpu(counts.size());
+    for (int round = 0; round < kRounds + 1; ++round) {
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            Sample run;
+            if (!Spawn({dorvane, "--jobs", std::to_string(counts[i]), "--output", database, root},
+                       run)) {
+                std::printf("  dorvane --jobs %u failed\n", counts[i]);
+                return;
+            }
+            if (round != 0) {
+                wall[i].push_back(run.wall);
+                cpu[i].push_back(run.cpu);
+            }
+        }
+    }
+    std::printf("  the knee (median of %d rounds):\n  %-8s %10s %10s\n", kRounds, "threads",
+                "dorvane s", "CPU s");
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        std::printf("  %-8u %10.3f %10.3f\n", counts[i], Median(wall[i]), Median(cpu[i]));
+    }
+}
+
 } // namespace
 
 int main() {
@@ -178,6 +208,9 @@ int main() {
             std::printf("  %-8s %10.3f %10.3f %7.2fx %10.3f %10.3f %7.2fx\n", label.c_str(),
                         Median(loopWall), Median(wall), Median(wallRatio), Median(loopCpu),
                         Median(cpu), Median(cpuRatio));
+        }
+        if (std::getenv("BENCH_SCAN_KNEE") != nullptr) {
+            PrintKnee(dorvane, root, database);
         }
         std::filesystem::remove(database);
     }
