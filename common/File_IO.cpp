@@ -72,13 +72,14 @@ void SetBeforeTailOpenForTesting(std::function<void(int dirFd, const char* name)
     BeforeTailOpen() = std::move(hook);
 }
 
-TailResult ReadTail(int dirFd, const char* name, std::span<char> out, Listed listed) {
+TailResult ReadTail(int dirFd, const char* name, std::span<char> out,
+                    std::optional<EntryType> listed) {
     std::fill(out.begin(), out.end(), '\0');
     if (const auto& hook = BeforeTailOpen()) {
         hook(dirFd, name);
     }
     constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    if (listed == Listed::RegularFile) {
+    if (listed == EntryType::File) {
         // A scan reads every file of a tree: a seek from the end costs the kernel far less than
         // the file's size and type. What can take a listed file's place without root's rights
         // (a link, a FIFO, a directory) fails here and is read the careful way below.

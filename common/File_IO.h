@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/DirectoryReader.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -24,19 +26,14 @@ struct TailResult {
     int error = 0;
 };
 
-// What the directory listing said of a name.
-enum class Listed {
-    Unknown,
-    RegularFile, // a regular file, not a link
-};
-
 // The one way the suite reads the end of a file for its tag: `name` opened relative to `dirFd`
 // (AT_FDCWD for a path), without blocking, and read only when it is a regular file. Fills
-// `out` with the file's last out.size() bytes. A name listed as a regular file is opened without
+// `out` with the file's last out.size() bytes. `listed` is the type the directory listing gave
+// the name: one listed as a regular file (a link is listed as a link) is opened without
 // following links and read from its end without asking for its size, one call less per file;
 // whatever has taken its place since (a link, a FIFO, a directory) is read the careful way.
 [[nodiscard]] TailResult ReadTail(int dirFd, const char* name, std::span<char> out,
-                                  Listed listed = Listed::Unknown);
+                                  std::optional<EntryType> listed = std::nullopt);
 
 // Tests put a FIFO in a file's place between the listing and the read through this; it runs
 // just before each open of ReadTail. Empty by default.

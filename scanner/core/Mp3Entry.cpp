@@ -56,14 +56,13 @@ void Mp3Entry::SetNames(std::string_view dirPath, std::string_view fileName) {
 }
 
 void Mp3Entry::ReadTag(std::string_view dirPath, std::string_view fileName, int dirFd,
-                       common::Listed listed) {
+                       std::optional<common::EntryType> listed) {
     SetNames(dirPath, fileName);
     m_hasTag = false;
     // A FIFO that carries an MP3 name must not stop the run: the reader never blocks.
     m_read = common::ReadTail(dirFd >= 0 ? dirFd : AT_FDCWD,
                               dirFd >= 0 ? m_fileName.c_str() : m_fullPath.c_str(),
-                              std::span<char>(m_tagBytes.data(), kRecordSize),
-                              dirFd >= 0 ? listed : common::Listed::Unknown);
+                              std::span<char>(m_tagBytes.data(), kRecordSize), listed);
     if (m_read.status == common::TailStatus::Read) {
         m_tagBytes[kRecordSize] = '\0';
         FindTag();

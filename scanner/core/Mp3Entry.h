@@ -20,7 +20,7 @@ public:
     // directory the file is opened relative to it, which spares the kernel the walk down the path.
     // A file that cannot be opened or read, or holds fewer than 128 bytes, has no tag.
     void ReadTag(std::string_view dirPath, std::string_view fileName, int dirFd = -1,
-                 common::Listed listed = common::Listed::Unknown);
+                 std::optional<common::EntryType> listed = std::nullopt);
 
     // The same from bytes already read: the file's last 128 bytes, or nothing for a file
     // without them.

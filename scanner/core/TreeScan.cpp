@@ -30,8 +30,7 @@ struct ListedDir {
     std::string path; // ends in '/'
     std::string name; // its own name inside its parent; empty for the root
     std::shared_ptr<const ListedDir> parent;
-    std::vector<std::string> files;
-    std::vector<bool> regular; // of each file: listed as a regular file
+    std::vector<common::DirectoryEntry> files; // as listed: a file's type spares its reader a call
 };
 
 // Consecutive files of one directory.
@@ -186,7 +185,7 @@ private:
         }
         for (const Segment& segment : front->segments) {
             for (std::size_t f = segment.first; f < segment.first + segment.count; ++f) {
-                m_observer.FileReached(segment.dir->files[f]);
+                m_observer.FileReached(segment.dir->files[f].name);
             }
         }
         for (const auto& [path, error] : front->unreadable) {
@@ -239,12 +238,10 @@ private:
                 int dirError = 0;
                 const int dirFd = handle.Get(segment.dir, dirError);
                 if (dirFd < 0) {
-                    entry.SetTail(dir.path, dir.files[f], std::nullopt);
+                    entry.SetTail(dir.path, dir.files[f].name, std::nullopt);
                     block.unreadable.emplace_back(entry.FullPath(), dirError);
                 } else {
-                    entry.ReadTag(dir.path, dir.files[f], dirFd,
-                                  dir.regular[f] ? common::Listed::RegularFile
-                                                 : common::Listed::Unknown);
+                    entry.ReadTag(dir.path, dir.files[f].name, dirFd, dir.files[f].type);
                     if (entry.Unreadable()) {
                         block.unreadable.emplace_back(entry.FullPath(), entry.LastRead().error);
                     }
@@ -306,8 +303,7 @@ TreeScan::Result TreeScan::Run(std::string_view root, DatabaseFile& database,
                                if (entry.type != common::EntryType::Directory &&
                                    common::IsMp3Name(entry.name) &&
                                    !ScanTree::Excludes(dir.fd, entry.name, excluded)) {
-                                   listed->files.push_back(entry.name);
-                                   listed->regular.push_back(entry.type == common::EntryType::File);
+                                   listed->files.push_back(entry);
                                }
                            }
                            ++result.directories;
