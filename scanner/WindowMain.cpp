@@ -1,6 +1,6 @@
 // The window of dorvane, started by `dorvane` when it gets no arguments.
+#include "common/desktop/QtScannerDialogs.h"
 #include "scanner/window/MainDialog.h"
-#include "scanner/window/QtScannerDialogs.h"
 
 #include "common/desktop/Login1SystemTools.h"
 #include "common/desktop/QtMessageBoxes.h"

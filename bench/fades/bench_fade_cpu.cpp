@@ -1,12 +1,12 @@
 // Runs one real 8-second fade-out under the player's event-loop waiter and reports the
 // processor time it took and how late its steps came. The budget is 5 % of one core.
 //   build/release/bench/fades/bench_fade_cpu [fade milliseconds]
-#include "player/core/EventLoopWaiter.h"
+#include "common/desktop/EventLoopWaiter.h"
+#include "common/desktop/SteadyClock.h"
+#include "common/services/SettingsStore.h"
 #include "player/core/FadeSteps.h"
 #include "player/core/Fades.h"
 #include "player/core/Main_Module.h"
-#include "player/core/SettingsStore.h"
-#include "player/core/SteadyClock.h"
 #include "player/core/media/MediaPlayer.h"
 #include "player/playlist/PlaylistModel.h"
 

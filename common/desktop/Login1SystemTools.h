@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/desktop/QtProcessStarter.h"
-#include "common/desktop/SystemTools.h"
+#include "common/services/SystemTools.h"
 
 // The system tools of a Linux desktop. The login manager (org.freedesktop.login1) switches the
 // machine off: it asks for rights the user lacks and honours what other programs have asked to

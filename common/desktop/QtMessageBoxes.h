@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/desktop/MessageBoxes.h"
+#include "common/services/MessageBoxes.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/desktop/ProcessStarter.h"
+#include "common/services/ProcessStarter.h"
 
 // QProcess::startDetached with an argument list; documents through the desktop's handlers.
 class QtProcessStarter final : public ProcessStarter {

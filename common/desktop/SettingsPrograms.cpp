@@ -1,6 +1,6 @@
 #include "common/desktop/SettingsPrograms.h"
 
-#include "common/desktop/ProcessStarter.h"
+#include "common/services/ProcessStarter.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/desktop/SystemTools.h"
+#include "common/services/SystemTools.h"
 
 #include <QString>
 #include <QStringList>

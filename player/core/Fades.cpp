@@ -1,9 +1,9 @@
 #include "player/core/Fades.h"
 
-#include "player/core/Clock.h"
+#include "common/services/Clock.h"
+#include "common/services/Waiter.h"
 #include "player/core/FadeTimeAnswer.h"
 #include "player/core/Main_Module.h"
-#include "player/core/Waiter.h"
 #include "player/core/media/MediaPlayer.h"
 
 #include <QPointer>

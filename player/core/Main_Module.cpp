@@ -1,11 +1,11 @@
 #include "player/core/Main_Module.h"
 
+#include "common/services/SettingsStore.h"
+#include "common/services/Waiter.h"
 #include "player/core/ColorSetting.h"
 #include "player/core/PixelTwips.h"
 #include "player/core/PlayerSettings.h"
-#include "player/core/SettingsStore.h"
 #include "player/core/StartUpHost.h"
-#include "player/core/Waiter.h"
 #include "player/core/media/MediaPlayer.h"
 #include "player/playlist/DeadEntry.h"
 #include "player/playlist/PlaylistModel.h"

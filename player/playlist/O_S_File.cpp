@@ -1,6 +1,6 @@
 #include "player/playlist/O_S_File.h"
 
-#include "player/core/FileDialogs.h"
+#include "common/services/FileDialogs.h"
 #include "player/core/Main_Module.h"
 #include "player/playlist/M3uFile.h"
 #include "player/playlist/PlaylistFile.h"

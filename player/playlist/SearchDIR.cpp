@@ -3,10 +3,10 @@
 #include "common/DirectoryReader.h"
 #include "common/DirectoryWalk.h"
 #include "common/PathText.h"
-#include "player/core/FileDialogs.h"
-#include "player/core/FolderBrowser.h"
+#include "common/services/FileDialogs.h"
+#include "common/services/FolderBrowser.h"
+#include "common/services/Waiter.h"
 #include "player/core/Main_Module.h"
-#include "player/core/Waiter.h"
 #include "player/playlist/PathBytes.h"
 #include "player/playlist/PlaylistModel.h"
 

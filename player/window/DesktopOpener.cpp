@@ -1,6 +1,6 @@
 #include "player/window/DesktopOpener.h"
 
-#include "common/desktop/MessageBoxes.h"
+#include "common/services/MessageBoxes.h"
 #include "player/core/Main_Module.h"
 #include "player/desktop/MediaOpener.h"
 #include "player/playlist/window/Playlist.h"

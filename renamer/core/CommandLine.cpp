@@ -1,10 +1,10 @@
 #include "renamer/core/CommandLine.h"
 
+#include "common/OrderedPool.h"
 #include "renamer/core/DirectoryListing.h"
 #include "renamer/core/JournalDirectory.h"
 #include "renamer/core/JournalWriter.h"
 #include "renamer/core/MainModule.h"
-#include "renamer/core/OrderedPool.h"
 #include "renamer/core/RenameByTag.h"
 #include "renamer/core/RunReport.h"
 #include "renamer/core/UndoCommand.h"
@@ -269,7 +269,8 @@ void RenameDirectory(Run& run, const std::string& path, bool recurse, unsigned j
     using Next = common::DirectoryWalk::Next;
     // A few directories ahead of the output per thread: enough to keep them busy, few enough
     // that the open listings stay bounded.
-    OrderedPool<Report> pool(jobs, 4 * std::size_t{jobs}, [&](Report& report) { run.Add(report); });
+    common::OrderedPool<Report> pool(jobs, 4 * std::size_t{jobs},
+                                     [&](Report& report) { run.Add(report); });
     const common::DirectoryWalk walk;
     (void)walk.Walk(path, {.directory =
                                [&](const common::DirectoryWalk::Directory& dir) {

@@ -1,6 +1,6 @@
 #include "scanner/window/DatabaseViewer.h"
 
-#include "common/desktop/ProcessStarter.h"
+#include "common/services/ProcessStarter.h"
 
 #include <QFileInfo>
 

@@ -9,10 +9,10 @@
 #include "common/TagPlaceholders.h"
 #include "common/desktop/CodePageMenu.h"
 #include "common/desktop/CodePageSetting.h"
-#include "common/desktop/MessageBoxes.h"
-#include "common/desktop/SystemTools.h"
 #include "common/desktop/WaitCursor.h"
 #include "common/desktop/WhiteOnBlack.h"
+#include "common/services/MessageBoxes.h"
+#include "common/services/SystemTools.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,6 @@
 #include "scanner/window/ScanRunner.h"
 
+#include "common/services/ScannerDialogs.h"
 #include "scanner/core/CommandLine.h"
 #include "scanner/core/DatabaseFile.h"
 #include "scanner/core/LineTemplate.h"
@@ -8,9 +9,8 @@
 #include "scanner/core/ScanWriter.h"
 #include "scanner/window/DatabaseViewer.h"
 #include "scanner/window/ScanDisplay.h"
-#include "scanner/window/ScannerDialogs.h"
 
-#include "common/desktop/MessageBoxes.h"
+#include "common/services/MessageBoxes.h"
 
 #include <QDir>
 #include <QFile>

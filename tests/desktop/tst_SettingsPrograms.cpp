@@ -1,5 +1,5 @@
-#include "common/desktop/ProcessStarter.h"
 #include "common/desktop/SettingsPrograms.h"
+#include "common/services/ProcessStarter.h"
 
 #include <QTest>
 

@@ -6,7 +6,7 @@
 #include "renamer/window/StepProgressBar.h"
 #include "renamer/window/Volumes.h"
 
-#include "common/desktop/MessageBoxes.h"
+#include "common/services/MessageBoxes.h"
 
 #include <QApplication>
 #include <QCheckBox>

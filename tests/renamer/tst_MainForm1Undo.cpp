@@ -9,7 +9,7 @@
 #include "common/CodePage.h"
 #include "common/desktop/CodePageMenu.h"
 #include "common/desktop/CodePageSetting.h"
-#include "common/desktop/MessageBoxes.h"
+#include "common/services/MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QAction>

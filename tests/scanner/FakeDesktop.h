@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/desktop/ProcessStarter.h"
+#include "common/services/ProcessStarter.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "scanner/window/ScannerDialogs.h"
+#include "common/services/ScannerDialogs.h"
 
-#include "common/desktop/MessageBoxes.h"
+#include "common/services/MessageBoxes.h"
 
 #include <QList>
 #include <QString>

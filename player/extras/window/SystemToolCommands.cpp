@@ -1,7 +1,7 @@
 #include "player/extras/window/SystemToolCommands.h"
 
-#include "common/desktop/MessageBoxes.h"
 #include "common/desktop/SettingsPrograms.h"
+#include "common/services/MessageBoxes.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,10 +3,10 @@
 #include "../support/Journal.h"
 #include "../support/ManualClock.h"
 #include "../support/ManualWaiter.h"
-#include "player/core/EventLoopWaiter.h"
+#include "common/desktop/EventLoopWaiter.h"
+#include "common/desktop/SteadyClock.h"
 #include "player/core/Fades.h"
 #include "player/core/Main_Module.h"
-#include "player/core/SteadyClock.h"
 #include "player/playlist/PlaylistModel.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "../support/ManualClock.h"
 #include "../support/ManualWaiter.h"
-#include "player/core/EventLoopWaiter.h"
-#include "player/core/SteadyClock.h"
+#include "common/desktop/EventLoopWaiter.h"
+#include "common/desktop/SteadyClock.h"
 
 #include <QTest>
 #include <QTimer>

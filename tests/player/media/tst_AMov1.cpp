@@ -2,9 +2,9 @@
 
 #include "../support/FakeSettingsStore.h"
 #include "../support/Journal.h"
-#include "player/core/EventLoopWaiter.h"
+#include "common/desktop/EventLoopWaiter.h"
+#include "common/desktop/SteadyClock.h"
 #include "player/core/Main_Module.h"
-#include "player/core/SteadyClock.h"
 #include "player/core/media/AMov1.h"
 #include "player/playlist/PlaylistModel.h"
 #include "player/window/MediaDisplay.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Journal.h"
-#include "player/core/SettingsStore.h"
+#include "common/services/SettingsStore.h"
 
 #include <QMap>
 

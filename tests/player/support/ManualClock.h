@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/core/Clock.h"
+#include "common/services/Clock.h"
 
 // A clock that moves only when the test (or the manual waiter) moves it.
 class ManualClock final : public Clock {

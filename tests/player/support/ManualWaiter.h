@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ManualClock.h"
-#include "player/core/Waiter.h"
+#include "common/services/Waiter.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Journal.h"
-#include "common/desktop/MessageBoxes.h"
+#include "common/services/MessageBoxes.h"
 
 #include <deque>
 

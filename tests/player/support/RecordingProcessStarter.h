@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Journal.h"
-#include "common/desktop/ProcessStarter.h"
+#include "common/services/ProcessStarter.h"
 
 // Starts nothing; "start: <program> [<arguments>]" goes into the journal.
 class RecordingProcessStarter final : public ProcessStarter {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Journal.h"
-#include "common/desktop/SystemTools.h"
+#include "common/services/SystemTools.h"
 
 // Switches nothing off, hides nothing and starts nothing: every request goes into the journal
 // ("system: power off", "system: panels hidden", "system: start applet 1").

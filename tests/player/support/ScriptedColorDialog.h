@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/core/ColorDialog.h"
+#include "common/services/ColorDialog.h"
 
 #include <deque>
 

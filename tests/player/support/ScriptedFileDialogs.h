@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Journal.h"
-#include "player/core/FileDialogs.h"
+#include "common/services/FileDialogs.h"
 
 #include <deque>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Journal.h"
-#include "player/core/FolderBrowser.h"
+#include "common/services/FolderBrowser.h"
 
 #include <deque>
 

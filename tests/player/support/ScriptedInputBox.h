@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Journal.h"
-#include "player/window/InputBox.h"
+#include "common/services/InputBox.h"
 
 #include <deque>
 

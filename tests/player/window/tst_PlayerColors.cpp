@@ -1,6 +1,6 @@
 #include "MainFormFixture.h"
+#include "common/desktop/QtSettingsStore.h"
 #include "player/core/PlayerSettings.h"
-#include "player/core/QtSettingsStore.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/core/FolderBrowser.h"
+#include "common/services/FolderBrowser.h"
 
 #include <QPointer>
 #include <QWidget>

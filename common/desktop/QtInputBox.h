@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/window/InputBox.h"
+#include "common/services/InputBox.h"
 
 #include <QPointer>
 #include <QWidget>

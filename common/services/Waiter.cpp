@@ -1,6 +1,6 @@
-#include "player/core/Waiter.h"
+#include "common/services/Waiter.h"
 
-#include "player/core/Clock.h"
+#include "common/services/Clock.h"
 
 void Waiter::Pause(qint32 ms) {
     (void)WaitUntil([] { return false; }, Time().NowMs() + static_cast<quint32>(qMax(ms, 0)));

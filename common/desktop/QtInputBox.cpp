@@ -1,4 +1,4 @@
-#include "player/window/QtInputBox.h"
+#include "common/desktop/QtInputBox.h"
 
 #include <QInputDialog>
 

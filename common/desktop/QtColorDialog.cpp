@@ -1,4 +1,4 @@
-#include "player/window/QtColorDialog.h"
+#include "common/desktop/QtColorDialog.h"
 
 #include "player/core/ColorSetting.h"
 

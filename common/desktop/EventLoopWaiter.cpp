@@ -1,6 +1,6 @@
-#include "player/core/EventLoopWaiter.h"
+#include "common/desktop/EventLoopWaiter.h"
 
-#include "player/core/Clock.h"
+#include "common/services/Clock.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "player/core/QtSettingsStore.h"
+#include "common/desktop/QtSettingsStore.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/core/SettingsStore.h"
+#include "common/services/SettingsStore.h"
 
 // The settings of one application in the user's configuration directory, through QSettings.
 class QtSettingsStore final : public SettingsStore {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/core/FileDialogs.h"
+#include "common/services/FileDialogs.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/core/Waiter.h"
+#include "common/services/Waiter.h"
 
 // Runs the events of the calling thread while it waits and sleeps in between: it wakes for the
 // next event or the due time, never to poll.

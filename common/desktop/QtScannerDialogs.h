@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scanner/window/ScannerDialogs.h"
+#include "common/services/ScannerDialogs.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "scanner/window/QtScannerDialogs.h"
+#include "common/desktop/QtScannerDialogs.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/core/Clock.h"
+#include "common/services/Clock.h"
 
 #include <QElapsedTimer>
 

@@ -1,4 +1,4 @@
-#include "player/window/QtFolderBrowser.h"
+#include "common/desktop/QtFolderBrowser.h"
 
 #include <QFileDialog>
 

@@ -1,4 +1,4 @@
-#include "player/window/QtFileDialogs.h"
+#include "common/desktop/QtFileDialogs.h"
 
 #include <QFileDialog>
 

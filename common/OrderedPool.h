@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace quillet {
+namespace common {
 
 // Runs tasks on a few threads and hands their results back on the calling thread in the order
 // the tasks were given, so that whatever a result prints comes out as in a run on one thread.
@@ -123,4 +123,4 @@ private:
     std::vector<std::jthread> m_threads; // last: joined before the rest goes
 };
 
-} // namespace quillet
+} // namespace common
