@@ -7,6 +7,7 @@
 #include "player/core/FadeSteps.h"
 #include "player/core/Fades.h"
 #include "player/core/Main_Module.h"
+#include "player/core/PlaybackLevels.h"
 #include "player/core/media/MediaPlayer.h"
 #include "player/playlist/PlaylistModel.h"
 
@@ -68,18 +69,18 @@ int main(int argc, char** argv) {
     SteadyClock clock;
     EventLoopWaiter waiter(clock);
     PlaylistModel playlist;
-    Main_Module module(media, playlist, settings, waiter);
+    PlaybackLevels levels;
+    Main_Module module(media, playlist, settings, waiter, levels);
     module.SetFadeOutTime(fadeMs);
     module.SetPlayNextWhenFadeOut(false);
-    Fades fades(module);
+    Fades fades(module, levels);
 
     std::vector<qint32> lateness;
     quint32 start = 0;
-    QObject::connect(&fades, &Fades::VolumeBarRequested, [&](int value) {
+    QObject::connect(&levels, &PlaybackLevels::VolumeChanged, [&] {
         const int step = static_cast<int>(lateness.size()) + 1;
         lateness.push_back(Clock::Between(start, clock.NowMs()) -
                            static_cast<qint32>(FadeSteps::DueMs(step, fadeMs)));
-        fades.VolumeBarChanged(value);
     });
 
     const double cpuBefore = CpuSeconds();

@@ -4,15 +4,20 @@
 #include "common/services/Waiter.h"
 #include "player/core/FadeTimeAnswer.h"
 #include "player/core/Main_Module.h"
+#include "player/core/PlaybackLevels.h"
 #include "player/core/media/MediaPlayer.h"
 
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
 
-Fades::Fades(Main_Module& module, QObject* parent)
+Fades::Fades(Main_Module& module, PlaybackLevels& levels, QObject* parent)
     : QObject(parent)
-    , m_module(module) {}
+    , m_module(module)
+    , m_levels(levels) {
+    connect(&levels, &PlaybackLevels::VolumeChanged, this, &Fades::VolumeChanged);
+    connect(&levels, &PlaybackLevels::RateChanged, this, &Fades::RateChanged);
+}
 
 bool Fades::IsVideo(const QString& mediaPath) {
     const QString kind = mediaPath.right(3).toUpper();
@@ -23,23 +28,21 @@ QString Fades::SpeedCaption(int rate) {
     return u"Velmora - Speed: %1%"_s.arg(rate);
 }
 
-void Fades::VolumeBarChanged(int value) {
-    m_volume = value;
+void Fades::VolumeChanged(int level) {
     MediaPlayer& media = m_module.Media();
     if (media.PlayState() == MediaPlayer::NoMedia || IsVideo(media.MediaPath())) {
         return;
     }
-    media.SetVolumeLevel(value);
+    media.SetVolumeLevel(level);
 }
 
-void Fades::RateBarChanged(int value) {
-    m_rate = value;
-    Q_EMIT CaptionRequested(SpeedCaption(value));
+void Fades::RateChanged(int percent) {
+    Q_EMIT CaptionRequested(SpeedCaption(percent));
     MediaPlayer& media = m_module.Media();
     if (media.PlayState() == MediaPlayer::NoMedia) {
         return;
     }
-    media.SetPlaybackRate(value / 100.0);
+    media.SetPlaybackRate(percent / 100.0);
 }
 
 bool Fades::Guard() {
@@ -58,7 +61,7 @@ void Fades::FadeIn() {
     if (!Guard()) {
         return;
     }
-    Q_EMIT VolumeBarRequested(FadeSteps::kQuietest);
+    m_levels.SetVolume(FadeSteps::kQuietest);
     m_module.Media().Start();
     Run(FadeSteps::Direction::In, m_module.FadeInTime());
 }
@@ -75,7 +78,7 @@ void Fades::FadeOut() {
     if (m_module.PlayNextWhenFadeOut()) {
         // Full volume goes to the component, which still holds the faded track, before the
         // next one loads.
-        Q_EMIT VolumeBarRequested(FadeSteps::kLoudest);
+        m_levels.SetVolume(FadeSteps::kLoudest);
         Q_EMIT NextTrackRequested();
     } else {
         m_module.Media().Stop();
@@ -95,11 +98,11 @@ void Fades::Run(FadeSteps::Direction direction, qint32 fadeTime) {
         if (ended) {
             return;
         }
-        const std::optional<int> next = FadeSteps::NextValue(direction, m_volume);
+        const std::optional<int> next = FadeSteps::NextValue(direction, m_levels.Volume());
         if (!next) {
             return;
         }
-        Q_EMIT VolumeBarRequested(*next);
+        m_levels.SetVolume(*next);
     }
 }
 

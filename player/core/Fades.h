@@ -9,28 +9,19 @@
 #include <optional>
 
 class Main_Module;
+class PlaybackLevels;
 
-// The volume and rate bars and the two fades. The bars are the only volume and rate state:
-// this class keeps what they show, passes each change on to the media component, and moves the
-// volume bar through the window (`VolumeBarRequested`), whose change comes back through
-// `VolumeBarChanged` as a user's drag does.
+// The two fades, and the bars' values passed on to the media component: a fade moves the volume
+// in `levels`, and every change there, the user's or a fade's, reaches the component.
 class Fades : public QObject {
     Q_OBJECT
 
 public:
-    explicit Fades(Main_Module& module, QObject* parent = nullptr);
+    Fades(Main_Module& module, PlaybackLevels& levels, QObject* parent = nullptr);
 
     // Tells whether the player is ending; a running fade then stops at once instead of keeping
     // the closed program alive until its last step.
     void SetEndingCheck(std::function<bool()> ending) { m_ending = std::move(ending); }
-
-    [[nodiscard]] int Volume() const { return m_volume; }
-    [[nodiscard]] int Rate() const { return m_rate; }
-
-    // The volume bar shows `value` now, moved by the user or by a fade.
-    void VolumeBarChanged(int value);
-    // The rate bar shows `value` (percent) now.
-    void RateBarChanged(int value);
 
     void FadeIn();
     void FadeOut();
@@ -44,7 +35,6 @@ public:
     [[nodiscard]] static QString SpeedCaption(int rate);
 
 Q_SIGNALS:
-    void VolumeBarRequested(int value);
     void CaptionRequested(const QString& caption);
     // "Choose A Filename !!!": a fade with no file in the player.
     void NoFileToFade(const QString& text);
@@ -52,12 +42,13 @@ Q_SIGNALS:
     void NextTrackRequested();
 
 private:
+    void VolumeChanged(int level);
+    void RateChanged(int percent);
     // False when the fade may not run; shows why where there is something to say.
     [[nodiscard]] bool Guard();
     void Run(FadeSteps::Direction direction, qint32 fadeTime);
 
     Main_Module& m_module;
-    int m_volume = FadeSteps::kLoudest;
-    int m_rate = 100;
+    PlaybackLevels& m_levels;
     std::function<bool()> m_ending = [] { return false; };
 };

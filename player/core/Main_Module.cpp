@@ -4,6 +4,7 @@
 #include "common/services/Waiter.h"
 #include "player/core/ColorSetting.h"
 #include "player/core/PixelTwips.h"
+#include "player/core/PlaybackLevels.h"
 #include "player/core/PlayerSettings.h"
 #include "player/core/StartUpHost.h"
 #include "player/core/media/MediaPlayer.h"
@@ -19,12 +20,13 @@ const QString kNoItems = QStringLiteral("No items in the playlist !!");
 } // namespace
 
 Main_Module::Main_Module(MediaPlayer& media, PlaylistModel& playlist, SettingsStore& settings,
-                         Waiter& waiter, QObject* parent)
+                         Waiter& waiter, const PlaybackLevels& levels, QObject* parent)
     : QObject(parent)
     , m_media(media)
     , m_playlist(playlist)
     , m_settings(settings)
-    , m_waiter(waiter) {
+    , m_waiter(waiter)
+    , m_levels(levels) {
     connect(&m_media, &MediaPlayer::StateChange, this, &Main_Module::StateChange);
 }
 
@@ -110,14 +112,6 @@ void Main_Module::SetDisplayColor(bool foreground, quint32 bgr) {
                         FormatColorSetting(bgr));
 }
 
-void Main_Module::SetVolumeBar(int level) {
-    m_volumeBar = level;
-}
-
-void Main_Module::SetPlayrateBar(int percent) {
-    m_playrateBar = percent;
-}
-
 void Main_Module::WaitForLoad() {
     // A load ends in Running, or in Stopped for a file that cannot play; an empty path never
     // loads at all, so it ends the wait as well.
@@ -175,8 +169,8 @@ void Main_Module::StateChange(int oldState, int newState) {
     if (newState == MediaPlayer::Running) {
         const QString kind = m_media.MediaPath().right(3).toUpper();
         if (kind == u"MP3" || kind == u"WAV") {
-            m_media.SetVolumeLevel(m_volumeBar);
-            m_media.SetPlaybackRate(m_playrateBar / 100.0);
+            m_media.SetVolumeLevel(m_levels.Volume());
+            m_media.SetPlaybackRate(m_levels.Rate() / 100.0);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class MediaPlayer;
+class PlaybackLevels;
 class PlaylistModel;
 class SettingsStore;
 class StartUpHost;
@@ -20,7 +21,7 @@ public:
     Q_ENUM(Notice)
 
     Main_Module(MediaPlayer& media, PlaylistModel& playlist, SettingsStore& settings,
-                Waiter& waiter, QObject* parent = nullptr);
+                Waiter& waiter, const PlaybackLevels& levels, QObject* parent = nullptr);
 
     // The start-up, from reading the screen to the last menu toggle, in its fixed order.
     void StartUp(StartUpHost& host);
@@ -45,10 +46,6 @@ public:
     // A colour the user chose for the component's display: shown now and kept for the next
     // start.
     void SetDisplayColor(bool foreground, quint32 bgr);
-
-    // The values of the volume and rate bars, which a running MP3 or WAV file is given.
-    void SetVolumeBar(int level);
-    void SetPlayrateBar(int percent);
 
     // The track operations. Each wait lets events run, so other commands can run inside it.
     // Returns once the load has ended (in any state) and, with AutoStart off, the track has
@@ -111,6 +108,8 @@ private:
     PlaylistModel& m_playlist;
     SettingsStore& m_settings;
     Waiter& m_waiter;
+    // The bars' values, which a running MP3 or WAV file is given.
+    const PlaybackLevels& m_levels;
     qint32 m_currentTrack = 0;
     qint32 m_fadeInTime = 4000;
     qint32 m_fadeOutTime = 8000;
@@ -119,6 +118,4 @@ private:
     qint16 m_pixelTwipsX = 15;
     qint16 m_pixelTwipsY = 15;
     bool m_playlistFileKnown = false;
-    int m_volumeBar = 0;
-    int m_playrateBar = 100;
 };

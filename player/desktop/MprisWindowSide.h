@@ -2,16 +2,12 @@
 
 #include <QStringList>
 
-// What only the player's windows hold: the bars (the volume bar is the only volume state),
-// the track buttons, the window to bring up and the closing animation.
+// What only the player's windows hold: the track buttons, the window to bring up and the closing
+// animation.
 class MprisWindowSide {
 public:
     virtual ~MprisWindowSide() = default;
 
-    [[nodiscard]] virtual int VolumeBar() const = 0;
-    virtual void SetVolumeBar(int value) = 0;
-    [[nodiscard]] virtual int PlayrateBar() const = 0;
-    virtual void SetPlayrateBar(int percent) = 0;
     // `For1` and `Back1`, which go on and off together.
     [[nodiscard]] virtual bool TrackButtonsEnabled() const = 0;
     virtual void Raise() = 0;

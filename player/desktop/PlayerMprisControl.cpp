@@ -1,16 +1,18 @@
 #include "player/desktop/PlayerMprisControl.h"
 
 #include "player/core/Main_Module.h"
+#include "player/core/PlaybackLevels.h"
 #include "player/core/media/MediaPlayer.h"
 #include "player/desktop/MprisWindowSide.h"
 #include "player/playlist/PlaylistModel.h"
 
 #include <cmath>
 
-PlayerMprisControl::PlayerMprisControl(Main_Module& module, MprisWindowSide& window,
-                                       QObject* parent)
+PlayerMprisControl::PlayerMprisControl(Main_Module& module, PlaybackLevels& levels,
+                                       MprisWindowSide& window, QObject* parent)
     : QObject(parent)
     , m_module(module)
+    , m_levels(levels)
     , m_window(window) {
     MediaPlayer& media = m_module.Media();
     connect(&media, &MediaPlayer::StateChange, this, [this](int, int newState) {
@@ -22,6 +24,8 @@ PlayerMprisControl::PlayerMprisControl(Main_Module& module, MprisWindowSide& win
     connect(&m_module, &Main_Module::CurrentTrackChanged, this, &PlayerMprisControl::Changed);
     connect(&m_module, &Main_Module::Player1Caption, this, &PlayerMprisControl::Changed);
     connect(&m_module, &Main_Module::TrackButtonsEnabled, this, &PlayerMprisControl::Changed);
+    connect(&levels, &PlaybackLevels::VolumeChanged, this, &PlayerMprisControl::Changed);
+    connect(&levels, &PlaybackLevels::RateChanged, this, &PlayerMprisControl::Changed);
     PlaylistModel& playlist = m_module.Playlist();
     connect(&playlist, &PlaylistModel::rowsInserted, this, &PlayerMprisControl::Changed);
     connect(&playlist, &PlaylistModel::rowsRemoved, this, &PlayerMprisControl::Changed);
@@ -43,8 +47,8 @@ MprisControl::State PlayerMprisControl::CurrentState() const {
     State state;
     state.playState = media.PlayState();
     state.position = m_stopped ? 0 : media.Position();
-    state.volumeBar = m_window.VolumeBar();
-    state.rate = m_window.PlayrateBar() / 100.0;
+    state.volumeBar = m_levels.Volume();
+    state.rate = m_levels.Rate() / 100.0;
     state.canPlay = loaded || m_module.Playlist().Count() > 0;
     state.canPause = state.playState == MediaPlayer::Running;
     state.canGoNext = state.canGoPrevious = m_window.TrackButtonsEnabled();
@@ -120,11 +124,12 @@ void PlayerMprisControl::Previous() {
 }
 
 void PlayerMprisControl::SetVolumeBar(int value) {
-    m_window.SetVolumeBar(value);
+    m_levels.SetVolume(value);
 }
 
 void PlayerMprisControl::SetRate(double rate) {
-    m_window.SetPlayrateBar(std::clamp(int(std::lround(rate * 100)), 1, 200));
+    // The adaptor has kept `rate` within the bar's range; the levels clamp what rounding leaves.
+    m_levels.SetRate(int(std::lround(rate * 100)));
 }
 
 void PlayerMprisControl::OpenUri(const QString& uri) {

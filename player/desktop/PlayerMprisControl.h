@@ -7,15 +7,17 @@
 
 class Main_Module;
 class MprisWindowSide;
+class PlaybackLevels;
 
 // The media controls' commands done with the player's own: Next and Previous are the track
-// buttons, Volume moves the volume bar, Play starts the loaded track or loads the current one.
-// Stop halts the track and makes the next Play load it afresh, from its start.
+// buttons, Volume and Rate move the bars' values, Play starts the loaded track or loads the current
+// one. Stop halts the track and makes the next Play load it afresh, from its start.
 class PlayerMprisControl : public QObject, public MprisControl {
     Q_OBJECT
 
 public:
-    PlayerMprisControl(Main_Module& module, MprisWindowSide& window, QObject* parent = nullptr);
+    PlayerMprisControl(Main_Module& module, PlaybackLevels& levels, MprisWindowSide& window,
+                       QObject* parent = nullptr);
 
     [[nodiscard]] State CurrentState() const override;
     void Play() override;
@@ -38,6 +40,7 @@ private:
     [[nodiscard]] const TrackTags& TagsOf(const QString& path) const;
 
     Main_Module& m_module;
+    PlaybackLevels& m_levels;
     MprisWindowSide& m_window;
     bool m_stopped = false;
     // The tag of the loaded file, read once per file.

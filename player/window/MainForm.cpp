@@ -16,6 +16,7 @@
 #include "player/core/MainLayout.h"
 #include "player/core/Main_Module.h"
 #include "player/core/PixelTwips.h"
+#include "player/core/PlaybackLevels.h"
 #include "player/core/PlayerSettings.h"
 #include "player/core/media/MediaPlayer.h"
 #include "player/extras/AboutTexts.h"
@@ -87,8 +88,9 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
 
     m_media = m_services.createMediaPlayer();
     m_playlistModel = std::make_unique<PlaylistModel>();
+    m_levels = std::make_unique<PlaybackLevels>();
     m_module = std::make_unique<Main_Module>(*m_media, *m_playlistModel, *m_services.settings,
-                                             *m_services.waiter);
+                                             *m_services.waiter, *m_levels);
     m_module->SetScreenDpi(LogicalDpiX(), LogicalDpiY());
     m_search = std::make_unique<SearchDIR>(*m_module, *m_services.files, *m_services.folders);
     m_playlistFile = std::make_unique<O_S_File>(*m_module, *m_services.files);
@@ -107,8 +109,8 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
     m_commands = std::make_unique<MainFormCommands>(
         MainFormCommands::Controls{this, m_player1, m_volumeH, m_playrateH, m_fadeIn, m_fadeOut,
                                    m_playlist.get()},
-        m_menu, *m_module, m_services, [this] { ExplodeForm(*this, 25, 0, ExplodeFrameMs()); },
-        [this] { return m_closing; });
+        m_menu, *m_module, *m_levels, m_services,
+        [this] { ExplodeForm(*this, 25, 0, ExplodeFrameMs()); }, [this] { return m_closing; });
     ConnectMenu();
     ConnectPlaylist();
     ConnectPlayer();
@@ -129,6 +131,7 @@ MainForm::~MainForm() {
     m_playlistFile.reset();
     m_search.reset();
     m_module.reset();
+    m_levels.reset();
     m_playlistModel.reset();
     m_media.reset();
 }
@@ -207,10 +210,12 @@ void MainForm::BuildControls() {
 
     m_volumeF = Frame(m_player1, "VolumeF", QStringLiteral("Volume"));
     m_volumeF->setToolTip(QStringLiteral("Select waveOutSetVolume:"));
-    m_volumeH = Bar(m_volumeF, "VolumeH", -4000, 0, 150, 1000, 0);
+    m_volumeH = Bar(m_volumeF, "VolumeH", PlaybackLevels::kVolumeMinimum,
+                    PlaybackLevels::kVolumeMaximum, 150, 1000, m_levels->Volume());
     m_playrateF = Frame(m_player1, "PlayrateF", QStringLiteral("Playrate:"));
     m_playrateF->setToolTip(QStringLiteral("Select Playrate:"));
-    m_playrateH = Bar(m_playrateF, "PlayrateH", 1, 200, 1, 15, 100);
+    m_playrateH = Bar(m_playrateF, "PlayrateH", PlaybackLevels::kRateMinimum,
+                      PlaybackLevels::kRateMaximum, 1, 15, m_levels->Rate());
 
     m_back1 = PictureButton(m_player1, "Back1", ButtonPictures::Previous(),
                             QStringLiteral("Previous Track"));
@@ -312,10 +317,6 @@ void MainForm::ConnectPlayer() {
     Main_Module* module = m_module.get();
     connect(m_for1, &QPushButton::clicked, module, &Main_Module::NextTrack);
     connect(m_back1, &QPushButton::clicked, module, &Main_Module::PreviousTrack);
-    connect(m_volumeH, &QScrollBar::valueChanged, module, &Main_Module::SetVolumeBar);
-    connect(m_playrateH, &QScrollBar::valueChanged, module, &Main_Module::SetPlayrateBar);
-    module->SetVolumeBar(m_volumeH->value());
-    module->SetPlayrateBar(m_playrateH->value());
     connect(m_display, &MediaDisplay::DoubleClicked, module, &Main_Module::DblClick);
 
     connect(module, &Main_Module::Player1Caption, m_player1, &QGroupBox::setTitle);

@@ -11,6 +11,7 @@
 class MainFormCommands;
 class Main_Module;
 class O_S_File;
+class PlaybackLevels;
 class SearchDIR;
 class WaitCursor;
 class MediaDisplay;
@@ -33,6 +34,8 @@ public:
     void StartUp();
 
     [[nodiscard]] Main_Module& Module() const { return *m_module; }
+    // The volume and rate bars' values.
+    [[nodiscard]] PlaybackLevels& Levels() const { return *m_levels; }
     [[nodiscard]] const MainMenu& Menu() const { return m_menu; }
     [[nodiscard]] Playlist* PlaylistWindow() const { return m_playlist.get(); }
     [[nodiscard]] MediaPlayer* Media() const { return m_media.get(); }
@@ -99,6 +102,7 @@ private:
     QScrollBar* m_playrateH = nullptr;
     std::unique_ptr<MediaPlayer> m_media;
     std::unique_ptr<PlaylistModel> m_playlistModel;
+    std::unique_ptr<PlaybackLevels> m_levels;
     std::unique_ptr<Main_Module> m_module;
     std::unique_ptr<SearchDIR> m_search;
     std::unique_ptr<O_S_File> m_playlistFile;

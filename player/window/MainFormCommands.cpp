@@ -9,6 +9,7 @@
 #include "common/services/Waiter.h"
 #include "player/core/Fades.h"
 #include "player/core/Main_Module.h"
+#include "player/core/PlaybackLevels.h"
 #include "player/core/media/MediaPlayer.h"
 #include "player/extras/window/SystemToolCommands.h"
 #include "player/playlist/PlaylistModel.h"
@@ -34,13 +35,13 @@ const QString kProgramTitle = u"Velmora98"_s;
 } // namespace
 
 MainFormCommands::MainFormCommands(const Controls& controls, const MainMenu& menu,
-                                   Main_Module& module, PlayerServices& services,
-                                   std::function<void()> closingAnimation,
+                                   Main_Module& module, PlaybackLevels& levels,
+                                   PlayerServices& services, std::function<void()> closingAnimation,
                                    std::function<bool()> closing)
     : m_controls(controls)
     , m_module(module)
     , m_services(services)
-    , m_fades(std::make_unique<Fades>(module))
+    , m_fades(std::make_unique<Fades>(module, levels))
     , m_tags(std::make_unique<TagEditor>(
           static_cast<TagEditorHost&>(*this),
           [window = controls.window] { return std::make_unique<ID_Form>(window); }))
@@ -49,10 +50,11 @@ MainFormCommands::MainFormCommands(const Controls& controls, const MainMenu& men
     , m_closing(std::move(closing)) {
     Fades* fades = m_fades.get();
     fades->SetEndingCheck(m_closing);
-    QScrollBar* volume = controls.volumeH;
-    connect(volume, &QScrollBar::valueChanged, fades, &Fades::VolumeBarChanged);
-    connect(fades, &Fades::VolumeBarRequested, volume, &QScrollBar::setValue);
-    connect(controls.playrateH, &QScrollBar::valueChanged, fades, &Fades::RateBarChanged);
+    // The bars show the levels and report the user's moves to them.
+    connect(controls.volumeH, &QScrollBar::valueChanged, &levels, &PlaybackLevels::SetVolume);
+    connect(&levels, &PlaybackLevels::VolumeChanged, controls.volumeH, &QScrollBar::setValue);
+    connect(controls.playrateH, &QScrollBar::valueChanged, &levels, &PlaybackLevels::SetRate);
+    connect(&levels, &PlaybackLevels::RateChanged, controls.playrateH, &QScrollBar::setValue);
     connect(fades, &Fades::CaptionRequested, controls.window, &QWidget::setWindowTitle);
     connect(fades, &Fades::NoFileToFade, this, [this](const QString& text) {
         m_services.messages->Show(MessageBoxes::Icon::Information, kProgramTitle, text);

@@ -11,6 +11,7 @@
 class Fades;
 class Main_Module;
 class MediaPlayer;
+class PlaybackLevels;
 class Playlist;
 class QGroupBox;
 class QMainWindow;
@@ -38,8 +39,8 @@ public:
     };
 
     MainFormCommands(const Controls& controls, const MainMenu& menu, Main_Module& module,
-                     PlayerServices& services, std::function<void()> closingAnimation,
-                     std::function<bool()> closing);
+                     PlaybackLevels& levels, PlayerServices& services,
+                     std::function<void()> closingAnimation, std::function<bool()> closing);
     ~MainFormCommands() override;
 
     [[nodiscard]] Fades& FadeCommands() const { return *m_fades; }

@@ -5,19 +5,16 @@
 #include "player/window/MainForm.h"
 
 #include <QAbstractButton>
-#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
 MediaControls::MediaControls(MainForm& window, OpenUris open)
     : m_window(window)
     , m_open(std::move(open))
-    , m_volumeH(window.findChild<QScrollBar*>(u"VolumeH"_s))
-    , m_playrateH(window.findChild<QScrollBar*>(u"PlayrateH"_s))
     , m_for1(window.findChild<QAbstractButton*>(u"For1"_s)) {
-    Q_ASSERT(m_volumeH && m_playrateH && m_for1);
+    Q_ASSERT(m_for1);
     MprisWindowSide& side = *this;
-    m_control = std::make_unique<PlayerMprisControl>(window.Module(), side);
+    m_control = std::make_unique<PlayerMprisControl>(window.Module(), window.Levels(), side);
 }
 
 MediaControls::~MediaControls() = default;
@@ -30,30 +27,11 @@ bool MediaControls::Register(const QDBusConnection& bus, qint64 processId) {
     m_service = std::move(service);
     MprisService* published = m_service.get();
     connect(m_control.get(), &PlayerMprisControl::Changed, published, &MprisService::Changed);
-    connect(m_volumeH, &QScrollBar::valueChanged, published, &MprisService::Changed);
-    connect(m_playrateH, &QScrollBar::valueChanged, published, &MprisService::Changed);
     return true;
 }
 
 QString MediaControls::ServiceName() const {
     return m_service ? m_service->ServiceName() : QString();
-}
-
-int MediaControls::VolumeBar() const {
-    return m_volumeH->value();
-}
-
-void MediaControls::SetVolumeBar(int value) {
-    // The bar passes its new value on to the player, as when the user drags it.
-    m_volumeH->setValue(value);
-}
-
-int MediaControls::PlayrateBar() const {
-    return m_playrateH->value();
-}
-
-void MediaControls::SetPlayrateBar(int percent) {
-    m_playrateH->setValue(percent);
 }
 
 bool MediaControls::TrackButtonsEnabled() const {

@@ -13,10 +13,10 @@ class MainForm;
 class MprisService;
 class PlayerMprisControl;
 class QAbstractButton;
-class QScrollBar;
 
-// The main window as the desktop's media controls and media keys see it, over MPRIS. It finds
-// the bars and the track button by their names, so the window needs no part in it.
+// The main window as the desktop's media controls and media keys see it, over MPRIS. The bars'
+// values come from the window's levels; the track button is found by its name, so the window
+// needs no part in it.
 class MediaControls : public QObject, private MprisWindowSide {
     Q_OBJECT
 
@@ -32,10 +32,6 @@ public:
 
 private:
     // MprisWindowSide
-    [[nodiscard]] int VolumeBar() const override;
-    void SetVolumeBar(int value) override;
-    [[nodiscard]] int PlayrateBar() const override;
-    void SetPlayrateBar(int percent) override;
     [[nodiscard]] bool TrackButtonsEnabled() const override;
     void Raise() override;
     void Quit() override;
@@ -43,8 +39,6 @@ private:
 
     MainForm& m_window;
     OpenUris m_open;
-    QPointer<QScrollBar> m_volumeH;
-    QPointer<QScrollBar> m_playrateH;
     QPointer<QAbstractButton> m_for1;
     std::unique_ptr<PlayerMprisControl> m_control;
     std::unique_ptr<MprisService> m_service;

@@ -7,6 +7,7 @@
 #include "common/desktop/SteadyClock.h"
 #include "player/core/Fades.h"
 #include "player/core/Main_Module.h"
+#include "player/core/PlaybackLevels.h"
 #include "player/playlist/PlaylistModel.h"
 
 #include <QSignalSpy>
@@ -16,8 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The controller over doubles, with a volume bar that reports a change only when its value
-// changes, as the window's bar does.
+// The controller over doubles, with a volume bar that shows the levels' volume.
 struct Player {
     Journal journal;
     FakeSettingsStore settings{journal};
@@ -25,22 +25,29 @@ struct Player {
     ManualClock clock{4'294'960'000u}; // close to the wrap of the tick counter
     ManualWaiter waiter{clock};
     PlaylistModel playlist;
-    Main_Module module{media, playlist, settings, waiter};
-    Fades fades{module};
+    PlaybackLevels levels;
+    Main_Module module{media, playlist, settings, waiter, levels};
+    Fades fades{module, levels};
     int bar = 0;
-    // Bar values with the clock's time since `started`.
+    // The fades' bar values with the clock's time since `started`; the user's drags are left out.
     QList<QPair<qint32, int>> moves;
     quint32 started = clock.NowMs();
+    bool dragging = false;
 
     Player() {
         waiter.stepMs = 1;
-        QObject::connect(&fades, &Fades::VolumeBarRequested, [this](int value) {
-            if (value != bar) {
-                bar = value;
+        QObject::connect(&levels, &PlaybackLevels::VolumeChanged, [this](int value) {
+            bar = value;
+            if (!dragging) {
                 moves.append({Clock::Between(started, clock.NowMs()), value});
-                fades.VolumeBarChanged(value);
             }
         });
+    }
+    // The user drags the volume bar to `value`.
+    void Drag(int value) {
+        dragging = true;
+        levels.SetVolume(value);
+        dragging = false;
     }
     void Load(const QString& path) {
         media.SetMediaPath(path);
@@ -120,8 +127,7 @@ void tst_Fades::fadeOutHandsOver() {
 void tst_Fades::fadeOutAtTheBottomWaitsOneStep() {
     Player p;
     p.Load(u"/music/a.mp3"_s);
-    p.bar = -4000;
-    p.fades.VolumeBarChanged(-4000);
+    p.Drag(-4000);
     p.module.SetPlayNextWhenFadeOut(false);
     p.fades.FadeOut();
     QCOMPARE(Clock::Between(p.started, p.clock.NowMs()), 100);
@@ -162,8 +168,7 @@ void tst_Fades::dragDuringAFade() {
     p.module.SetPlayNextWhenFadeOut(false);
     p.waiter.onPass = [&p] {
         if (Clock::Between(p.started, p.clock.NowMs()) == 250 && p.bar != -1000) {
-            p.bar = -1000;
-            p.fades.VolumeBarChanged(-1000);
+            p.Drag(-1000);
         }
     };
     p.fades.FadeOut();
@@ -193,8 +198,8 @@ void tst_Fades::volumeBarReachesTheComponent() {
         p.media.FinishLoad();
     }
     p.journal.entries.clear();
-    p.fades.VolumeBarChanged(-1500);
-    QCOMPARE(p.fades.Volume(), -1500);
+    p.Drag(-1500);
+    QCOMPARE(p.levels.Volume(), -1500);
     QCOMPARE(p.MediaCalls(),
              passed ? QStringList{u"media: SetVolumeLevel(-1500)"_s} : QStringList());
 }
@@ -202,16 +207,16 @@ void tst_Fades::volumeBarReachesTheComponent() {
 void tst_Fades::rateBar() {
     Player p;
     QSignalSpy caption(&p.fades, &Fades::CaptionRequested);
-    p.fades.RateBarChanged(150);
+    p.levels.SetRate(150);
     QCOMPARE(caption.takeFirst().first().toString(), u"Velmora - Speed: 150%"_s);
     QVERIFY(p.MediaCalls().isEmpty());
 
     // The rate reaches any loaded file, video included.
     p.Load(u"/films/a.avi"_s);
-    p.fades.RateBarChanged(1);
+    p.levels.SetRate(1);
     QCOMPARE(caption.takeFirst().first().toString(), u"Velmora - Speed: 1%"_s);
     QCOMPARE(p.media.PlaybackRate(), 0.01);
-    p.fades.RateBarChanged(200);
+    p.levels.SetRate(200);
     QCOMPARE(p.media.PlaybackRate(), 2.0);
 }
 
@@ -230,13 +235,11 @@ void tst_Fades::realFadeUnderTheEventLoop() {
     SteadyClock clock;
     EventLoopWaiter waiter{clock};
     PlaylistModel playlist;
-    Main_Module module{media, playlist, settings, waiter};
-    Fades fades{module};
+    PlaybackLevels levels;
+    Main_Module module{media, playlist, settings, waiter, levels};
+    Fades fades{module, levels};
     int bar = 0;
-    connect(&fades, &Fades::VolumeBarRequested, [&](int value) {
-        bar = value;
-        fades.VolumeBarChanged(value);
-    });
+    connect(&levels, &PlaybackLevels::VolumeChanged, [&](int value) { bar = value; });
     media.SetMediaPath(u"/music/a.mp3"_s);
     media.FinishLoad();
     module.SetFadeInTime(400);

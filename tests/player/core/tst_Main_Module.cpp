@@ -4,6 +4,7 @@
 #include "../support/ManualClock.h"
 #include "../support/ManualWaiter.h"
 #include "player/core/Main_Module.h"
+#include "player/core/PlaybackLevels.h"
 #include "player/core/StartUpHost.h"
 #include "player/playlist/PlaylistModel.h"
 
@@ -48,7 +49,8 @@ struct Module {
     ManualWaiter waiter{clock};
     RecordingHost host{journal};
     PlaylistModel playlist;
-    Main_Module module{media, playlist, settings, waiter};
+    PlaybackLevels levels;
+    Main_Module module{media, playlist, settings, waiter, levels};
 };
 
 } // namespace

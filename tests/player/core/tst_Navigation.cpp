@@ -134,8 +134,8 @@ void tst_Navigation::volumeAndRateGoToMp3AndWav() {
     QFETCH(QString, file);
     QFETCH(bool, given);
     Player p({file});
-    p.module.SetVolumeBar(-1500);
-    p.module.SetPlayrateBar(150);
+    p.levels.SetVolume(-1500);
+    p.levels.SetRate(150);
     p.module.LoadTrack(0);
     QCOMPARE(p.media.VolumeLevel(), given ? -1500 : 0);
     QCOMPARE(p.media.PlaybackRate(), given ? 1.5 : 1.0);

@@ -1,6 +1,7 @@
 // The media controls' commands done with the player's own, over a scripted component.
 #include "../support/ControllerFixture.h"
 #include "common/TagRecord.h"
+#include "player/core/PlaybackLevels.h"
 #include "player/desktop/MprisValues.h"
 #include "player/desktop/MprisWindowSide.h"
 #include "player/desktop/PlayerMprisControl.h"
@@ -14,24 +15,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The window's side, with bars that show the levels.
 class ScriptedWindow final : public MprisWindowSide {
 public:
-    explicit ScriptedWindow(Journal& journal)
-        : m_journal(journal) {}
-    int volumeBar = 0;
-    int playrateBar = 100;
+    ScriptedWindow(Journal& journal, const PlaybackLevels& levels)
+        : m_journal(journal) {
+        QObject::connect(&levels, &PlaybackLevels::VolumeChanged,
+                         [this](int value) { m_journal.add(u"window: volume %1"_s.arg(value)); });
+        QObject::connect(&levels, &PlaybackLevels::RateChanged,
+                         [this](int percent) { m_journal.add(u"window: rate %1"_s.arg(percent)); });
+    }
     bool buttons = true;
 
-    [[nodiscard]] int VolumeBar() const override { return volumeBar; }
-    void SetVolumeBar(int value) override {
-        volumeBar = value;
-        m_journal.add(u"window: volume %1"_s.arg(value));
-    }
-    [[nodiscard]] int PlayrateBar() const override { return playrateBar; }
-    void SetPlayrateBar(int percent) override {
-        playrateBar = percent;
-        m_journal.add(u"window: rate %1"_s.arg(percent));
-    }
     [[nodiscard]] bool TrackButtonsEnabled() const override { return buttons; }
     void Raise() override { m_journal.add(u"window: raise"_s); }
     void Quit() override { m_journal.add(u"window: quit"_s); }
@@ -44,8 +39,8 @@ private:
 };
 
 struct Controlled : Player {
-    ScriptedWindow window{journal};
-    PlayerMprisControl control{module, window};
+    ScriptedWindow window{journal, levels};
+    PlayerMprisControl control{module, levels, window};
 
     Controlled()
         : Player({u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/c.wav"_s}) {}

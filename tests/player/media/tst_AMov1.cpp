@@ -5,6 +5,7 @@
 #include "common/desktop/EventLoopWaiter.h"
 #include "common/desktop/SteadyClock.h"
 #include "player/core/Main_Module.h"
+#include "player/core/PlaybackLevels.h"
 #include "player/core/media/AMov1.h"
 #include "player/playlist/PlaylistModel.h"
 #include "player/window/MediaDisplay.h"
@@ -431,7 +432,8 @@ void tst_AMov1::playerStepsOnByItself() {
     EventLoopWaiter waiter(clock);
     PlaylistModel playlist;
     playlist.AppendAll(entries);
-    Main_Module module(*s.player, playlist, settings, waiter);
+    PlaybackLevels levels;
+    Main_Module module(*s.player, playlist, settings, waiter, levels);
     QStringList captions;
     connect(&module, &Main_Module::Player1Caption, this,
             [&captions](const QString& caption) { captions << caption; });

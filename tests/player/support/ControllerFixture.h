@@ -6,6 +6,7 @@
 #include "ManualClock.h"
 #include "ManualWaiter.h"
 #include "player/core/Main_Module.h"
+#include "player/core/PlaybackLevels.h"
 #include "player/playlist/PlaylistModel.h"
 
 #include <QSignalSpy>
@@ -18,7 +19,8 @@ struct Player {
     ManualClock clock;
     ManualWaiter waiter{clock};
     PlaylistModel playlist;
-    Main_Module module{media, playlist, settings, waiter};
+    PlaybackLevels levels;
+    Main_Module module{media, playlist, settings, waiter, levels};
     QSignalSpy captions{&module, &Main_Module::Player1Caption};
     QSignalSpy buttons{&module, &Main_Module::TrackButtonsEnabled};
     QSignalSpy notices{&module, &Main_Module::Notify};
