@@ -9,7 +9,7 @@
 EventLoopWaiter::EventLoopWaiter(const Clock& clock)
     : m_clock(clock) {}
 
-bool EventLoopWaiter::WaitUntil(const std::function<bool()>& done, quint32 dueMs) {
+bool EventLoopWaiter::RunUntil(const std::function<bool()>& done, quint32 dueMs) {
     // A timer at the due time is the one event that ends a wait in which nothing else happens.
     QTimer wake;
     wake.setSingleShot(true);
@@ -27,7 +27,7 @@ bool EventLoopWaiter::WaitUntil(const std::function<bool()>& done, quint32 dueMs
     }
 }
 
-void EventLoopWaiter::WaitFor(const std::function<bool()>& done) {
+void EventLoopWaiter::RunFor(const std::function<bool()>& done) {
     while (!done()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }

@@ -8,9 +8,11 @@ class EventLoopWaiter final : public Waiter {
 public:
     explicit EventLoopWaiter(const Clock& clock);
 
-    [[nodiscard]] bool WaitUntil(const std::function<bool()>& done, quint32 dueMs) override;
-    void WaitFor(const std::function<bool()>& done) override;
     [[nodiscard]] const Clock& Time() const override { return m_clock; }
+
+protected:
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& done, quint32 dueMs) override;
+    void RunFor(const std::function<bool()>& done) override;
 
 private:
     const Clock& m_clock;

@@ -71,8 +71,10 @@ void Fades::FadeOut() {
         return;
     }
     QPointer<Fades> alive(this);
+    Waiter& waiter = m_module.Waits();
     Run(FadeSteps::Direction::Out, m_module.FadeOutTime());
-    if (alive == nullptr || m_ending()) {
+    // A closed player neither stops the track nor steps on.
+    if (alive == nullptr || waiter.Ended()) {
         return;
     }
     if (m_module.PlayNextWhenFadeOut()) {
@@ -87,15 +89,15 @@ void Fades::FadeOut() {
 
 void Fades::Run(FadeSteps::Direction direction, qint32 fadeTime) {
     // The window's events run during every step: the user may drag the bar, start another
-    // fade inside this one, or close the player.
+    // fade inside this one, or close the player, which ends every wait at once instead of
+    // keeping the closed program alive until the last step.
     QPointer<Fades> alive(this);
     Waiter& waiter = m_module.Waits();
     const quint32 start = waiter.Time().NowMs();
     for (int step = 1; step <= FadeSteps::kStepCount; ++step) {
         const auto due = start + static_cast<quint32>(FadeSteps::DueMs(step, fadeTime));
-        const bool ended =
-            waiter.WaitUntil([&alive, this] { return alive == nullptr || m_ending(); }, due);
-        if (ended) {
+        const bool gone = waiter.WaitUntil([&alive] { return alive == nullptr; }, due);
+        if (gone || waiter.Ended()) {
             return;
         }
         const std::optional<int> next = FadeSteps::NextValue(direction, m_levels.Volume());

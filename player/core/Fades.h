@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class Main_Module;
@@ -18,10 +17,6 @@ class Fades : public QObject {
 
 public:
     Fades(Main_Module& module, PlaybackLevels& levels, QObject* parent = nullptr);
-
-    // Tells whether the player is ending; a running fade then stops at once instead of keeping
-    // the closed program alive until its last step.
-    void SetEndingCheck(std::function<bool()> ending) { m_ending = std::move(ending); }
 
     void FadeIn();
     void FadeOut();
@@ -50,5 +45,4 @@ private:
 
     Main_Module& m_module;
     PlaybackLevels& m_levels;
-    std::function<bool()> m_ending = [] { return false; };
 };

@@ -10,6 +10,7 @@
 #include "player/playlist/PathBytes.h"
 #include "player/playlist/PlaylistModel.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include <thread>
@@ -70,6 +71,11 @@ void SearchDIR::AddDirectory() {
     });
     m_module.Waits().WaitFor([&done] { return done; });
     walker.join();
+    if (!done) {
+        // The end of the program cut the wait short: the result is posted by now, and it must
+        // arrive while `found` and `done` still exist.
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
 
     PlaylistModel& playlist = m_module.Playlist();
     if (!found.files.isEmpty()) {

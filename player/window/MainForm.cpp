@@ -110,7 +110,8 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
         MainFormCommands::Controls{this, m_player1, m_volumeH, m_playrateH, m_fadeIn, m_fadeOut,
                                    m_playlist.get()},
         m_menu, *m_module, *m_levels, m_services,
-        [this] { ExplodeForm(*this, 25, 0, ExplodeFrameMs()); }, [this] { return m_closing; });
+        [this] { ExplodeForm(*this, *m_services.waiter, 25, 0, ExplodeFrameMs()); },
+        [this] { return m_closing; });
     ConnectMenu();
     ConnectPlaylist();
     ConnectPlayer();
@@ -328,6 +329,7 @@ void MainForm::ConnectPlayer() {
         StartSibling(QStringLiteral("velmora"));
         // At once: no closing animation, no closing handler.
         m_closing = true;
+        m_services.waiter->End();
         m_services.quit();
     });
     connect(module, &Main_Module::Notify, this,
@@ -420,9 +422,11 @@ void MainForm::closeEvent(QCloseEvent* event) {
         return;
     }
     m_closing = true;
-    ExplodeForm(*this, 25, 0, ExplodeFrameMs());
+    ExplodeForm(*this, *m_services.waiter, 25, 0, ExplodeFrameMs());
     event->accept();
-    // Nothing is saved or asked, and no other window's closing handler runs.
+    // Nothing is saved or asked, and no other window's closing handler runs. Every wait still
+    // running below this handler, a fade's or a load's, returns at once.
+    m_services.waiter->End();
     m_services.quit();
 }
 
@@ -477,7 +481,7 @@ void MainForm::MakeMainWindowTopMost() {
 
 void MainForm::OpenMainWindow() {
     ApplyWindowSize();
-    ExplodeForm(*this, 25, 1, ExplodeFrameMs());
+    ExplodeForm(*this, *m_services.waiter, 25, 1, ExplodeFrameMs());
     clearMask();
     update();
 }

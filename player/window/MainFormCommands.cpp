@@ -49,7 +49,6 @@ MainFormCommands::MainFormCommands(const Controls& controls, const MainMenu& men
                                                     std::move(closingAnimation)))
     , m_closing(std::move(closing)) {
     Fades* fades = m_fades.get();
-    fades->SetEndingCheck(m_closing);
     // The bars show the levels and report the user's moves to them.
     connect(controls.volumeH, &QScrollBar::valueChanged, &levels, &PlaybackLevels::SetVolume);
     connect(&levels, &PlaybackLevels::VolumeChanged, controls.volumeH, &QScrollBar::setValue);

@@ -70,6 +70,7 @@ private:
     std::unique_ptr<Fades> m_fades;
     std::unique_ptr<TagEditor> m_tags;
     std::unique_ptr<SystemToolCommands> m_system;
-    // Closing the main window ends the program: no wait inside a handler may outlive it.
+    // Closing the main window ends the program: no wait of the tag editor may outlive it. The
+    // fades hear the end from the waiter itself.
     std::function<bool()> m_closing;
 };

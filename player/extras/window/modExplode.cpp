@@ -1,38 +1,22 @@
 #include "player/extras/window/modExplode.h"
 
+#include "common/services/Waiter.h"
 #include "player/extras/ExplodeFrames.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QRegion>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
 
-namespace {
-
-void LetEventsRun(int ms) {
-    if (ms <= 0) {
-        QCoreApplication::processEvents();
-        return;
-    }
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-} // namespace
-
-void ExplodeForm(QWidget& window, int steps, int direction, int frameMs) {
+void ExplodeForm(QWidget& window, Waiter& waiter, int steps, int direction, int frameMs) {
     window.setMask(QRegion(0, 0, 1, 1));
     const QSize size = window.size();
     window.show();
     for (const QRect& frame : ExplodeFrames(size.width(), size.height(), steps, direction)) {
         window.setMask(QRegion(frame));
         window.update();
-        LetEventsRun(frameMs);
+        (void)waiter.Pause(frameMs);
     }
 }
 

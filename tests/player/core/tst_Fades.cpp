@@ -70,6 +70,7 @@ private Q_SLOTS:
     void guard_data();
     void guard();
     void dragDuringAFade();
+    void theProgramsEndStopsAFade();
     void volumeBarReachesTheComponent_data();
     void volumeBarReachesTheComponent();
     void rateBar();
@@ -177,6 +178,25 @@ void tst_Fades::dragDuringAFade() {
     QCOMPARE(p.moves.at(2), (QPair<qint32, int>{300, -1050}));
     QCOMPARE(p.moves.last(), (QPair<qint32, int>{6100, -3950}));
     QCOMPARE(Clock::Between(p.started, p.clock.NowMs()), 6200);
+}
+
+void tst_Fades::theProgramsEndStopsAFade() {
+    Player p;
+    p.Load(u"/music/a.mp3"_s);
+    QSignalSpy next(&p.fades, &Fades::NextTrackRequested);
+    p.waiter.onPass = [&p] {
+        if (Clock::Between(p.started, p.clock.NowMs()) == 500) {
+            p.waiter.End();
+        }
+    };
+    p.fades.FadeOut();
+    // Neither the last steps, nor the hand-over, nor a stop: the track is left as it was.
+    QCOMPARE(Clock::Between(p.started, p.clock.NowMs()), 500);
+    QCOMPARE(p.bar, -250);
+    QCOMPARE(next.count(), 0);
+    QVERIFY(!p.MediaCalls().contains(u"media: Stop()"_s));
+    p.fades.FadeIn();
+    QCOMPARE(Clock::Between(p.started, p.clock.NowMs()), 500);
 }
 
 void tst_Fades::volumeBarReachesTheComponent_data() {

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void endsAtTheDueTimeWithoutPolling();
     void pauseLetsEventsRun();
     void manualWaitJumpsToTheDueTime();
+    void theEndReachesEveryWait();
 };
 
 void tst_Waiter::differencesSurviveTheWrap_data() {
@@ -97,6 +98,30 @@ void tst_Waiter::manualWaitJumpsToTheDueTime() {
     int passes = 0;
     waiter.onPass = [&passes] { ++passes; };
     QVERIFY(waiter.WaitUntil([&passes] { return passes == 3; }, clock.NowMs() + 100000));
+}
+
+void tst_Waiter::theEndReachesEveryWait() {
+    SteadyClock clock;
+    EventLoopWaiter waiter(clock);
+    QVERIFY(!waiter.Ended());
+    // The end arrives as an event inside a wait that nothing else would end for a minute.
+    QTimer::singleShot(20, this, [&waiter] { waiter.End(); });
+    const quint32 start = clock.NowMs();
+    QVERIFY(!waiter.WaitUntil([] { return false; }, start + 60000));
+    QVERIFY(waiter.Ended());
+    QVERIFY(Clock::Between(start, clock.NowMs()) < 30000);
+
+    // Every later wait returns at once, even one whose condition already holds.
+    int reads = 0;
+    const auto never = [&reads] {
+        ++reads;
+        return false;
+    };
+    QVERIFY(!waiter.WaitFor(never));
+    QVERIFY(!waiter.WaitUntil([] { return true; }, clock.NowMs() + 60000));
+    QVERIFY(!waiter.Pause(60000));
+    QCOMPARE(reads, 0);
+    QVERIFY(Clock::Between(start, clock.NowMs()) < 30000);
 }
 
 QTEST_GUILESS_MAIN(tst_Waiter)

@@ -22,7 +22,10 @@ public:
     int waits = 0;
     int passes = 0;
 
-    [[nodiscard]] bool WaitUntil(const std::function<bool()>& done, quint32 dueMs) override {
+    [[nodiscard]] const Clock& Time() const override { return m_clock; }
+
+protected:
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& done, quint32 dueMs) override {
         ++waits;
         for (;;) {
             if (done()) {
@@ -40,7 +43,7 @@ public:
         }
     }
 
-    void WaitFor(const std::function<bool()>& done) override {
+    void RunFor(const std::function<bool()>& done) override {
         ++waits;
         for (int pass = 0; !done(); ++pass) {
             if (pass == 1000) {
@@ -49,8 +52,6 @@ public:
             Pass(true);
         }
     }
-
-    [[nodiscard]] const Clock& Time() const override { return m_clock; }
 
 private:
     // An untimed wait may wait for work on another thread, which reports back through an
