@@ -8,7 +8,11 @@
 // QFileDialog in its directory mode, modal to its owner window.
 class QtFolderBrowser final : public FolderBrowser {
 public:
-    explicit QtFolderBrowser(QWidget* owner);
+    explicit QtFolderBrowser(QWidget* owner = nullptr);
+
+    // For a window that needs its dialogs before it exists.
+    void SetOwner(QWidget* owner) { m_owner = owner; }
+
     [[nodiscard]] QString ChooseFolder(const QString& instruction) override;
 
 private:

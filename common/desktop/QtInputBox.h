@@ -8,7 +8,11 @@
 // QInputDialog, modal to its owner window.
 class QtInputBox final : public InputBox {
 public:
-    explicit QtInputBox(QWidget* owner);
+    explicit QtInputBox(QWidget* owner = nullptr);
+
+    // For a window that needs its dialogs before it exists.
+    void SetOwner(QWidget* owner) { m_owner = owner; }
+
     [[nodiscard]] std::optional<QString> Ask(const QString& title, const QString& prompt,
                                              const QString& initial) override;
 

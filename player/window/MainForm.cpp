@@ -1,26 +1,18 @@
 #include "player/window/MainForm.h"
 
-#include "common/ProgramData.h"
-#include "common/desktop/EventLoopWaiter.h"
-#include "common/desktop/Login1SystemTools.h"
-#include "common/desktop/QtColorDialog.h"
-#include "common/desktop/QtFileDialogs.h"
-#include "common/desktop/QtFolderBrowser.h"
-#include "common/desktop/QtInputBox.h"
-#include "common/desktop/QtMessageBoxes.h"
-#include "common/desktop/QtProcessStarter.h"
-#include "common/desktop/QtSettingsStore.h"
-#include "common/desktop/SteadyClock.h"
 #include "common/desktop/TopMost.h"
 #include "common/desktop/WaitCursor.h"
+#include "common/services/ColorDialog.h"
+#include "common/services/MessageBoxes.h"
+#include "common/services/ProcessStarter.h"
+#include "common/services/Waiter.h"
+#include "player/core/AboutBoxes.h"
 #include "player/core/MainLayout.h"
 #include "player/core/Main_Module.h"
 #include "player/core/PixelTwips.h"
 #include "player/core/PlaybackLevels.h"
-#include "player/core/PlayerSettings.h"
 #include "player/core/media/MediaPlayer.h"
 #include "player/extras/AboutTexts.h"
-#include "player/extras/window/AboutPresenter.h"
 #include "player/extras/window/modExplode.h"
 #include "player/playlist/O_S_File.h"
 #include "player/playlist/PlaylistModel.h"
@@ -33,9 +25,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -84,7 +74,6 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Velmora - Speed: 100%"));
     setWindowIcon(ButtonPictures::ProgramIcon());
-    ProvideServices();
 
     m_media = m_services.createMediaPlayer();
     m_playlistModel = std::make_unique<PlaylistModel>();
@@ -97,15 +86,6 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
     m_menu = BuildMainMenu(*menuBar(), *this);
     BuildControls();
     m_playlist = std::make_unique<Playlist>(*m_playlistModel, m_menu.MP_ADD, m_menu.MP_REMOVE);
-    if (m_services.about == nullptr) {
-        m_ownAbout = std::make_unique<AboutPresenter>(
-            QList<QPointer<QWidget>>{this, m_playlist.get()}, this,
-            QFile::decodeName(QByteArray::fromStdString(
-                common::FindProgramData(
-                    QFile::encodeName(m_services.programDirectory).toStdString(), "Data.dat")
-                    .string())));
-        m_services.about = m_ownAbout.get();
-    }
     m_commands = std::make_unique<MainFormCommands>(
         MainFormCommands::Controls{this, m_player1, m_volumeH, m_playrateH, m_fadeIn, m_fadeOut,
                                    m_playlist.get()},
@@ -135,56 +115,6 @@ MainForm::~MainForm() {
     m_levels.reset();
     m_playlistModel.reset();
     m_media.reset();
-}
-
-void MainForm::ProvideServices() {
-    PlayerServices& s = m_services;
-    if (s.programDirectory.isEmpty()) {
-        s.programDirectory = QCoreApplication::applicationDirPath();
-    }
-    if (s.settings == nullptr) {
-        m_ownSettings = std::make_unique<QtSettingsStore>(kSettingsApplication);
-        s.settings = m_ownSettings.get();
-    }
-    if (s.messages == nullptr) {
-        m_ownMessages = std::make_unique<QtMessageBoxes>(this);
-        s.messages = m_ownMessages.get();
-    }
-    if (s.colors == nullptr) {
-        m_ownColors = std::make_unique<QtColorDialog>(this);
-        s.colors = m_ownColors.get();
-    }
-    if (s.processes == nullptr) {
-        m_ownProcesses = std::make_unique<QtProcessStarter>();
-        s.processes = m_ownProcesses.get();
-    }
-    if (s.files == nullptr) {
-        m_ownFiles = std::make_unique<QtFileDialogs>(this);
-        s.files = m_ownFiles.get();
-    }
-    if (s.folders == nullptr) {
-        m_ownFolders = std::make_unique<QtFolderBrowser>(this);
-        s.folders = m_ownFolders.get();
-    }
-    if (s.input == nullptr) {
-        m_ownInput = std::make_unique<QtInputBox>(this);
-        s.input = m_ownInput.get();
-    }
-    if (s.system == nullptr) {
-        m_ownSystem = std::make_unique<Login1SystemTools>();
-        s.system = m_ownSystem.get();
-    }
-    if (s.waiter == nullptr) {
-        m_ownClock = std::make_unique<SteadyClock>();
-        m_ownWaiter = std::make_unique<EventLoopWaiter>(*m_ownClock);
-        s.waiter = m_ownWaiter.get();
-    }
-    if (!s.quit) {
-        s.quit = [] { QCoreApplication::exit(0); };
-    }
-    if (!s.createMediaPlayer) {
-        s.createMediaPlayer = [] { return CreateMediaPlayer(); };
-    }
 }
 
 void MainForm::BuildControls() {

@@ -27,7 +27,8 @@ class MainForm : public QMainWindow, private StartUpHost {
     Q_OBJECT
 
 public:
-    explicit MainForm(PlayerServices services = {}, QWidget* parent = nullptr);
+    // Every service must be given: the program's main() composes them, tests hand in doubles.
+    explicit MainForm(PlayerServices services, QWidget* parent = nullptr);
     ~MainForm() override;
 
     // The start-up sequence; it returns once the splash has been clicked away.
@@ -62,8 +63,6 @@ private:
     void TogglePlaylistVisible(bool fromPlaylist);
     [[nodiscard]] int ExplodeFrameMs() const;
 
-    void ProvideServices();
-
     // StartUpHost
     [[nodiscard]] double LogicalDpiX() const override;
     [[nodiscard]] double LogicalDpiY() const override;
@@ -77,17 +76,6 @@ private:
     void TogglePlaylistTopMost() override;
 
     PlayerServices m_services;
-    std::unique_ptr<SettingsStore> m_ownSettings;
-    std::unique_ptr<MessageBoxes> m_ownMessages;
-    std::unique_ptr<ColorDialog> m_ownColors;
-    std::unique_ptr<ProcessStarter> m_ownProcesses;
-    std::unique_ptr<AboutBoxes> m_ownAbout;
-    std::unique_ptr<FileDialogs> m_ownFiles;
-    std::unique_ptr<FolderBrowser> m_ownFolders;
-    std::unique_ptr<InputBox> m_ownInput;
-    std::unique_ptr<SystemTools> m_ownSystem;
-    std::unique_ptr<Clock> m_ownClock;
-    std::unique_ptr<Waiter> m_ownWaiter;
 
     MainMenu m_menu;
     QWidget* m_client = nullptr;

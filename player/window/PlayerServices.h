@@ -18,8 +18,8 @@ class SettingsStore;
 class SystemTools;
 class Waiter;
 
-// The outside services of the player's windows. Whatever is left empty gets its real
-// implementation; tests hand in doubles.
+// The outside services of the player's windows, composed once in the program's main(); tests
+// hand in doubles. Every one must be given, and each outlives the windows.
 struct PlayerServices {
     SettingsStore* settings = nullptr;
     MessageBoxes* messages = nullptr;

@@ -1,5 +1,19 @@
+#include "common/ProgramData.h"
+#include "common/desktop/EventLoopWaiter.h"
+#include "common/desktop/Login1SystemTools.h"
+#include "common/desktop/QtColorDialog.h"
+#include "common/desktop/QtFileDialogs.h"
+#include "common/desktop/QtFolderBrowser.h"
+#include "common/desktop/QtInputBox.h"
 #include "common/desktop/QtMessageBoxes.h"
+#include "common/desktop/QtProcessStarter.h"
+#include "common/desktop/QtSettingsStore.h"
+#include "common/desktop/SteadyClock.h"
+#include "player/core/PlayerSettings.h"
+#include "player/core/media/MediaPlayer.h"
 #include "player/desktop/PlayerCommandLine.h"
+#include "player/extras/window/AboutPresenter.h"
+#include "player/playlist/window/Playlist.h"
 #include "player/window/DesktopOpener.h"
 #include "player/window/MainForm.h"
 #include "player/window/MediaControls.h"
@@ -7,11 +21,23 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <QUrl>
 
 #include <clocale>
 #include <cstdio>
+
+namespace {
+
+// The About window's picture, found beside the program or in its installed data.
+QString AboutPicturePath(const QString& programDirectory) {
+    const std::string directory = QFile::encodeName(programDirectory).toStdString();
+    return QFile::decodeName(
+        QByteArray::fromStdString(common::FindProgramData(directory, "Data.dat").string()));
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // --help and --version answer before Qt looks for a display.
@@ -40,8 +66,42 @@ int main(int argc, char* argv[]) {
     // The program ends when the main window closes, whatever other window is open.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    MainForm window;
-    QtMessageBoxes messages(&window);
+    // Every outside service once, for both windows; the dialogs are owned by the main window
+    // as soon as it exists.
+    const QString programDirectory = QCoreApplication::applicationDirPath();
+    QtSettingsStore settings(kSettingsApplication);
+    QtMessageBoxes messages;
+    QtColorDialog colors;
+    QtProcessStarter processes;
+    AboutPresenter about(AboutPicturePath(programDirectory));
+    QtFileDialogs files;
+    QtFolderBrowser folders;
+    QtInputBox input;
+    Login1SystemTools system;
+    SteadyClock clock;
+    EventLoopWaiter waiter(clock);
+    PlayerServices services{.settings = &settings,
+                            .messages = &messages,
+                            .colors = &colors,
+                            .processes = &processes,
+                            .about = &about,
+                            .files = &files,
+                            .folders = &folders,
+                            .input = &input,
+                            .system = &system,
+                            .waiter = &waiter,
+                            .createMediaPlayer = [] { return CreateMediaPlayer(); },
+                            .programDirectory = programDirectory,
+                            .quit = [] { QCoreApplication::exit(0); }};
+
+    MainForm window(std::move(services));
+    messages.SetOwner(&window);
+    colors.SetOwner(&window);
+    files.SetOwner(&window);
+    folders.SetOwner(&window);
+    input.SetOwner(&window);
+    about.SetWindows({&window, window.PlaylistWindow()}, &window);
+
     DesktopOpener opener(window.Module(), messages);
     MediaControls mediaControls(window, [&opener](const QStringList& uris) {
         opener.OpenUrls(QUrl::fromStringList(uris), -1);

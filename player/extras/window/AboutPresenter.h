@@ -12,6 +12,10 @@ class AboutPresenter final : public AboutBoxes {
 public:
     AboutPresenter(QList<QPointer<QWidget>> windows, QPointer<QWidget> mainWindow,
                    QString picturePath);
+    // For windows that need their About window before they exist: `SetWindows` names them.
+    explicit AboutPresenter(QString picturePath);
+    void SetWindows(QList<QPointer<QWidget>> windows, QPointer<QWidget> mainWindow);
+
     void ShowOval() override;
     void ShowScalloped() override;
 
