@@ -3,6 +3,8 @@
 #include "renamer/window/MountedVolumes.h"
 
 #include "common/desktop/QtMessageBoxes.h"
+#include "common/desktop/QtSettingsStore.h"
+#include "common/services/SuiteSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,8 +23,10 @@ QString StartPlace() {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QtMessageBoxes messages;
+    QtSettingsStore settings(kSuiteSettingsApplication);
     MountedVolumes volumes;
-    MainForm1 window(messages, volumes, StartPlace(), quillet::JournalDirectory::Default());
+    MainForm1 window(messages, settings, volumes, StartPlace(),
+                     quillet::JournalDirectory::Default());
     messages.SetOwner(&window);
     window.show();
     return QApplication::exec();

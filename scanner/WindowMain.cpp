@@ -5,6 +5,8 @@
 #include "common/desktop/Login1SystemTools.h"
 #include "common/desktop/QtMessageBoxes.h"
 #include "common/desktop/QtProcessStarter.h"
+#include "common/desktop/QtSettingsStore.h"
+#include "common/services/SuiteSettings.h"
 
 #include <QApplication>
 
@@ -17,7 +19,8 @@ int main(int argc, char* argv[]) {
     QtMessageBoxes messages;
     QtProcessStarter starter;
     Login1SystemTools tools;
-    MainDialog window(dialogs, messages, starter, tools);
+    QtSettingsStore settings(kSuiteSettingsApplication);
+    MainDialog window(dialogs, messages, starter, tools, settings);
     dialogs.SetOwner(&window);
     messages.SetOwner(&window);
     window.CentreOnScreen();

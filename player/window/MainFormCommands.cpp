@@ -1,8 +1,8 @@
 #include "player/window/MainFormCommands.h"
 
 #include "common/desktop/CodePageMenu.h"
-#include "common/desktop/CodePageSetting.h"
 #include "common/services/Clock.h"
+#include "common/services/CodePageSetting.h"
 #include "common/services/InputBox.h"
 #include "common/services/MessageBoxes.h"
 #include "common/services/SettingsStore.h"
@@ -68,10 +68,8 @@ MainFormCommands::MainFormCommands(const Controls& controls, const MainMenu& men
     CodePageMenu* codePages = menu.MP_TCP;
     connect(codePages, &QMenu::aboutToShow, codePages,
             [this, codePages] { codePages->SetPage(CodePage()); });
-    connect(codePages, &CodePageMenu::PageChosen, this, [this](common::CodePage page) {
-        m_services.settings->SetValue(CodePageSetting::kSection, CodePageSetting::kKey,
-                                      CodePageSetting::ToStored(page));
-    });
+    connect(codePages, &CodePageMenu::PageChosen, this,
+            [this](common::CodePage page) { CodePageSetting(*m_services.settings).Write(page); });
     connect(controls.playlist->Menus().MP_EID3T, &QAction::triggered, this,
             [this] { m_tags->EditSelectedEntries(); });
 
@@ -154,8 +152,7 @@ bool MainFormCommands::Pause(int ms) {
 common::CodePage MainFormCommands::CodePage() const {
     // Read at each use: the setting is the suite's, and the renamer or the scanner may have
     // changed it.
-    return CodePageSetting::FromStored(
-        m_services.settings->Value(CodePageSetting::kSection, CodePageSetting::kKey));
+    return CodePageSetting(*m_services.settings).Read();
 }
 
 void MainFormCommands::ShowMessage(Icon icon, const QString& title, const QString& text) {

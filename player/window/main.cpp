@@ -9,7 +9,7 @@
 #include "common/desktop/QtProcessStarter.h"
 #include "common/desktop/QtSettingsStore.h"
 #include "common/desktop/SteadyClock.h"
-#include "player/core/PlayerSettings.h"
+#include "common/services/SuiteSettings.h"
 #include "player/core/media/MediaPlayer.h"
 #include "player/desktop/PlayerCommandLine.h"
 #include "player/extras/window/AboutPresenter.h"
@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
     // Every outside service once, for both windows; the dialogs are owned by the main window
     // as soon as it exists.
     const QString programDirectory = QCoreApplication::applicationDirPath();
-    QtSettingsStore settings(kSettingsApplication);
+    QtSettingsStore settings(kSuiteSettingsApplication);
     QtMessageBoxes messages;
     QtColorDialog colors;
     QtProcessStarter processes;

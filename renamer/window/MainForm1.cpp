@@ -2,9 +2,9 @@
 
 #include "common/TagPlaceholders.h"
 #include "common/desktop/CodePageMenu.h"
-#include "common/desktop/CodePageSetting.h"
 #include "common/desktop/WaitCursor.h"
 #include "common/desktop/WhiteOnBlack.h"
+#include "common/services/CodePageSetting.h"
 #include "common/services/MessageBoxes.h"
 #include "renamer/core/UndoCommand.h"
 #include "renamer/window/DirListBox.h"
@@ -83,12 +83,14 @@ std::string Bytes(const QString& path) {
 
 } // namespace
 
-MainForm1::MainForm1(MessageBoxes& messages, const Volumes& volumes, const QString& startPlace,
-                     std::optional<quillet::JournalDirectory> journals, QWidget* parent)
+MainForm1::MainForm1(MessageBoxes& messages, SettingsStore& settings, const Volumes& volumes,
+                     const QString& startPlace, std::optional<quillet::JournalDirectory> journals,
+                     QWidget* parent)
     // A fixed frame with a close button only, above the other windows.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , m_messages(messages)
+    , m_codePage(settings)
     , m_volumes(volumes.Mounted())
     , m_module({
           .templateText = [this] { return m_text1->text().toUtf8().toStdString(); },
@@ -137,7 +139,8 @@ MainForm1::MainForm1(MessageBoxes& messages, const Volumes& volumes, const QStri
     m_contextMenu->addSeparator();
     m_codePages = new CodePageMenu(m_contextMenu);
     m_contextMenu->addMenu(m_codePages);
-    connect(m_codePages, &CodePageMenu::PageChosen, this, &CodePageSetting::Write);
+    connect(m_codePages, &CodePageMenu::PageChosen, this,
+            [this](common::CodePage page) { m_codePage.Write(page); });
 }
 
 void MainForm1::BuildControls() {
@@ -305,7 +308,7 @@ void MainForm1::Label1_Click() {
         return;
     }
     // The setting is the suite's: another program may have changed it since the last run.
-    m_module.SetCodePage(CodePageSetting::Read());
+    m_module.SetCodePage(m_codePage.Read());
     m_report = {};
     {
         const WaitCursor wait;
@@ -327,7 +330,7 @@ void MainForm1::Label1_Click() {
 
 void MainForm1::contextMenuEvent(QContextMenuEvent* event) {
     m_undo->setEnabled(!m_busy && m_journals.has_value());
-    m_codePages->SetPage(CodePageSetting::Read());
+    m_codePages->SetPage(m_codePage.Read());
     m_contextMenu->popup(event->globalPos());
 }
 

@@ -4,6 +4,8 @@
 #include "renamer/core/MainModule.h"
 #include "renamer/core/RunReport.h"
 
+#include "common/services/CodePageSetting.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -22,6 +24,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStatusBar;
+class SettingsStore;
 class StepProgressBar;
 class Volumes;
 
@@ -32,7 +35,9 @@ class MainForm1 : public QWidget {
 public:
     // Starts in `startPlace`, on the volume that holds it. Each run that renames a file writes
     // an undo journal into `journals`; without it the runs keep none and nothing can be undone.
-    MainForm1(MessageBoxes& messages, const Volumes& volumes, const QString& startPlace,
+    // The code page of the tags is the suite's setting in `settings`.
+    MainForm1(MessageBoxes& messages, SettingsStore& settings, const Volumes& volumes,
+              const QString& startPlace,
               std::optional<quillet::JournalDirectory> journals = std::nullopt,
               QWidget* parent = nullptr);
 
@@ -64,6 +69,7 @@ private:
     [[nodiscard]] QString VolumeOf(const QString& path) const;
 
     MessageBoxes& m_messages;
+    CodePageSetting m_codePage;
     QStringList m_volumes;
     QHash<QString, QString> m_driveDirs; // the last directory shown on each volume
     QString m_drive;

@@ -8,9 +8,9 @@
 
 #include "common/TagPlaceholders.h"
 #include "common/desktop/CodePageMenu.h"
-#include "common/desktop/CodePageSetting.h"
 #include "common/desktop/WaitCursor.h"
 #include "common/desktop/WhiteOnBlack.h"
+#include "common/services/CodePageSetting.h"
 #include "common/services/MessageBoxes.h"
 #include "common/services/SystemTools.h"
 
@@ -42,10 +42,11 @@ constexpr qint64 kPaintIntervalMs = 100;
 } // namespace
 
 MainDialog::MainDialog(ScannerDialogs& dialogs, MessageBoxes& messages, ProcessStarter& starter,
-                       SystemTools& tools, QWidget* parent)
+                       SystemTools& tools, SettingsStore& settings, QWidget* parent)
     : QWidget(parent)
     , m_messages(messages)
     , m_tools(tools)
+    , m_codePage(settings)
     , m_runner(dialogs, messages, starter, *this)
     , m_cool(Pictures::Load(u"COOL"_s)) {
     setObjectName(u"Dorvane"_s);
@@ -127,7 +128,8 @@ MainDialog::MainDialog(ScannerDialogs& dialogs, MessageBoxes& messages, ProcessS
     m_systemMenu->addSeparator();
     m_codePages = new CodePageMenu(m_systemMenu);
     m_systemMenu->addMenu(m_codePages);
-    connect(m_codePages, &CodePageMenu::PageChosen, this, &CodePageSetting::Write);
+    connect(m_codePages, &CodePageMenu::PageChosen, this,
+            [this](common::CodePage page) { m_codePage.Write(page); });
 }
 
 MainDialog::~MainDialog() = default;
@@ -147,7 +149,7 @@ QPushButton* MainDialog::PictureButton(int id, const QString& text, const QStrin
 
 void MainDialog::contextMenuEvent(QContextMenuEvent* event) {
     // The setting is the suite's: another program may have changed it meanwhile.
-    m_codePages->SetPage(CodePageSetting::Read());
+    m_codePages->SetPage(m_codePage.Read());
     m_systemMenu->popup(event->globalPos());
 }
 
@@ -159,7 +161,7 @@ void MainDialog::Run() {
         .useQuotes = m_useQuotes,
         .appendMode = m_appendMode,
         .threads = ScanWriter::DefaultThreads(),
-        .codePage = CodePageSetting::Read(),
+        .codePage = m_codePage.Read(),
     };
     if (!m_runner.RunScan(settings)) {
         m_messages.Show(MessageBoxes::Icon::Critical, u":-D"_s, u"The Expected Error Occured"_s);

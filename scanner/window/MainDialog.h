@@ -6,6 +6,7 @@
 #include "scanner/window/ScanRunner.h"
 
 #include "common/desktop/WaitCursor.h"
+#include "common/services/CodePageSetting.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -22,6 +23,7 @@ class QProgressBar;
 class QPushButton;
 class MessageBoxes;
 class ProcessStarter;
+class SettingsStore;
 class SystemTools;
 
 // The scanner's main window: the line template, the two options, the RUN, ABOUT and OFF
@@ -32,8 +34,9 @@ class MainDialog : public QWidget, private ScanDisplay {
 public:
     static constexpr auto kTitle = "\"Dorvane 1998\" Linux Edition";
 
+    // The code page of the tags is the suite's setting in `settings`.
     MainDialog(ScannerDialogs& dialogs, MessageBoxes& messages, ProcessStarter& starter,
-               SystemTools& tools, QWidget* parent = nullptr);
+               SystemTools& tools, SettingsStore& settings, QWidget* parent = nullptr);
     ~MainDialog() override;
 
     void ShowAbout();
@@ -66,6 +69,7 @@ private:
 
     MessageBoxes& m_messages;
     SystemTools& m_tools;
+    CodePageSetting m_codePage;
     ScanRunner m_runner;
     ScanProgress m_progress;
     bool m_useQuotes = false;

@@ -1,5 +1,7 @@
 #include "common/desktop/CodePageMenu.h"
-#include "common/desktop/CodePageSetting.h"
+#include "common/desktop/QtSettingsStore.h"
+#include "common/services/CodePageSetting.h"
+#include "common/services/SuiteSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,6 +11,16 @@
 #include <QTest>
 
 using common::CodePage;
+
+namespace {
+
+// The suite's code page as the other programs of the suite read and write it.
+CodePageSetting SuiteCodePage() {
+    static QtSettingsStore store(kSuiteSettingsApplication);
+    return CodePageSetting(store);
+}
+
+} // namespace
 
 class tst_CodePageMenu : public QObject {
     Q_OBJECT
@@ -31,10 +43,10 @@ void tst_CodePageMenu::init() {
 }
 
 void tst_CodePageMenu::settingOutlivesTheWindow() {
-    QCOMPARE(CodePageSetting::Read(), CodePage());
+    QCOMPARE(SuiteCodePage().Read(), CodePage());
     const CodePage cyrillic(CodePage::Id::Windows1251);
-    CodePageSetting::Write(cyrillic);
-    QCOMPARE(CodePageSetting::Read(), cyrillic);
+    SuiteCodePage().Write(cyrillic);
+    QCOMPARE(SuiteCodePage().Read(), cyrillic);
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
                        QStringLiteral("Tarvish's Velmora98"));
     QCOMPARE(settings.value(QStringLiteral("Settings/CodePage")).toString(),
@@ -44,7 +56,7 @@ void tst_CodePageMenu::settingOutlivesTheWindow() {
 void tst_CodePageMenu::unknownStoredNameReadsAsTheDefault() {
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tarvish's Velmora98"))
         .setValue(QStringLiteral("Settings/CodePage"), QStringLiteral("ebcdic"));
-    QCOMPARE(CodePageSetting::Read(), CodePage());
+    QCOMPARE(SuiteCodePage().Read(), CodePage());
 }
 
 void tst_CodePageMenu::menuShowsAndReportsThePage() {

@@ -6,7 +6,9 @@
 #include "renamer/window/StepProgressBar.h"
 #include "renamer/window/Volumes.h"
 
+#include "common/desktop/QtSettingsStore.h"
 #include "common/services/MessageBoxes.h"
+#include "common/services/SuiteSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -58,7 +60,7 @@ private:
 struct Window {
     explicit Window(const QString& start, QStringList roots = {})
         : volumes(roots.isEmpty() ? QStringList{start} : roots)
-        , form(messages, this->volumes, start) {}
+        , form(messages, settings, this->volumes, start) {}
 
     template <typename T>
     T* get(const char* name) {
@@ -74,6 +76,7 @@ struct Window {
     void click(const char* name) { get<QAbstractButton>(name)->click(); }
 
     RecordingMessageBoxes messages;
+    QtSettingsStore settings{kSuiteSettingsApplication};
     FakeVolumes volumes;
     MainForm1 form;
 };

@@ -8,8 +8,10 @@
 
 #include "common/CodePage.h"
 #include "common/desktop/CodePageMenu.h"
-#include "common/desktop/CodePageSetting.h"
+#include "common/desktop/QtSettingsStore.h"
+#include "common/services/CodePageSetting.h"
 #include "common/services/MessageBoxes.h"
+#include "common/services/SuiteSettings.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -52,7 +54,7 @@ private:
 struct Window {
     Window(const QString& start, std::optional<quillet::JournalDirectory> journals)
         : volume(start)
-        , form(messages, volume, start, std::move(journals)) {}
+        , form(messages, settings, volume, start, std::move(journals)) {}
 
     void Click(const char* name) {
         form.findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
@@ -67,12 +69,19 @@ struct Window {
     }
 
     RecordingMessageBoxes messages;
+    QtSettingsStore settings{kSuiteSettingsApplication};
     OneVolume volume;
     MainForm1 form;
 };
 
 QByteArray Song(const QByteArray& artist, const QByteArray& title) {
     return Mp3Fixture::Tagged({.title = title, .artist = artist});
+}
+
+// The suite's code page as the other programs of the suite read and write it.
+CodePageSetting SuiteCodePage() {
+    static QtSettingsStore store(kSuiteSettingsApplication);
+    return CodePageSetting(store);
 }
 
 } // namespace
@@ -104,7 +113,7 @@ void tst_MainForm1Undo::initTestCase() {
 void tst_MainForm1Undo::init() {
     m_state = std::make_unique<QTemporaryDir>();
     QVERIFY(m_state->isValid());
-    CodePageSetting::Write(common::CodePage());
+    SuiteCodePage().Write(common::CodePage());
 }
 
 void tst_MainForm1Undo::treeRunIsUndoneFromTheWindow() {
@@ -203,11 +212,11 @@ void tst_MainForm1Undo::codePageFromTheContextMenu() {
     QVERIFY(pages != nullptr);
     QVERIFY(w.form.ContextMenu()->actions().contains(pages->menuAction()));
     pages->findChild<QAction*>(QStringLiteral("windows-1251"))->trigger();
-    QCOMPARE(CodePageSetting::Read(), common::CodePage(common::CodePage::Id::Windows1251));
+    QCOMPARE(SuiteCodePage().Read(), common::CodePage(common::CodePage::Id::Windows1251));
     w.Click("Label1");
     QCOMPARE(fixture.entries(), QStringList{u"Кино - Группа.mp3"_qs});
     // The menu shows the setting, whoever changed it last.
-    CodePageSetting::Write(common::CodePage(common::CodePage::Id::Koi8R));
+    SuiteCodePage().Write(common::CodePage(common::CodePage::Id::Koi8R));
     (void)w.Undo();
     QCOMPARE(pages->Page(), common::CodePage(common::CodePage::Id::Koi8R));
 }

@@ -9,6 +9,9 @@
 #include "scanner/window/ControlIds.h"
 #include "scanner/window/MainDialog.h"
 
+#include "common/desktop/QtSettingsStore.h"
+#include "common/services/SuiteSettings.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -58,6 +61,7 @@ private:
     ScriptedDialogs* m_dialogs = nullptr;
     FakeDesktop* m_desktop = nullptr;
     FakeSystemTools* m_tools = nullptr;
+    QtSettingsStore m_settings{kSuiteSettingsApplication};
     MainDialog* m_window = nullptr;
     ScanFixture* m_fx = nullptr;
 };
@@ -72,7 +76,7 @@ void tst_MainDialog::init() {
     m_desktop = new FakeDesktop;
     m_tools = new FakeSystemTools;
     m_fx = new ScanFixture;
-    m_window = new MainDialog(*m_dialogs, *m_dialogs, *m_desktop, *m_tools);
+    m_window = new MainDialog(*m_dialogs, *m_dialogs, *m_desktop, *m_tools, m_settings);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }

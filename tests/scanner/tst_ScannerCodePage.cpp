@@ -11,7 +11,9 @@
 
 #include "common/CodePage.h"
 #include "common/desktop/CodePageMenu.h"
-#include "common/desktop/CodePageSetting.h"
+#include "common/desktop/QtSettingsStore.h"
+#include "common/services/CodePageSetting.h"
+#include "common/services/SuiteSettings.h"
 
 #include <QAction>
 #include <QMenu>
@@ -41,6 +43,12 @@ Result Dorvane(const QStringList& args) {
     std::ostringstream err;
     const int status = RunCommandLine(arguments, out, err);
     return {status, QByteArray::fromStdString(out.str()), QByteArray::fromStdString(err.str())};
+}
+
+// The suite's code page as the other programs of the suite read and write it.
+CodePageSetting SuiteCodePage() {
+    static QtSettingsStore store(kSuiteSettingsApplication);
+    return CodePageSetting(store);
 }
 
 } // namespace
@@ -120,19 +128,20 @@ void tst_ScannerCodePage::codePageNames() {
 }
 
 void tst_ScannerCodePage::windowReadsTheSuiteSetting() {
-    CodePageSetting::Write(common::CodePage());
+    SuiteCodePage().Write(common::CodePage());
     ScriptedDialogs dialogs;
     FakeDesktop desktop;
     FakeSystemTools tools;
+    QtSettingsStore settings(kSuiteSettingsApplication);
     ScanFixture fixture;
-    MainDialog window(dialogs, dialogs, desktop, tools);
+    MainDialog window(dialogs, dialogs, desktop, tools, settings);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     // The entry sits in the window's context menu.
     QVERIFY(window.SystemMenu()->actions().contains(window.CodePages()->menuAction()));
     window.CodePages()->findChild<QAction*>(u"windows-1251"_s)->trigger();
-    QCOMPARE(CodePageSetting::Read(), common::CodePage(common::CodePage::Id::Windows1251));
+    QCOMPARE(SuiteCodePage().Read(), common::CodePage(common::CodePage::Id::Windows1251));
 
     fixture.File(u"tree/a.mp3"_s,
                  ScanFixture::Audio() +
@@ -143,7 +152,7 @@ void tst_ScannerCodePage::windowReadsTheSuiteSetting() {
     QCOMPARE(ScanFixture::Contents(fixture.path(u"db.txt"_s)), QByteArray("Кино - Группа\r\n"));
 
     // Set by another program of the suite, the page holds at the next run.
-    CodePageSetting::Write(common::CodePage());
+    SuiteCodePage().Write(common::CodePage());
     window.findChild<QPushButton*>(QString::number(ControlIds::kRun))->click();
     QCOMPARE(ScanFixture::Contents(fixture.path(u"db.txt"_s)), QByteArray("Êèíî - Ãðóïïà\r\n"));
 }

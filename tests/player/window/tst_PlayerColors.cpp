@@ -34,7 +34,7 @@ void tst_PlayerColors::initTestCase() {
 }
 
 void tst_PlayerColors::init() {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kSettingsApplication);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kSuiteSettingsApplication);
     QVERIFY2(settings.fileName().startsWith(m_home.path() + QLatin1Char('/')),
              qPrintable(settings.fileName()));
     settings.clear();
@@ -42,12 +42,12 @@ void tst_PlayerColors::init() {
 }
 
 QString tst_PlayerColors::Stored(const QString& key) {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kSettingsApplication);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kSuiteSettingsApplication);
     return settings.value(kSettingsSection + QLatin1Char('/') + key).toString();
 }
 
 void tst_PlayerColors::chosenColourSurvivesARestart() {
-    QtSettingsStore store(kSettingsApplication);
+    QtSettingsStore store(kSuiteSettingsApplication);
     {
         MainFormFixture first(&store);
         first.form->StartUp();
@@ -70,7 +70,7 @@ void tst_PlayerColors::chosenColourSurvivesARestart() {
 }
 
 void tst_PlayerColors::blackIsSavedAndIgnoredAtTheNextStart() {
-    QtSettingsStore store(kSettingsApplication);
+    QtSettingsStore store(kSuiteSettingsApplication);
     {
         MainFormFixture first(&store);
         first.colors.answers = {0};
@@ -84,7 +84,7 @@ void tst_PlayerColors::blackIsSavedAndIgnoredAtTheNextStart() {
 }
 
 void tst_PlayerColors::cancelChangesNothing() {
-    QtSettingsStore store(kSettingsApplication);
+    QtSettingsStore store(kSuiteSettingsApplication);
     MainFormFixture f(&store);
     f.form->Menu().MP_BC->trigger();
     QCOMPARE(f.colors.openings, 1);

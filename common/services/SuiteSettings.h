@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The settings application of the whole suite, named after the player: the player's colours
+// and the code page of tag text, which all three programs share, live in it.
+inline const QString kSuiteSettingsApplication = QStringLiteral("Tarvish's Velmora98");
