@@ -8,7 +8,7 @@
 #include "player/core/Fades.h"
 #include "player/core/Main_Module.h"
 #include "player/core/media/MediaPlayer.h"
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/playlist/PlaylistModel.h"
 
 #include <QCoreApplication>
 

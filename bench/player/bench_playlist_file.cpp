@@ -2,8 +2,8 @@
 // 200,000 entries (the tree in 1,000 directories, the disk cache warm after the first run).
 #include "BenchTree.h"
 
+#include "player/core/playlist/PlaylistModel.h"
 #include "player/playlist/O_S_File.h"
-#include "player/playlist/PlaylistModel.h"
 #include "player/playlist/SearchDIR.h"
 
 #include <QCoreApplication>

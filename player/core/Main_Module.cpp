@@ -7,8 +7,8 @@
 #include "player/core/PlayerSettings.h"
 #include "player/core/StartUpHost.h"
 #include "player/core/media/MediaPlayer.h"
-#include "player/playlist/DeadEntry.h"
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/playlist/DeadEntry.h"
+#include "player/core/playlist/PlaylistModel.h"
 
 #include <cmath>
 

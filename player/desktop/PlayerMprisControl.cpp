@@ -2,8 +2,8 @@
 
 #include "player/core/Main_Module.h"
 #include "player/core/media/MediaPlayer.h"
+#include "player/core/playlist/PlaylistModel.h"
 #include "player/desktop/MprisWindowSide.h"
-#include "player/playlist/PlaylistModel.h"
 
 #include <cmath>
 

@@ -2,9 +2,9 @@
 
 #include "common/services/FileDialogs.h"
 #include "player/core/Main_Module.h"
+#include "player/core/playlist/PlaylistModel.h"
 #include "player/playlist/M3uFile.h"
 #include "player/playlist/PlaylistFile.h"
-#include "player/playlist/PlaylistModel.h"
 
 #include <QFile>
 #include <QSaveFile>

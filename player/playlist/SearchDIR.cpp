@@ -7,8 +7,8 @@
 #include "common/services/FolderBrowser.h"
 #include "common/services/Waiter.h"
 #include "player/core/Main_Module.h"
+#include "player/core/playlist/PlaylistModel.h"
 #include "player/playlist/PathBytes.h"
-#include "player/playlist/PlaylistModel.h"
 
 #include <QMetaObject>
 

@@ -7,7 +7,7 @@
 #include "common/desktop/SteadyClock.h"
 #include "player/core/Fades.h"
 #include "player/core/Main_Module.h"
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/playlist/PlaylistModel.h"
 
 #include <QSignalSpy>
 #include <QTest>

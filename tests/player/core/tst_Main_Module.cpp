@@ -5,7 +5,7 @@
 #include "../support/ManualWaiter.h"
 #include "player/core/Main_Module.h"
 #include "player/core/StartUpHost.h"
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/playlist/PlaylistModel.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,7 @@
 // Drops and URIs on the real windows, over doubles of the player's services.
 #include "../window/MainFormFixture.h"
 #include "player/core/Main_Module.h"
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/playlist/PlaylistModel.h"
 #include "player/playlist/window/Playlist.h"
 #include "player/playlist/window/PlaylistView.h"
 #include "player/window/DesktopOpener.h"

@@ -6,7 +6,7 @@
 #include "common/desktop/SteadyClock.h"
 #include "player/core/Main_Module.h"
 #include "player/core/media/AMov1.h"
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/playlist/PlaylistModel.h"
 #include "player/window/MediaDisplay.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "../support/Texts.h"
 #include "../window/MainFormFixture.h"
 #include "player/core/Main_Module.h"
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/playlist/PlaylistModel.h"
 #include "player/playlist/window/Playlist.h"
 #include "player/playlist/window/PlaylistView.h"
 

@@ -6,7 +6,7 @@
 #include "ManualClock.h"
 #include "ManualWaiter.h"
 #include "player/core/Main_Module.h"
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/playlist/PlaylistModel.h"
 
 #include <QSignalSpy>
 

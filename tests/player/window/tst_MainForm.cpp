@@ -1,8 +1,8 @@
 #include "../support/Texts.h"
 #include "MainFormFixture.h"
 #include "player/core/Main_Module.h"
+#include "player/core/playlist/PlaylistModel.h"
 #include "player/extras/ExplodeFrames.h"
-#include "player/playlist/PlaylistModel.h"
 #include "player/playlist/window/Playlist.h"
 #include "player/playlist/window/PlaylistView.h"
 
