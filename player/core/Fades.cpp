@@ -4,6 +4,7 @@
 #include "common/services/Waiter.h"
 #include "player/core/FadeTimeAnswer.h"
 #include "player/core/Main_Module.h"
+#include "player/core/media/MediaFileName.h"
 #include "player/core/media/MediaPlayer.h"
 
 #include <QPointer>
@@ -14,10 +15,14 @@ Fades::Fades(Main_Module& module, QObject* parent)
     : QObject(parent)
     , m_module(module) {}
 
-bool Fades::IsVideo(const QString& mediaPath) {
-    const QString kind = mediaPath.right(3).toUpper();
-    return kind == u"AVI"_s || kind == u"MPG"_s;
+namespace {
+
+// Video files keep their own volume: neither the bar nor a fade reaches them.
+bool IsVideo(const QString& mediaPath) {
+    return MediaFileName::KindOf(mediaPath) == MediaFileName::Kind::Video;
 }
+
+} // namespace
 
 QString Fades::SpeedCaption(int rate) {
     return u"Velmora - Speed: %1%"_s.arg(rate);

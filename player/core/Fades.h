@@ -39,8 +39,6 @@ public:
     void SetFadeInTimeFromAnswer(const std::optional<QString>& answer);
     void SetFadeOutTimeFromAnswer(const std::optional<QString>& answer);
 
-    // Video files keep their own volume: neither the bar nor a fade reaches them.
-    [[nodiscard]] static bool IsVideo(const QString& mediaPath);
     [[nodiscard]] static QString SpeedCaption(int rate);
 
 Q_SIGNALS:

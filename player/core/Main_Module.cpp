@@ -6,6 +6,7 @@
 #include "player/core/PixelTwips.h"
 #include "player/core/PlayerSettings.h"
 #include "player/core/StartUpHost.h"
+#include "player/core/media/MediaFileName.h"
 #include "player/core/media/MediaPlayer.h"
 #include "player/core/playlist/DeadEntry.h"
 #include "player/core/playlist/PlaylistModel.h"
@@ -129,15 +130,6 @@ void Main_Module::WaitForLoad() {
     }
 }
 
-QString Main_Module::DisplayName(const QString& path) {
-    QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    const qsizetype mp3 = name.indexOf(QStringLiteral(".mp3"), 0, Qt::CaseInsensitive);
-    if (mp3 >= 0) {
-        name.truncate(mp3);
-    }
-    return name;
-}
-
 void Main_Module::LoadTrack(qint32 index) {
     SetCurrentTrack(index);
     m_media.SetMediaPath(m_playlist.TextAt(index));
@@ -173,8 +165,7 @@ void Main_Module::StateChange(int oldState, int newState) {
         QMetaObject::invokeMethod(this, &Main_Module::NextTrack, Qt::QueuedConnection);
     }
     if (newState == MediaPlayer::Running) {
-        const QString kind = m_media.MediaPath().right(3).toUpper();
-        if (kind == u"MP3" || kind == u"WAV") {
+        if (MediaFileName::KindOf(m_media.MediaPath()) == MediaFileName::Kind::Mp3OrWav) {
             m_media.SetVolumeLevel(m_volumeBar);
             m_media.SetPlaybackRate(m_playrateBar / 100.0);
         }
@@ -283,5 +274,5 @@ void Main_Module::AddEntries(const QStringList& paths, int position) {
 }
 
 void Main_Module::Captioned(const QString& path) {
-    Q_EMIT Player1Caption(DisplayName(path));
+    Q_EMIT Player1Caption(MediaFileName::Caption(path));
 }

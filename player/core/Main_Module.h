@@ -54,9 +54,6 @@ public:
     // Returns once the load has ended (in any state) and, with AutoStart off, the track has
     // been stopped again.
     void WaitForLoad();
-    // The caption of a path: the name after its last "/", cut before its first ".mp3" in any
-    // case.
-    [[nodiscard]] static QString DisplayName(const QString& path);
     // Makes `index` the current track and loads its entry.
     void LoadTrack(qint32 index);
     void NextTrack();

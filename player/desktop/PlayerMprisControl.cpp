@@ -1,6 +1,7 @@
 #include "player/desktop/PlayerMprisControl.h"
 
 #include "player/core/Main_Module.h"
+#include "player/core/media/MediaFileName.h"
 #include "player/core/media/MediaPlayer.h"
 #include "player/core/playlist/PlaylistModel.h"
 #include "player/desktop/MprisWindowSide.h"
@@ -55,7 +56,7 @@ MprisControl::State PlayerMprisControl::CurrentState() const {
                        .artist = tags.artist,
                        .title = tags.title,
                        .album = tags.album,
-                       .displayName = Main_Module::DisplayName(path),
+                       .displayName = MediaFileName::Caption(path),
                        .length = media.Length()};
     }
     return state;

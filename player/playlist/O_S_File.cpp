@@ -2,6 +2,7 @@
 
 #include "common/services/FileDialogs.h"
 #include "player/core/Main_Module.h"
+#include "player/core/media/MediaFileName.h"
 #include "player/core/playlist/PlaylistModel.h"
 #include "player/playlist/M3uFile.h"
 #include "player/playlist/PlaylistFile.h"
@@ -51,7 +52,7 @@ void O_S_File::OpenPlaylist() {
         return;
     }
     m_module.SetTrackButtons(true);
-    m_module.LoadIntoPlayer(entries->first(), Main_Module::DisplayName(entries->first()));
+    m_module.LoadIntoPlayer(entries->first(), MediaFileName::Caption(entries->first()));
 }
 
 bool O_S_File::SavePlaylistAs() {

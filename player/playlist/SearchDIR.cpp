@@ -7,6 +7,7 @@
 #include "common/services/FolderBrowser.h"
 #include "common/services/Waiter.h"
 #include "player/core/Main_Module.h"
+#include "player/core/media/MediaFileName.h"
 #include "player/core/playlist/PlaylistModel.h"
 #include "player/playlist/PathBytes.h"
 
@@ -36,7 +37,7 @@ void SearchDIR::AddFiles() {
     }
     PlaylistModel& playlist = m_module.Playlist();
     if (playlist.Count() == 0) {
-        m_module.LoadIntoPlayer(chosen.first(), Main_Module::DisplayName(chosen.first()));
+        m_module.LoadIntoPlayer(chosen.first(), MediaFileName::Caption(chosen.first()));
         m_module.SetCurrentTrack(0);
     }
     playlist.AppendAll(chosen);
@@ -74,7 +75,8 @@ void SearchDIR::AddDirectory() {
     PlaylistModel& playlist = m_module.Playlist();
     if (!found.files.isEmpty()) {
         if (playlist.Count() == 0) {
-            m_module.LoadIntoPlayer(found.files.first(), TreeTitle(found.files.first()));
+            m_module.LoadIntoPlayer(found.files.first(),
+                                    MediaFileName::TreeTitle(found.files.first()));
         }
         playlist.AppendAll(found.files);
         m_module.SetTrackButtons(true);
@@ -120,13 +122,4 @@ QString SearchDIR::CountMessage(int directories, int files) {
                           "found.")
         .arg(directories)
         .arg(files);
-}
-
-QString SearchDIR::TreeTitle(const QString& path) {
-    QString title = path;
-    const qsizetype mp3 = title.indexOf(QStringLiteral(".mp3"), 0, Qt::CaseInsensitive);
-    if (mp3 >= 0) {
-        title.truncate(mp3);
-    }
-    return title.mid(title.lastIndexOf(QLatin1Char('/')) + 1);
 }

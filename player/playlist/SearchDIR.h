@@ -34,9 +34,6 @@ public:
     // directories are not followed; links to files count as files.
     [[nodiscard]] static Found CollectMp3Files(const QString& base);
     [[nodiscard]] static QString CountMessage(int directories, int files);
-    // The caption a tree's first file gives the player: the path cut before its first ".mp3"
-    // in any case, then the part after its last "/".
-    [[nodiscard]] static QString TreeTitle(const QString& path);
 
 Q_SIGNALS:
     // A tree search starts (true) or has ended (false).

@@ -20,8 +20,6 @@ private Q_SLOTS:
     void emptyEntryEndsTheWait();
     void volumeAndRateGoToMp3AndWav_data();
     void volumeAndRateGoToMp3AndWav();
-    void displayName_data();
-    void displayName();
     void doubleClickOnTheComponentRestarts();
     void doubleClickOnTheListPlaysTheFirstSelected();
     void removals();
@@ -139,29 +137,6 @@ void tst_Navigation::volumeAndRateGoToMp3AndWav() {
     p.module.LoadTrack(0);
     QCOMPARE(p.media.VolumeLevel(), given ? -1500 : 0);
     QCOMPARE(p.media.PlaybackRate(), given ? 1.5 : 1.0);
-}
-
-void tst_Navigation::displayName_data() {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("dots before mp3") << "/music/Best.Of.MP3.Band.mp3"
-                                     << "Best.Of";
-    QTest::newRow("upper case") << "/a/song.MP3"
-                                << "song";
-    QTest::newRow("backup") << "/a/song.mp3.bak"
-                            << "song";
-    QTest::newRow("no mp3") << "/a/tune.mid"
-                            << "tune.mid";
-    QTest::newRow("no directory") << "intro.wav"
-                                  << "intro.wav";
-    QTest::newRow("directory named mp3") << "/a.mp3s/b.wav"
-                                         << "b.wav";
-}
-
-void tst_Navigation::displayName() {
-    QFETCH(QString, path);
-    QFETCH(QString, name);
-    QCOMPARE(Main_Module::DisplayName(path), name);
 }
 
 void tst_Navigation::doubleClickOnTheComponentRestarts() {

@@ -18,8 +18,6 @@ private Q_SLOTS:
     void addDirectoryLoadsTheFirstAndCounts();
     void emptyDirectoryCountsItself();
     void cancelledFolderChangesNothing();
-    void treeTitleCutsTheWholePath_data();
-    void treeTitleCutsTheWholePath();
     void addFilesToAnEmptyPlaylist();
     void addFilesToAFullPlaylist();
 
@@ -128,23 +126,6 @@ void tst_SearchDIR::cancelledFolderChangesNothing() {
     QCOMPARE(a.playlist.Count(), 3);
     QVERIFY(a.notices.isEmpty());
     QVERIFY(a.busy.isEmpty());
-}
-
-void tst_SearchDIR::treeTitleCutsTheWholePath_data() {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("directory holding .MP3") << "/x/A.MP3S/B.MP3"
-                                            << "A";
-    QTest::newRow("plain") << "/x/y/Song.mp3"
-                           << "Song";
-    QTest::newRow("root") << "/a.mp3"
-                          << "a";
-}
-
-void tst_SearchDIR::treeTitleCutsTheWholePath() {
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QCOMPARE(SearchDIR::TreeTitle(path), title);
 }
 
 void tst_SearchDIR::addFilesToAnEmptyPlaylist() {
