@@ -11,9 +11,11 @@
 
 using namespace Qt::StringLiterals;
 
-Fades::Fades(Main_Module& module, QObject* parent)
+Fades::Fades(Main_Module& module, MediaPlayer& media, Waiter& waiter, QObject* parent)
     : QObject(parent)
-    , m_module(module) {}
+    , m_module(module)
+    , m_media(media)
+    , m_waiter(waiter) {}
 
 namespace {
 
@@ -30,7 +32,7 @@ QString Fades::SpeedCaption(int rate) {
 
 void Fades::VolumeBarChanged(int value) {
     m_volume = value;
-    MediaPlayer& media = m_module.Media();
+    MediaPlayer& media = m_media;
     if (media.PlayState() == MediaPlayer::NoMedia || IsVideo(media.MediaPath())) {
         return;
     }
@@ -40,7 +42,7 @@ void Fades::VolumeBarChanged(int value) {
 void Fades::RateBarChanged(int value) {
     m_rate = value;
     Q_EMIT CaptionRequested(SpeedCaption(value));
-    MediaPlayer& media = m_module.Media();
+    MediaPlayer& media = m_media;
     if (media.PlayState() == MediaPlayer::NoMedia) {
         return;
     }
@@ -48,7 +50,7 @@ void Fades::RateBarChanged(int value) {
 }
 
 bool Fades::Guard() {
-    const QString path = m_module.Media().MediaPath();
+    const QString path = m_media.MediaPath();
     if (IsVideo(path)) {
         return false;
     }
@@ -64,7 +66,7 @@ void Fades::FadeIn() {
         return;
     }
     Q_EMIT VolumeBarRequested(FadeSteps::kQuietest);
-    m_module.Media().Start();
+    m_media.Start();
     Run(FadeSteps::Direction::In, m_module.FadeInTime());
 }
 
@@ -83,7 +85,7 @@ void Fades::FadeOut() {
         Q_EMIT VolumeBarRequested(FadeSteps::kLoudest);
         Q_EMIT NextTrackRequested();
     } else {
-        m_module.Media().Stop();
+        m_media.Stop();
     }
 }
 
@@ -91,7 +93,7 @@ void Fades::Run(FadeSteps::Direction direction, qint32 fadeTime) {
     // The window's events run during every step: the user may drag the bar, start another
     // fade inside this one, or close the player.
     QPointer<Fades> alive(this);
-    Waiter& waiter = m_module.Waits();
+    Waiter& waiter = m_waiter;
     const quint32 start = waiter.Time().NowMs();
     for (int step = 1; step <= FadeSteps::kStepCount; ++step) {
         const auto due = start + static_cast<quint32>(FadeSteps::DueMs(step, fadeTime));

@@ -9,6 +9,8 @@
 #include <optional>
 
 class Main_Module;
+class MediaPlayer;
+class Waiter;
 
 // The volume and rate bars and the two fades. The bars are the only volume and rate state:
 // this class keeps what they show, passes each change on to the media component, and moves the
@@ -18,7 +20,7 @@ class Fades : public QObject {
     Q_OBJECT
 
 public:
-    explicit Fades(Main_Module& module, QObject* parent = nullptr);
+    Fades(Main_Module& module, MediaPlayer& media, Waiter& waiter, QObject* parent = nullptr);
 
     // Tells whether the player is ending; a running fade then stops at once instead of keeping
     // the closed program alive until its last step.
@@ -55,6 +57,8 @@ private:
     void Run(FadeSteps::Direction direction, qint32 fadeTime);
 
     Main_Module& m_module;
+    MediaPlayer& m_media;
+    Waiter& m_waiter;
     int m_volume = FadeSteps::kLoudest;
     int m_rate = 100;
     std::function<bool()> m_ending = [] { return false; };

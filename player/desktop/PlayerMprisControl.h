@@ -5,8 +5,10 @@
 
 #include <QObject>
 
-class Main_Module;
+class MediaPlayer;
 class MprisWindowSide;
+class Navigator;
+class PlaylistModel;
 
 // The media controls' commands done with the player's own: Next and Previous are the track
 // buttons, Volume moves the volume bar, Play starts the loaded track or loads the current one.
@@ -15,7 +17,8 @@ class PlayerMprisControl : public QObject, public MprisControl {
     Q_OBJECT
 
 public:
-    PlayerMprisControl(Main_Module& module, MprisWindowSide& window, QObject* parent = nullptr);
+    PlayerMprisControl(Navigator& navigator, MediaPlayer& media, const PlaylistModel& playlist,
+                       MprisWindowSide& window, QObject* parent = nullptr);
 
     [[nodiscard]] State CurrentState() const override;
     void Play() override;
@@ -37,7 +40,9 @@ Q_SIGNALS:
 private:
     [[nodiscard]] const TrackTags& TagsOf(const QString& path) const;
 
-    Main_Module& m_module;
+    Navigator& m_navigator;
+    MediaPlayer& m_media;
+    const PlaylistModel& m_playlist;
     MprisWindowSide& m_window;
     bool m_stopped = false;
     // The tag of the loaded file, read once per file.

@@ -5,22 +5,24 @@
 #include "common/PathText.h"
 #include "common/services/FileDialogs.h"
 #include "common/services/FolderBrowser.h"
+#include "common/services/MessageBoxes.h"
 #include "common/services/Waiter.h"
-#include "player/core/Main_Module.h"
-#include "player/core/media/MediaFileName.h"
-#include "player/core/playlist/PlaylistModel.h"
+#include "player/core/PlayerTitle.h"
+#include "player/core/PlaylistCommands.h"
 #include "player/playlist/PathBytes.h"
 
 #include <QMetaObject>
 
 #include <thread>
 
-SearchDIR::SearchDIR(Main_Module& module, FileDialogs& files, FolderBrowser& folders,
-                     QObject* parent)
+SearchDIR::SearchDIR(PlaylistCommands& commands, MessageBoxes& messages, FileDialogs& files,
+                     FolderBrowser& folders, Waiter& waiter, QObject* parent)
     : QObject(parent)
-    , m_module(module)
+    , m_commands(commands)
+    , m_messages(messages)
     , m_files(files)
-    , m_folders(folders) {}
+    , m_folders(folders)
+    , m_waiter(waiter) {}
 
 void SearchDIR::AddFiles() {
     FileDialogs::Options options;
@@ -32,16 +34,8 @@ void SearchDIR::AddFiles() {
     };
     options.selectedFilter = 1;
     const QStringList chosen = m_files.OpenFiles(options);
-    if (chosen.isEmpty()) {
-        return;
-    }
-    PlaylistModel& playlist = m_module.Playlist();
-    if (playlist.Count() == 0) {
-        m_module.LoadIntoPlayer(chosen.first(), MediaFileName::Caption(chosen.first()));
-        m_module.SetCurrentTrack(0);
-    }
-    playlist.AppendAll(chosen);
-    m_module.SetTrackButtons(true);
+    m_commands.Add(chosen, PlaylistCommands::Caption::FileName,
+                   PlaylistCommands::LoadOrder::LoadThenAppend);
 }
 
 void SearchDIR::AddDirectory() {
@@ -69,22 +63,15 @@ void SearchDIR::AddDirectory() {
             },
             Qt::QueuedConnection);
     });
-    m_module.Waits().WaitFor([&done] { return done; });
+    m_waiter.WaitFor([&done] { return done; });
     walker.join();
 
-    PlaylistModel& playlist = m_module.Playlist();
-    if (!found.files.isEmpty()) {
-        if (playlist.Count() == 0) {
-            m_module.LoadIntoPlayer(found.files.first(),
-                                    MediaFileName::TreeTitle(found.files.first()));
-        }
-        playlist.AppendAll(found.files);
-        m_module.SetTrackButtons(true);
-    }
+    m_commands.Add(found.files, PlaylistCommands::Caption::TreeTitle,
+                   PlaylistCommands::LoadOrder::LoadThenAppendKeepingTrack);
     m_searching = false;
     Q_EMIT Busy(false);
-    m_module.Announce(Main_Module::Notice::Information,
-                      CountMessage(found.directories, static_cast<int>(found.files.size())));
+    m_messages.Show(MessageBoxes::Icon::Information, kPlayerTitle,
+                    CountMessage(found.directories, static_cast<int>(found.files.size())));
 }
 
 SearchDIR::Found SearchDIR::CollectMp3Files(const QString& base) {

@@ -5,7 +5,9 @@
 
 class FileDialogs;
 class FolderBrowser;
-class Main_Module;
+class MessageBoxes;
+class PlaylistCommands;
+class Waiter;
 
 // Adding entries: files picked in the multiple-selection dialog, and every MP3 file of a
 // directory tree. Paths are kept exactly as the file system gives them.
@@ -21,8 +23,8 @@ public:
         QStringList files;
     };
 
-    SearchDIR(Main_Module& module, FileDialogs& files, FolderBrowser& folders,
-              QObject* parent = nullptr);
+    SearchDIR(PlaylistCommands& commands, MessageBoxes& messages, FileDialogs& files,
+              FolderBrowser& folders, Waiter& waiter, QObject* parent = nullptr);
 
     void AddFiles();
     // The tree is searched on a thread of its own while the windows go on; the commands that
@@ -40,8 +42,10 @@ Q_SIGNALS:
     void Busy(bool searching);
 
 private:
-    Main_Module& m_module;
+    PlaylistCommands& m_commands;
+    MessageBoxes& m_messages;
     FileDialogs& m_files;
     FolderBrowser& m_folders;
+    Waiter& m_waiter;
     bool m_searching = false;
 };

@@ -1,7 +1,7 @@
 #include "player/window/DesktopOpener.h"
 
 #include "common/services/MessageBoxes.h"
-#include "player/core/Main_Module.h"
+#include "player/core/PlaylistCommands.h"
 #include "player/desktop/MediaOpener.h"
 #include "player/playlist/window/Playlist.h"
 #include "player/playlist/window/PlaylistView.h"
@@ -12,9 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
-DesktopOpener::DesktopOpener(Main_Module& module, MessageBoxes& messages, QObject* parent)
+DesktopOpener::DesktopOpener(PlaylistCommands& commands, MessageBoxes& messages, QObject* parent)
     : QObject(parent)
-    , m_module(module)
+    , m_commands(commands)
     , m_messages(messages) {}
 
 void DesktopOpener::ConnectTo(MainForm& window) {
@@ -49,7 +49,8 @@ void DesktopOpener::Open(const QList<PlayerCommandLine::Item>& items, int positi
     const MediaOpener::Result result =
         MediaOpener::Expand(items, MediaOpener::WalkMp3Files, MediaOpener::ReadPlaylistFile);
     // The rest opens first: the first track plays while the message waits for its answer.
-    m_module.AddEntries(result.entries, position);
+    m_commands.Add(result.entries, PlaylistCommands::Caption::FileName,
+                   PlaylistCommands::LoadOrder::InsertThenLoad, position);
     if (!result.message.isEmpty()) {
         m_messages.Show(MessageBoxes::Icon::Exclamation, u"Velmora98"_s, result.message);
     }

@@ -11,9 +11,9 @@
 
 #include <utility>
 
-class Main_Module;
 class MainForm;
 class MessageBoxes;
+class PlaylistCommands;
 class QAction;
 
 // Media the desktop hands the player: the command line, drops from a file manager onto either
@@ -23,7 +23,7 @@ class DesktopOpener : public QObject {
     Q_OBJECT
 
 public:
-    DesktopOpener(Main_Module& module, MessageBoxes& messages, QObject* parent = nullptr);
+    DesktopOpener(PlaylistCommands& commands, MessageBoxes& messages, QObject* parent = nullptr);
 
     // Takes drops on the main window, the playlist window and its list. While the window's
     // "&Add Files..." is off (a tree is being searched), nothing may change the playlist: what
@@ -38,7 +38,7 @@ private:
     void Open(const QList<PlayerCommandLine::Item>& items, int position);
     void OpenWaiting();
 
-    Main_Module& m_module;
+    PlaylistCommands& m_commands;
     MessageBoxes& m_messages;
     QPointer<QAction> m_adding;
     QList<std::pair<QList<PlayerCommandLine::Item>, int>> m_waiting;

@@ -10,6 +10,8 @@
 
 class MainFormCommands;
 class Main_Module;
+class Navigator;
+class PlaylistCommands;
 class O_S_File;
 class SearchDIR;
 class WaitCursor;
@@ -33,6 +35,8 @@ public:
     void StartUp();
 
     [[nodiscard]] Main_Module& Module() const { return *m_module; }
+    [[nodiscard]] Navigator& Navigation() const { return *m_navigator; }
+    [[nodiscard]] PlaylistCommands& EntryCommands() const { return *m_entryCommands; }
     [[nodiscard]] const MainMenu& Menu() const { return m_menu; }
     [[nodiscard]] Playlist* PlaylistWindow() const { return m_playlist.get(); }
     [[nodiscard]] MediaPlayer* Media() const { return m_media.get(); }
@@ -99,6 +103,8 @@ private:
     QScrollBar* m_playrateH = nullptr;
     std::unique_ptr<MediaPlayer> m_media;
     std::unique_ptr<PlaylistModel> m_playlistModel;
+    std::unique_ptr<Navigator> m_navigator;
+    std::unique_ptr<PlaylistCommands> m_entryCommands;
     std::unique_ptr<Main_Module> m_module;
     std::unique_ptr<SearchDIR> m_search;
     std::unique_ptr<O_S_File> m_playlistFile;

@@ -9,6 +9,7 @@
 #include "common/services/Waiter.h"
 #include "player/core/Fades.h"
 #include "player/core/Main_Module.h"
+#include "player/core/Navigator.h"
 #include "player/core/media/MediaPlayer.h"
 #include "player/core/playlist/PlaylistModel.h"
 #include "player/extras/window/SystemToolCommands.h"
@@ -34,13 +35,16 @@ const QString kProgramTitle = u"Velmora98"_s;
 } // namespace
 
 MainFormCommands::MainFormCommands(const Controls& controls, const MainMenu& menu,
-                                   Main_Module& module, PlayerServices& services,
+                                   Main_Module& module, Navigator& navigator, MediaPlayer& media,
+                                   PlaylistModel& playlist, PlayerServices& services,
                                    std::function<void()> closingAnimation,
                                    std::function<bool()> closing)
     : m_controls(controls)
-    , m_module(module)
+    , m_navigator(navigator)
+    , m_media(media)
+    , m_playlist(playlist)
     , m_services(services)
-    , m_fades(std::make_unique<Fades>(module))
+    , m_fades(std::make_unique<Fades>(module, media, *services.waiter))
     , m_tags(std::make_unique<TagEditor>(
           static_cast<TagEditorHost&>(*this),
           [window = controls.window] { return std::make_unique<ID_Form>(window); }))
@@ -103,35 +107,35 @@ void MainFormCommands::AskFadeTime(bool fadeIn) {
 }
 
 QString MainFormCommands::MediaPath() const {
-    return m_module.Media().MediaPath();
+    return m_media.MediaPath();
 }
 
 void MainFormCommands::SetMediaPath(const QString& path) {
-    m_module.Media().SetMediaPath(path);
+    m_media.SetMediaPath(path);
 }
 
 int MainFormCommands::EntryCount() const {
-    return m_module.Playlist().Count();
+    return m_playlist.Count();
 }
 
 QString MainFormCommands::Entry(int index) const {
-    return m_module.Playlist().TextAt(index);
+    return m_playlist.TextAt(index);
 }
 
 bool MainFormCommands::IsSelected(int index) const {
-    return m_module.Playlist().IsSelected(index);
+    return m_playlist.IsSelected(index);
 }
 
 qint32 MainFormCommands::CurrentTrack() const {
-    return m_module.CurrentTrack();
+    return m_navigator.CurrentTrack();
 }
 
 void MainFormCommands::SetCurrentTrack(qint32 track) {
-    m_module.SetCurrentTrack(track);
+    m_navigator.SetCurrentTrack(track);
 }
 
 void MainFormCommands::NextTrack() {
-    m_module.NextTrack();
+    m_navigator.NextTrack();
 }
 
 void MainFormCommands::SetPlayer1Caption(const QString& caption) {

@@ -11,6 +11,8 @@
 class Fades;
 class Main_Module;
 class MediaPlayer;
+class Navigator;
+class PlaylistModel;
 class Playlist;
 class QGroupBox;
 class QMainWindow;
@@ -38,6 +40,7 @@ public:
     };
 
     MainFormCommands(const Controls& controls, const MainMenu& menu, Main_Module& module,
+                     Navigator& navigator, MediaPlayer& media, PlaylistModel& playlist,
                      PlayerServices& services, std::function<void()> closingAnimation,
                      std::function<bool()> closing);
     ~MainFormCommands() override;
@@ -64,7 +67,9 @@ private:
     [[nodiscard]] common::CodePage CodePage() const override;
 
     Controls m_controls;
-    Main_Module& m_module;
+    Navigator& m_navigator;
+    MediaPlayer& m_media;
+    PlaylistModel& m_playlist;
     PlayerServices& m_services;
     std::unique_ptr<Fades> m_fades;
     std::unique_ptr<TagEditor> m_tags;

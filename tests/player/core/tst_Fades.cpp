@@ -1,4 +1,5 @@
 #include "../support/FakeMediaPlayer.h"
+#include "../support/FakeMessageBoxes.h"
 #include "../support/FakeSettingsStore.h"
 #include "../support/Journal.h"
 #include "../support/ManualClock.h"
@@ -7,6 +8,8 @@
 #include "common/desktop/SteadyClock.h"
 #include "player/core/Fades.h"
 #include "player/core/Main_Module.h"
+#include "player/core/Navigator.h"
+#include "player/core/PlaylistCommands.h"
 #include "player/core/playlist/PlaylistModel.h"
 
 #include <QSignalSpy>
@@ -25,8 +28,11 @@ struct Player {
     ManualClock clock{4'294'960'000u}; // close to the wrap of the tick counter
     ManualWaiter waiter{clock};
     PlaylistModel playlist;
-    Main_Module module{media, playlist, settings, waiter};
-    Fades fades{module};
+    FakeMessageBoxes messages;
+    Navigator navigator{media, playlist, waiter};
+    PlaylistCommands commands{playlist, navigator, messages};
+    Main_Module module{media, navigator, commands, settings};
+    Fades fades{module, media, waiter};
     int bar = 0;
     // Bar values with the clock's time since `started`.
     QList<QPair<qint32, int>> moves;
@@ -230,8 +236,11 @@ void tst_Fades::realFadeUnderTheEventLoop() {
     SteadyClock clock;
     EventLoopWaiter waiter{clock};
     PlaylistModel playlist;
-    Main_Module module{media, playlist, settings, waiter};
-    Fades fades{module};
+    FakeMessageBoxes messages;
+    Navigator navigator{media, playlist, waiter};
+    PlaylistCommands commands{playlist, navigator, messages};
+    Main_Module module{media, navigator, commands, settings};
+    Fades fades{module, media, waiter};
     int bar = 0;
     connect(&fades, &Fades::VolumeBarRequested, [&](int value) {
         bar = value;

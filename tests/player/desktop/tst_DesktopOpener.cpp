@@ -1,6 +1,5 @@
 // Drops and URIs on the real windows, over doubles of the player's services.
 #include "../window/MainFormFixture.h"
-#include "player/core/Main_Module.h"
 #include "player/core/playlist/PlaylistModel.h"
 #include "player/playlist/window/Playlist.h"
 #include "player/playlist/window/PlaylistView.h"
@@ -45,7 +44,7 @@ void tst_DesktopOpener::dropOnTheMainWindowFillsThePlaylist() {
     const QString single = testfiles::Write(dir.filePath(u"a.wav"_s), "audio");
     MainFormFixture f;
     f.media->finishLoadsBy = MediaPlayer::Running;
-    DesktopOpener opener(f.form->Module(), f.messages);
+    DesktopOpener opener(f.form->EntryCommands(), f.messages);
     opener.ConnectTo(*f.form);
 
     Drop(*f.form, QPoint(10, 10),
@@ -67,7 +66,7 @@ void tst_DesktopOpener::dropOnTheListGoesInWhereItFell() {
     MainFormFixture f;
     f.media->finishLoadsBy = MediaPlayer::Running;
     f.form->Entries().AppendAll({u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/c.mp3"_s});
-    DesktopOpener opener(f.form->Module(), f.messages);
+    DesktopOpener opener(f.form->EntryCommands(), f.messages);
     opener.ConnectTo(*f.form);
     PlaylistView& list = *f.form->PlaylistWindow()->List1();
     f.form->PlaylistWindow()->resize(352, 300);
@@ -88,7 +87,7 @@ void tst_DesktopOpener::commandLineReportsWhatIsMissingOnce() {
     testfiles::Write(dir.filePath(u"list.m3u"_s), "two.mp3\nthree.mp3\n");
     MainFormFixture f;
     f.media->finishLoadsBy = MediaPlayer::Running;
-    DesktopOpener opener(f.form->Module(), f.messages);
+    DesktopOpener opener(f.form->EntryCommands(), f.messages);
     opener.OpenArguments({u"one.mp3"_s, u"gone.mp3"_s, u"list.m3u"_s, u"also-gone"_s}, dir.path());
     QCOMPARE(f.form->Entries().Texts(),
              (QStringList{dir.filePath(u"one.mp3"_s), dir.filePath(u"two.mp3"_s),
@@ -106,7 +105,7 @@ void tst_DesktopOpener::whatComesDuringATreeSearchWaitsForIt() {
     const QString song = testfiles::Write(dir.filePath(u"song.mp3"_s), "audio");
     MainFormFixture f;
     f.media->finishLoadsBy = MediaPlayer::Running;
-    DesktopOpener opener(f.form->Module(), f.messages);
+    DesktopOpener opener(f.form->EntryCommands(), f.messages);
     opener.ConnectTo(*f.form);
     // The window turns its adding commands off while a tree is searched.
     QAction* addFiles = f.form->Menu().MP_AF;

@@ -45,7 +45,7 @@ private:
 
 struct Controlled : Player {
     ScriptedWindow window{journal};
-    PlayerMprisControl control{module, window};
+    PlayerMprisControl control{navigator, media, playlist, window};
 
     Controlled()
         : Player({u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/c.wav"_s}) {}
@@ -76,7 +76,7 @@ private Q_SLOTS:
 void tst_PlayerMprisControl::nextAndPreviousAreTheTrackButtons() {
     Controlled p;
     p.control.Next();
-    QCOMPARE(p.module.CurrentTrack(), 1);
+    QCOMPARE(p.navigator.CurrentTrack(), 1);
     QCOMPARE(p.media.MediaPath(), u"/m/b.mp3"_s);
     p.control.Previous();
     p.control.Previous();
@@ -121,7 +121,7 @@ void tst_PlayerMprisControl::playPauseAndStop() {
 
 void tst_PlayerMprisControl::playAfterRemovalsStartsWithTheFirst() {
     Controlled p;
-    p.module.SetCurrentTrack(2);
+    p.navigator.SetCurrentTrack(2);
     p.playlist.DeleteAt(2);
     p.control.Play();
     QCOMPARE(p.media.MediaPath(), u"/m/a.mp3"_s);

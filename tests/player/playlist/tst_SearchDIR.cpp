@@ -33,7 +33,7 @@ namespace {
 struct Adding : Player {
     ScriptedFileDialogs files{journal};
     ScriptedFolderBrowser folders{journal};
-    SearchDIR search{module, files, folders};
+    SearchDIR search{commands, messages, files, folders, waiter};
     QSignalSpy busy{&search, &SearchDIR::Busy};
 
     using Player::Player;
@@ -83,7 +83,7 @@ void tst_SearchDIR::treeIsWalkedDepthFirst() {
 
 void tst_SearchDIR::addDirectoryLoadsTheFirstAndCounts() {
     Adding a(QStringList{});
-    a.module.SetCurrentTrack(5);
+    a.navigator.SetCurrentTrack(5);
     a.folders.answers = {m_root};
     a.search.AddDirectory();
     QCOMPARE(a.journal.starting(QStringLiteral("dialog")),
@@ -92,12 +92,12 @@ void tst_SearchDIR::addDirectoryLoadsTheFirstAndCounts() {
     QCOMPARE(a.playlist.Count(), 12);
     QCOMPARE(a.Playing(), m_root + QStringLiteral("/B.MP3")); // as the file system names it
     QCOMPARE(a.LastCaption(), QStringLiteral("B"));
-    QCOMPARE(a.module.CurrentTrack(), 5);
+    QCOMPARE(a.navigator.CurrentTrack(), 5);
     QCOMPARE(a.buttons.last().at(0).toBool(), true);
     QCOMPARE(a.busy.size(), 2);
     QCOMPARE(a.busy.at(0).at(0).toBool(), true);
     QCOMPARE(a.busy.at(1).at(0).toBool(), false);
-    QCOMPARE(a.notices.last().at(1).toString(),
+    QCOMPARE(a.notices.last().text,
              QStringLiteral(" 3 directories has(ve) been searched.\n\r 12 file(s) has(ve) been "
                             "found."));
 
@@ -113,7 +113,7 @@ void tst_SearchDIR::emptyDirectoryCountsItself() {
     Adding a(QStringList{});
     a.folders.answers = {empty.path()};
     a.search.AddDirectory();
-    QCOMPARE(a.notices.last().at(1).toString(),
+    QCOMPARE(a.notices.last().text,
              QStringLiteral(" 1 directories has(ve) been searched.\n\r 0 file(s) has(ve) been "
                             "found."));
     QVERIFY(a.buttons.isEmpty());
@@ -135,7 +135,7 @@ void tst_SearchDIR::addFilesToAnEmptyPlaylist() {
         chosen << QStringLiteral("/x/A.MP3S/%1.mp3").arg(i);
     }
     a.files.answers = {chosen};
-    a.module.SetCurrentTrack(7);
+    a.navigator.SetCurrentTrack(7);
     a.search.AddFiles();
     const FileDialogs::Options& asked = a.files.seen.front();
     QCOMPARE(asked.title, QStringLiteral("Choose files to add to playlist (multiselect support):"));
@@ -147,20 +147,20 @@ void tst_SearchDIR::addFilesToAnEmptyPlaylist() {
     QCOMPARE(asked.selectedFilter, 1);
     QCOMPARE(a.playlist.Texts(), chosen);
     QCOMPARE(a.Playing(), chosen.first());
-    QCOMPARE(a.module.CurrentTrack(), 0);
+    QCOMPARE(a.navigator.CurrentTrack(), 0);
     QCOMPARE(a.LastCaption(), QStringLiteral("0")); // the file's own name, not the directory's
     QCOMPARE(a.buttons.last().at(0).toBool(), true);
 }
 
 void tst_SearchDIR::addFilesToAFullPlaylist() {
     Adding a;
-    a.module.SetCurrentTrack(2);
+    a.navigator.SetCurrentTrack(2);
     a.files.answers = {{QStringLiteral("/n/x.mp3")}};
     a.search.AddFiles();
     a.search.AddFiles(); // cancelled: nothing
     QCOMPARE(a.playlist.Count(), 4);
     QVERIFY(a.journal.starting(QStringLiteral("media:")).isEmpty());
-    QCOMPARE(a.module.CurrentTrack(), 2);
+    QCOMPARE(a.navigator.CurrentTrack(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_SearchDIR)
