@@ -46,7 +46,7 @@ MainFormCommands::MainFormCommands(const Controls& controls, const MainMenu& men
     , m_services(services)
     , m_fades(std::make_unique<Fades>(module, media, *services.waiter))
     , m_tags(std::make_unique<TagEditor>(
-          static_cast<TagEditorHost&>(*this),
+          static_cast<TagEditorHost&>(*this), *services.messages,
           [window = controls.window] { return std::make_unique<ID_Form>(window); }))
     , m_system(std::make_unique<SystemToolCommands>(*services.system, *services.messages,
                                                     std::move(closingAnimation)))
@@ -159,20 +159,4 @@ common::CodePage MainFormCommands::CodePage() const {
     // changed it.
     return CodePageSetting::FromStored(
         m_services.settings->Value(CodePageSetting::kSection, CodePageSetting::kKey));
-}
-
-void MainFormCommands::ShowMessage(Icon icon, const QString& title, const QString& text) {
-    MessageBoxes::Icon shown = MessageBoxes::Icon::Information;
-    switch (icon) {
-    case Icon::Information:
-        shown = MessageBoxes::Icon::Information;
-        break;
-    case Icon::Exclamation:
-        shown = MessageBoxes::Icon::Exclamation;
-        break;
-    case Icon::Critical:
-        shown = MessageBoxes::Icon::Critical;
-        break;
-    }
-    m_services.messages->Show(shown, title.isEmpty() ? kProgramTitle : title, text);
 }

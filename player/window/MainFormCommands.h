@@ -63,7 +63,6 @@ private:
     void SetPlayer1Caption(const QString& caption) override;
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& done) override;
     [[nodiscard]] bool Pause(int ms) override;
-    void ShowMessage(Icon icon, const QString& title, const QString& text) override;
     [[nodiscard]] common::CodePage CodePage() const override;
 
     Controls m_controls;
