@@ -26,6 +26,7 @@
 #include "player/extras/window/modExplode.h"
 #include "player/playlist/O_S_File.h"
 #include "player/playlist/SearchDIR.h"
+#include "player/playlist/TreeSearch.h"
 #include "player/playlist/window/Playlist.h"
 #include "player/playlist/window/PlaylistView.h"
 #include "player/window/ButtonPictures.h"
@@ -95,9 +96,9 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
     m_module = std::make_unique<Main_Module>(*m_media, *m_navigator, *m_entryCommands,
                                              *m_services.settings);
     m_module->SetScreenDpi(LogicalDpiX(), LogicalDpiY());
-    m_search =
-        std::make_unique<SearchDIR>(*m_entryCommands, *m_services.messages, *m_services.files,
-                                    *m_services.folders, *m_services.waiter);
+    m_trees = std::make_unique<TreeSearch>(*m_services.waiter);
+    m_search = std::make_unique<SearchDIR>(*m_entryCommands, *m_trees, *m_services.messages,
+                                           *m_services.files, *m_services.folders);
     m_playlistFile = std::make_unique<O_S_File>(*m_entryCommands, *m_playlistModel,
                                                 *m_services.messages, *m_services.files);
     m_menu = BuildMainMenu(*menuBar(), *this);
@@ -136,6 +137,7 @@ MainForm::~MainForm() {
     m_playlist.reset();
     m_playlistFile.reset();
     m_search.reset();
+    m_trees.reset();
     m_module.reset();
     m_entryCommands.reset();
     m_navigator.reset();
@@ -348,7 +350,7 @@ void MainForm::ConnectPlaylistFile() {
     O_S_File* file = m_playlistFile.get();
     connect(m.MP_AF, &QAction::triggered, search, &SearchDIR::AddFiles);
     connect(m.MP_AD, &QAction::triggered, search, &SearchDIR::AddDirectory);
-    connect(search, &SearchDIR::Busy, this, &MainForm::SetSearching);
+    connect(m_trees.get(), &TreeSearch::SearchingChanged, this, &MainForm::SetSearching);
     // The same commands from the main window's "&File" menu and the playlist window's.
     for (QAction* open : {m.MP_OP, p.PL_OP}) {
         connect(open, &QAction::triggered, file, &O_S_File::OpenPlaylist);

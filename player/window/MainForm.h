@@ -14,6 +14,7 @@ class Navigator;
 class PlaylistCommands;
 class O_S_File;
 class SearchDIR;
+class TreeSearch;
 class WaitCursor;
 class MediaDisplay;
 class Playlist;
@@ -37,6 +38,7 @@ public:
     [[nodiscard]] Main_Module& Module() const { return *m_module; }
     [[nodiscard]] Navigator& Navigation() const { return *m_navigator; }
     [[nodiscard]] PlaylistCommands& EntryCommands() const { return *m_entryCommands; }
+    [[nodiscard]] TreeSearch& Trees() const { return *m_trees; }
     [[nodiscard]] const MainMenu& Menu() const { return m_menu; }
     [[nodiscard]] Playlist* PlaylistWindow() const { return m_playlist.get(); }
     [[nodiscard]] MediaPlayer* Media() const { return m_media.get(); }
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<Navigator> m_navigator;
     std::unique_ptr<PlaylistCommands> m_entryCommands;
     std::unique_ptr<Main_Module> m_module;
+    std::unique_ptr<TreeSearch> m_trees;
     std::unique_ptr<SearchDIR> m_search;
     std::unique_ptr<O_S_File> m_playlistFile;
     std::unique_ptr<WaitCursor> m_busyCursor;

@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
 
     MainForm window;
     QtMessageBoxes messages(&window);
-    DesktopOpener opener(window.EntryCommands(), messages);
+    DesktopOpener opener(window.EntryCommands(), window.Trees(), messages);
     MediaControls mediaControls(window, [&opener](const QStringList& uris) {
         opener.OpenUrls(QUrl::fromStringList(uris), -1);
     });

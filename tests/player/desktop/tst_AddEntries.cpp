@@ -2,6 +2,7 @@
 #include "../support/ControllerFixture.h"
 #include "player/desktop/MediaOpener.h"
 #include "player/playlist/O_S_File.h"
+#include "player/playlist/TreeSearch.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -97,10 +98,10 @@ void tst_AddEntries::walkCollectsTheMp3FilesOfATree() {
     QVERIFY(QFile::link(dir.filePath(u"sub"_s), dir.filePath(u"looped"_s)));
     const QString root = dir.path();
     QCOMPARE(
-        MediaOpener::WalkMp3Files(root),
+        TreeSearch::CollectMp3Files(root).files,
         (QStringList{root + u"/A.MP3"_s, root + u"/b.mp3"_s, root + u"/link.mp3"_s,
                      root + u"/sub/c.Mp3"_s, root + u"/sub/deeper/d.mp3"_s, root + u"/z/f.mp3"_s}));
-    QVERIFY(MediaOpener::WalkMp3Files(dir.filePath(u"none"_s)).isEmpty());
+    QVERIFY(TreeSearch::CollectMp3Files(dir.filePath(u"none"_s)).files.isEmpty());
 }
 
 void tst_AddEntries::playlistFiles() {

@@ -2,6 +2,7 @@
 #include "../support/ScriptedFileDialogs.h"
 #include "../support/ScriptedFolderBrowser.h"
 #include "player/playlist/SearchDIR.h"
+#include "player/playlist/TreeSearch.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,8 +34,9 @@ namespace {
 struct Adding : Player {
     ScriptedFileDialogs files{journal};
     ScriptedFolderBrowser folders{journal};
-    SearchDIR search{commands, messages, files, folders, waiter};
-    QSignalSpy busy{&search, &SearchDIR::Busy};
+    TreeSearch trees{waiter};
+    SearchDIR search{commands, trees, messages, files, folders};
+    QSignalSpy busy{&trees, &TreeSearch::SearchingChanged};
 
     using Player::Player;
 };
@@ -67,7 +69,7 @@ void tst_SearchDIR::initTestCase() {
 }
 
 void tst_SearchDIR::treeIsWalkedDepthFirst() {
-    const SearchDIR::Found found = SearchDIR::CollectMp3Files(m_root);
+    const TreeSearch::Found found = TreeSearch::CollectMp3Files(m_root);
     QCOMPARE(found.directories, 3);
     QStringList names;
     for (const QString& file : found.files) {
@@ -78,7 +80,7 @@ void tst_SearchDIR::treeIsWalkedDepthFirst() {
                             "sub/g.mp3 sub/deeper/h.mp3 sub/deeper/i.mp3 sub/deeper/j.mp3 "
                             "sub/deeper/k.mp3"));
     // A trailing "/" on the chosen folder changes nothing; no "//" appears.
-    QCOMPARE(SearchDIR::CollectMp3Files(m_root + QLatin1Char('/')).files, found.files);
+    QCOMPARE(TreeSearch::CollectMp3Files(m_root + QLatin1Char('/')).files, found.files);
 }
 
 void tst_SearchDIR::addDirectoryLoadsTheFirstAndCounts() {
