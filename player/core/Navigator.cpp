@@ -120,11 +120,15 @@ void Navigator::PlaySelected() {
 void Navigator::LoadIntoPlayer(const QString& path, const QString& caption) {
     m_media.SetMediaPath(path);
     WaitForLoad();
-    Q_EMIT Player1Caption(caption);
+    AnnounceCaption(caption);
 }
 
 void Navigator::Unload() {
     m_media.SetMediaPath(QString());
+}
+
+void Navigator::AnnounceCaption(const QString& caption) {
+    Q_EMIT Player1Caption(caption);
 }
 
 void Navigator::SetTrackButtons(bool enabled) {

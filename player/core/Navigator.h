@@ -46,6 +46,8 @@ public:
     void LoadIntoPlayer(const QString& path, const QString& caption);
     // Lets go of the loaded file.
     void Unload();
+    // Shows `caption` on the frame, as a load does.
+    void AnnounceCaption(const QString& caption);
     void SetTrackButtons(bool enabled);
 
 Q_SIGNALS:

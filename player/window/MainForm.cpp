@@ -114,7 +114,7 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
         m_services.about = m_ownAbout.get();
     }
     m_commands = std::make_unique<MainFormCommands>(
-        MainFormCommands::Controls{this, m_player1, m_volumeH, m_playrateH, m_fadeIn, m_fadeOut,
+        MainFormCommands::Controls{this, m_volumeH, m_playrateH, m_fadeIn, m_fadeOut,
                                    m_playlist.get()},
         m_menu, *m_module, *m_navigator, *m_media, *m_playlistModel, m_services,
         [this] { ExplodeForm(*this, 25, 0, ExplodeFrameMs()); }, [this] { return m_closing; });

@@ -21,7 +21,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollBar>
@@ -139,7 +138,7 @@ void MainFormCommands::NextTrack() {
 }
 
 void MainFormCommands::SetPlayer1Caption(const QString& caption) {
-    m_controls.player1->setTitle(caption);
+    m_navigator.AnnounceCaption(caption);
 }
 
 bool MainFormCommands::WaitUntil(const std::function<bool()>& done) {

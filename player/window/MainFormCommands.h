@@ -14,7 +14,6 @@ class MediaPlayer;
 class Navigator;
 class PlaylistModel;
 class Playlist;
-class QGroupBox;
 class QMainWindow;
 class QPushButton;
 class QScrollBar;
@@ -31,7 +30,6 @@ class MainFormCommands final : public QObject, private TagEditorHost {
 public:
     struct Controls {
         QMainWindow* window = nullptr;
-        QGroupBox* player1 = nullptr;
         QScrollBar* volumeH = nullptr;
         QScrollBar* playrateH = nullptr;
         QPushButton* fadeIn = nullptr;
