@@ -14,6 +14,7 @@
 #include "player/core/playlist/PlaylistModel.h"
 #include "player/extras/window/SystemToolCommands.h"
 #include "player/playlist/window/Playlist.h"
+#include "player/tags/PlayerTagEditorHost.h"
 #include "player/tags/TagEditor.h"
 #include "player/tags/window/ID_Form.h"
 #include "player/window/MainMenu.h"
@@ -39,17 +40,17 @@ MainFormCommands::MainFormCommands(const Controls& controls, const MainMenu& men
                                    std::function<void()> closingAnimation,
                                    std::function<bool()> closing)
     : m_controls(controls)
-    , m_navigator(navigator)
-    , m_media(media)
-    , m_playlist(playlist)
     , m_services(services)
     , m_fades(std::make_unique<Fades>(module, media, *services.waiter))
-    , m_tags(std::make_unique<TagEditor>(
-          static_cast<TagEditorHost&>(*this), *services.messages,
-          [window = controls.window] { return std::make_unique<ID_Form>(window); }))
     , m_system(std::make_unique<SystemToolCommands>(*services.system, *services.messages,
                                                     std::move(closingAnimation)))
     , m_closing(std::move(closing)) {
+    m_tagHost = std::make_unique<PlayerTagEditorHost>(
+        navigator, media, playlist, *services.waiter, [this] { return CodePage(); }, m_closing);
+    m_tags =
+        std::make_unique<TagEditor>(*m_tagHost, *services.messages, [window = controls.window] {
+            return std::make_unique<ID_Form>(window);
+        });
     Fades* fades = m_fades.get();
     fades->SetEndingCheck(m_closing);
     QScrollBar* volume = controls.volumeH;
@@ -60,7 +61,7 @@ MainFormCommands::MainFormCommands(const Controls& controls, const MainMenu& men
     connect(fades, &Fades::NoFileToFade, this, [this](const QString& text) {
         m_services.messages->Show(MessageBoxes::Icon::Information, kProgramTitle, text);
     });
-    connect(fades, &Fades::NextTrackRequested, this, [this] { NextTrack(); });
+    connect(fades, &Fades::NextTrackRequested, &navigator, &Navigator::NextTrack);
     connect(controls.fadeIn, &QPushButton::clicked, fades, &Fades::FadeIn);
     connect(controls.fadeOut, &QPushButton::clicked, fades, &Fades::FadeOut);
     connect(menu.MP_SFIT, &QAction::triggered, this, [this] { AskFadeTime(true); });
@@ -105,57 +106,7 @@ void MainFormCommands::AskFadeTime(bool fadeIn) {
     }
 }
 
-QString MainFormCommands::MediaPath() const {
-    return m_media.MediaPath();
-}
-
-void MainFormCommands::SetMediaPath(const QString& path) {
-    m_media.SetMediaPath(path);
-}
-
-int MainFormCommands::EntryCount() const {
-    return m_playlist.Count();
-}
-
-QString MainFormCommands::Entry(int index) const {
-    return m_playlist.TextAt(index);
-}
-
-bool MainFormCommands::IsSelected(int index) const {
-    return m_playlist.IsSelected(index);
-}
-
-qint32 MainFormCommands::CurrentTrack() const {
-    return m_navigator.CurrentTrack();
-}
-
-void MainFormCommands::SetCurrentTrack(qint32 track) {
-    m_navigator.SetCurrentTrack(track);
-}
-
-void MainFormCommands::NextTrack() {
-    m_navigator.NextTrack();
-}
-
-void MainFormCommands::SetPlayer1Caption(const QString& caption) {
-    m_navigator.AnnounceCaption(caption);
-}
-
-bool MainFormCommands::WaitUntil(const std::function<bool()>& done) {
-    m_services.waiter->WaitFor([this, &done] { return done() || m_closing(); });
-    return !m_closing();
-}
-
-bool MainFormCommands::Pause(int ms) {
-    Waiter& waiter = *m_services.waiter;
-    const quint32 due = waiter.Time().NowMs() + static_cast<quint32>(qMax(ms, 0));
-    (void)waiter.WaitUntil(m_closing, due);
-    return !m_closing();
-}
-
 common::CodePage MainFormCommands::CodePage() const {
-    // Read at each use: the setting is the suite's, and the renamer or the scanner may have
-    // changed it.
     return CodePageSetting::FromStored(
         m_services.settings->Value(CodePageSetting::kSection, CodePageSetting::kKey));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/tags/TagEditorHost.h"
+#include "common/CodePage.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,13 +18,14 @@ class QMainWindow;
 class QPushButton;
 class QScrollBar;
 class SystemToolCommands;
+class PlayerTagEditorHost;
 class TagEditor;
 struct MainMenu;
 struct PlayerServices;
 
 // The main window's volume and rate bars, fades, tag editor and system tools, wired to their
 // logic. The window hands in its controls; nothing here decides anything itself.
-class MainFormCommands final : public QObject, private TagEditorHost {
+class MainFormCommands final : public QObject {
     Q_OBJECT
 
 public:
@@ -49,26 +50,14 @@ public:
 private:
     void AskFadeTime(bool fadeIn);
 
-    // TagEditorHost
-    [[nodiscard]] QString MediaPath() const override;
-    void SetMediaPath(const QString& path) override;
-    [[nodiscard]] int EntryCount() const override;
-    [[nodiscard]] QString Entry(int index) const override;
-    [[nodiscard]] bool IsSelected(int index) const override;
-    [[nodiscard]] qint32 CurrentTrack() const override;
-    void SetCurrentTrack(qint32 track) override;
-    void NextTrack() override;
-    void SetPlayer1Caption(const QString& caption) override;
-    [[nodiscard]] bool WaitUntil(const std::function<bool()>& done) override;
-    [[nodiscard]] bool Pause(int ms) override;
-    [[nodiscard]] common::CodePage CodePage() const override;
+    // Read at each use: the setting is the suite's, and the renamer or the scanner may have
+    // changed it.
+    [[nodiscard]] common::CodePage CodePage() const;
 
     Controls m_controls;
-    Navigator& m_navigator;
-    MediaPlayer& m_media;
-    PlaylistModel& m_playlist;
     PlayerServices& m_services;
     std::unique_ptr<Fades> m_fades;
+    std::unique_ptr<PlayerTagEditorHost> m_tagHost;
     std::unique_ptr<TagEditor> m_tags;
     std::unique_ptr<SystemToolCommands> m_system;
     // Closing the main window ends the program: no wait inside a handler may outlive it.
