@@ -3,13 +3,16 @@
 //   build/release/bench/fades/bench_fade_cpu [fade milliseconds]
 #include "common/desktop/EventLoopWaiter.h"
 #include "common/desktop/SteadyClock.h"
+#include "common/services/MessageBoxes.h"
 #include "common/services/SettingsStore.h"
 #include "player/core/FadeSteps.h"
 #include "player/core/Fades.h"
 #include "player/core/Main_Module.h"
+#include "player/core/Navigator.h"
 #include "player/core/PlaybackLevels.h"
+#include "player/core/PlaylistCommands.h"
 #include "player/core/media/MediaPlayer.h"
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/playlist/PlaylistModel.h"
 
 #include <QCoreApplication>
 
@@ -51,6 +54,12 @@ public:
     void SetValue(const QString&, const QString&, const QString&) override {}
 };
 
+class NoMessages final : public MessageBoxes {
+public:
+    void Show(Icon, const QString&, const QString&) override {}
+    [[nodiscard]] bool AskYesNo(Icon, const QString&, const QString&) override { return false; }
+};
+
 double CpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -69,11 +78,14 @@ int main(int argc, char** argv) {
     SteadyClock clock;
     EventLoopWaiter waiter(clock);
     PlaylistModel playlist;
+    NoMessages messages;
     PlaybackLevels levels;
-    Main_Module module(media, playlist, settings, waiter, levels);
+    Navigator navigator(media, playlist, waiter, levels);
+    PlaylistCommands commands(playlist, navigator, messages);
+    Main_Module module(media, navigator, commands, settings);
     module.SetFadeOutTime(fadeMs);
     module.SetPlayNextWhenFadeOut(false);
-    Fades fades(module, levels);
+    Fades fades(module, media, levels, waiter);
 
     std::vector<qint32> lateness;
     quint32 start = 0;

@@ -1,6 +1,6 @@
 // The playlist window's whole-list commands on lists of 1,000, 32,767 and 200,000 entries with
 // every other entry selected: the model's pass alone, and the pass with the list's repaint.
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/playlist/PlaylistModel.h"
 #include "player/playlist/window/PlaylistView.h"
 
 #include <QApplication>

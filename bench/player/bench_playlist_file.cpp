@@ -2,9 +2,9 @@
 // 200,000 entries (the tree in 1,000 directories, the disk cache warm after the first run).
 #include "BenchTree.h"
 
+#include "player/core/playlist/PlaylistModel.h"
 #include "player/playlist/O_S_File.h"
-#include "player/playlist/PlaylistModel.h"
-#include "player/playlist/SearchDIR.h"
+#include "player/playlist/TreeSearch.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -56,7 +56,7 @@ void AddTree(benchmark::State& state) {
     const QString root = QString::fromStdString(Tree(count).root().string());
     for (auto _ : state) {
         PlaylistModel model;
-        const SearchDIR::Found found = SearchDIR::CollectMp3Files(root);
+        const TreeSearch::Found found = TreeSearch::CollectMp3Files(root);
         model.AppendAll(found.files);
         if (model.Count() != count) {
             state.SkipWithError("the walk missed files");

@@ -5,31 +5,39 @@
 #include "player/core/FadeTimeAnswer.h"
 #include "player/core/Main_Module.h"
 #include "player/core/PlaybackLevels.h"
+#include "player/core/media/MediaFileName.h"
 #include "player/core/media/MediaPlayer.h"
 
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
 
-Fades::Fades(Main_Module& module, PlaybackLevels& levels, QObject* parent)
+Fades::Fades(Main_Module& module, MediaPlayer& media, PlaybackLevels& levels, Waiter& waiter,
+             QObject* parent)
     : QObject(parent)
     , m_module(module)
-    , m_levels(levels) {
+    , m_media(media)
+    , m_levels(levels)
+    , m_waiter(waiter) {
     connect(&levels, &PlaybackLevels::VolumeChanged, this, &Fades::VolumeChanged);
     connect(&levels, &PlaybackLevels::RateChanged, this, &Fades::RateChanged);
 }
 
-bool Fades::IsVideo(const QString& mediaPath) {
-    const QString kind = mediaPath.right(3).toUpper();
-    return kind == u"AVI"_s || kind == u"MPG"_s;
+namespace {
+
+// Video files keep their own volume: neither the bar nor a fade reaches them.
+bool IsVideo(const QString& mediaPath) {
+    return MediaFileName::KindOf(mediaPath) == MediaFileName::Kind::Video;
 }
+
+} // namespace
 
 QString Fades::SpeedCaption(int rate) {
     return u"Velmora - Speed: %1%"_s.arg(rate);
 }
 
 void Fades::VolumeChanged(int level) {
-    MediaPlayer& media = m_module.Media();
+    MediaPlayer& media = m_media;
     if (media.PlayState() == MediaPlayer::NoMedia || IsVideo(media.MediaPath())) {
         return;
     }
@@ -38,7 +46,7 @@ void Fades::VolumeChanged(int level) {
 
 void Fades::RateChanged(int percent) {
     Q_EMIT CaptionRequested(SpeedCaption(percent));
-    MediaPlayer& media = m_module.Media();
+    MediaPlayer& media = m_media;
     if (media.PlayState() == MediaPlayer::NoMedia) {
         return;
     }
@@ -46,7 +54,7 @@ void Fades::RateChanged(int percent) {
 }
 
 bool Fades::Guard() {
-    const QString path = m_module.Media().MediaPath();
+    const QString path = m_media.MediaPath();
     if (IsVideo(path)) {
         return false;
     }
@@ -62,7 +70,7 @@ void Fades::FadeIn() {
         return;
     }
     m_levels.SetVolume(FadeSteps::kQuietest);
-    m_module.Media().Start();
+    m_media.Start();
     Run(FadeSteps::Direction::In, m_module.FadeInTime());
 }
 
@@ -71,7 +79,7 @@ void Fades::FadeOut() {
         return;
     }
     QPointer<Fades> alive(this);
-    Waiter& waiter = m_module.Waits();
+    Waiter& waiter = m_waiter;
     Run(FadeSteps::Direction::Out, m_module.FadeOutTime());
     // A closed player neither stops the track nor steps on.
     if (alive == nullptr || waiter.Ended()) {
@@ -83,7 +91,7 @@ void Fades::FadeOut() {
         m_levels.SetVolume(FadeSteps::kLoudest);
         Q_EMIT NextTrackRequested();
     } else {
-        m_module.Media().Stop();
+        m_media.Stop();
     }
 }
 
@@ -92,7 +100,7 @@ void Fades::Run(FadeSteps::Direction direction, qint32 fadeTime) {
     // fade inside this one, or close the player, which ends every wait at once instead of
     // keeping the closed program alive until the last step.
     QPointer<Fades> alive(this);
-    Waiter& waiter = m_module.Waits();
+    Waiter& waiter = m_waiter;
     const quint32 start = waiter.Time().NowMs();
     for (int step = 1; step <= FadeSteps::kStepCount; ++step) {
         const auto due = start + static_cast<quint32>(FadeSteps::DueMs(step, fadeTime));

@@ -8,7 +8,9 @@
 #include <optional>
 
 class Main_Module;
+class MediaPlayer;
 class PlaybackLevels;
+class Waiter;
 
 // The two fades, and the bars' values passed on to the media component: a fade moves the volume
 // in `levels`, and every change there, the user's or a fade's, reaches the component.
@@ -16,7 +18,8 @@ class Fades : public QObject {
     Q_OBJECT
 
 public:
-    Fades(Main_Module& module, PlaybackLevels& levels, QObject* parent = nullptr);
+    Fades(Main_Module& module, MediaPlayer& media, PlaybackLevels& levels, Waiter& waiter,
+          QObject* parent = nullptr);
 
     void FadeIn();
     void FadeOut();
@@ -25,8 +28,6 @@ public:
     void SetFadeInTimeFromAnswer(const std::optional<QString>& answer);
     void SetFadeOutTimeFromAnswer(const std::optional<QString>& answer);
 
-    // Video files keep their own volume: neither the bar nor a fade reaches them.
-    [[nodiscard]] static bool IsVideo(const QString& mediaPath);
     [[nodiscard]] static QString SpeedCaption(int rate);
 
 Q_SIGNALS:
@@ -44,5 +45,7 @@ private:
     void Run(FadeSteps::Direction direction, qint32 fadeTime);
 
     Main_Module& m_module;
+    MediaPlayer& m_media;
     PlaybackLevels& m_levels;
+    Waiter& m_waiter;
 };

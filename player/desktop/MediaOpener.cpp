@@ -2,7 +2,6 @@
 
 #include "player/playlist/M3uFile.h"
 #include "player/playlist/O_S_File.h"
-#include "player/playlist/SearchDIR.h"
 
 #include <QDir>
 
@@ -16,10 +15,6 @@ QList<PlayerCommandLine::Item> MediaOpener::ClassifyUrls(const QList<QUrl>& urls
         items << PlayerCommandLine::Classify(url.toString(QUrl::FullyEncoded), QDir::rootPath());
     }
     return items;
-}
-
-QStringList MediaOpener::WalkMp3Files(const QString& directory) {
-    return SearchDIR::CollectMp3Files(directory).files;
 }
 
 MediaOpener::PlaylistContents MediaOpener::ReadPlaylistFile(const QString& playlist) {

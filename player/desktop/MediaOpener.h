@@ -32,8 +32,6 @@ public:
     // Dropped or sent URLs, as the command line would classify them.
     [[nodiscard]] static QList<PlayerCommandLine::Item> ClassifyUrls(const QList<QUrl>& urls);
 
-    // The MP3 files of a directory tree as "&Add Directory..." collects them.
-    [[nodiscard]] static QStringList WalkMp3Files(const QString& directory);
     // An M3U playlist, or a ".pl3" file.
     [[nodiscard]] static PlaylistContents ReadPlaylistFile(const QString& playlist);
 

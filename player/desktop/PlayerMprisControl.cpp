@@ -1,35 +1,37 @@
 #include "player/desktop/PlayerMprisControl.h"
 
-#include "player/core/Main_Module.h"
+#include "player/core/Navigator.h"
 #include "player/core/PlaybackLevels.h"
+#include "player/core/media/MediaFileName.h"
 #include "player/core/media/MediaPlayer.h"
+#include "player/core/playlist/PlaylistModel.h"
 #include "player/desktop/MprisWindowSide.h"
-#include "player/playlist/PlaylistModel.h"
 
 #include <cmath>
 
-PlayerMprisControl::PlayerMprisControl(Main_Module& module, PlaybackLevels& levels,
+PlayerMprisControl::PlayerMprisControl(Navigator& navigator, MediaPlayer& media,
+                                       const PlaylistModel& playlist, PlaybackLevels& levels,
                                        MprisWindowSide& window, QObject* parent)
     : QObject(parent)
-    , m_module(module)
+    , m_navigator(navigator)
+    , m_media(media)
+    , m_playlist(playlist)
     , m_levels(levels)
     , m_window(window) {
-    MediaPlayer& media = m_module.Media();
-    connect(&media, &MediaPlayer::StateChange, this, [this](int, int newState) {
+    connect(&m_media, &MediaPlayer::StateChange, this, [this](int, int newState) {
         if (newState == MediaPlayer::Running) {
             m_stopped = false;
         }
         Q_EMIT Changed();
     });
-    connect(&m_module, &Main_Module::CurrentTrackChanged, this, &PlayerMprisControl::Changed);
-    connect(&m_module, &Main_Module::Player1Caption, this, &PlayerMprisControl::Changed);
-    connect(&m_module, &Main_Module::TrackButtonsEnabled, this, &PlayerMprisControl::Changed);
+    connect(&m_navigator, &Navigator::CurrentTrackChanged, this, &PlayerMprisControl::Changed);
+    connect(&m_navigator, &Navigator::Player1Caption, this, &PlayerMprisControl::Changed);
+    connect(&m_navigator, &Navigator::TrackButtonsEnabled, this, &PlayerMprisControl::Changed);
     connect(&levels, &PlaybackLevels::VolumeChanged, this, &PlayerMprisControl::Changed);
     connect(&levels, &PlaybackLevels::RateChanged, this, &PlayerMprisControl::Changed);
-    PlaylistModel& playlist = m_module.Playlist();
-    connect(&playlist, &PlaylistModel::rowsInserted, this, &PlayerMprisControl::Changed);
-    connect(&playlist, &PlaylistModel::rowsRemoved, this, &PlayerMprisControl::Changed);
-    connect(&playlist, &PlaylistModel::modelReset, this, &PlayerMprisControl::Changed);
+    connect(&m_playlist, &PlaylistModel::rowsInserted, this, &PlayerMprisControl::Changed);
+    connect(&m_playlist, &PlaylistModel::rowsRemoved, this, &PlayerMprisControl::Changed);
+    connect(&m_playlist, &PlaylistModel::modelReset, this, &PlayerMprisControl::Changed);
 }
 
 const TrackTags& PlayerMprisControl::TagsOf(const QString& path) const {
@@ -41,7 +43,7 @@ const TrackTags& PlayerMprisControl::TagsOf(const QString& path) const {
 }
 
 MprisControl::State PlayerMprisControl::CurrentState() const {
-    const MediaPlayer& media = m_module.Media();
+    const MediaPlayer& media = m_media;
     const QString path = media.MediaPath();
     const bool loaded = !path.isEmpty();
     State state;
@@ -49,24 +51,24 @@ MprisControl::State PlayerMprisControl::CurrentState() const {
     state.position = m_stopped ? 0 : media.Position();
     state.volumeBar = m_levels.Volume();
     state.rate = m_levels.Rate() / 100.0;
-    state.canPlay = loaded || m_module.Playlist().Count() > 0;
+    state.canPlay = loaded || m_playlist.Count() > 0;
     state.canPause = state.playState == MediaPlayer::Running;
     state.canGoNext = state.canGoPrevious = m_window.TrackButtonsEnabled();
     if (loaded) {
         const TrackTags& tags = TagsOf(path);
-        state.track = {.index = m_module.CurrentTrack(),
+        state.track = {.index = m_navigator.CurrentTrack(),
                        .path = path,
                        .artist = tags.artist,
                        .title = tags.title,
                        .album = tags.album,
-                       .displayName = Main_Module::DisplayName(path),
+                       .displayName = MediaFileName::Caption(path),
                        .length = media.Length()};
     }
     return state;
 }
 
 void PlayerMprisControl::Play() {
-    MediaPlayer& media = m_module.Media();
+    MediaPlayer& media = m_media;
     if (media.PlayState() == MediaPlayer::Running) {
         return;
     }
@@ -74,25 +76,25 @@ void PlayerMprisControl::Play() {
         media.Start();
         return;
     }
-    const int count = m_module.Playlist().Count();
+    const int count = m_playlist.Count();
     if (count == 0) {
         return;
     }
     // The current track may lie past the end after removals; the first entry stands in.
-    const qint32 current = m_module.CurrentTrack();
+    const qint32 current = m_navigator.CurrentTrack();
     m_stopped = false;
-    m_module.LoadTrack(current >= 0 && current < count ? current : 0);
+    m_navigator.LoadTrack(current >= 0 && current < count ? current : 0);
 }
 
 void PlayerMprisControl::Pause() {
-    MediaPlayer& media = m_module.Media();
+    MediaPlayer& media = m_media;
     if (media.PlayState() == MediaPlayer::Running) {
         media.Stop();
     }
 }
 
 void PlayerMprisControl::PlayPause() {
-    if (m_module.Media().PlayState() == MediaPlayer::Running) {
+    if (m_media.PlayState() == MediaPlayer::Running) {
         Pause();
     } else {
         Play();
@@ -100,7 +102,7 @@ void PlayerMprisControl::PlayPause() {
 }
 
 void PlayerMprisControl::Stop() {
-    MediaPlayer& media = m_module.Media();
+    MediaPlayer& media = m_media;
     if (media.MediaPath().isEmpty()) {
         return;
     }
@@ -113,13 +115,13 @@ void PlayerMprisControl::Stop() {
 
 void PlayerMprisControl::Next() {
     if (m_window.TrackButtonsEnabled()) {
-        m_module.NextTrack();
+        m_navigator.NextTrack();
     }
 }
 
 void PlayerMprisControl::Previous() {
     if (m_window.TrackButtonsEnabled()) {
-        m_module.PreviousTrack();
+        m_navigator.PreviousTrack();
     }
 }
 

@@ -5,9 +5,11 @@
 
 #include <QObject>
 
-class Main_Module;
+class MediaPlayer;
 class MprisWindowSide;
+class Navigator;
 class PlaybackLevels;
+class PlaylistModel;
 
 // The media controls' commands done with the player's own: Next and Previous are the track
 // buttons, Volume and Rate move the bars' values, Play starts the loaded track or loads the current
@@ -16,8 +18,8 @@ class PlayerMprisControl : public QObject, public MprisControl {
     Q_OBJECT
 
 public:
-    PlayerMprisControl(Main_Module& module, PlaybackLevels& levels, MprisWindowSide& window,
-                       QObject* parent = nullptr);
+    PlayerMprisControl(Navigator& navigator, MediaPlayer& media, const PlaylistModel& playlist,
+                       PlaybackLevels& levels, MprisWindowSide& window, QObject* parent = nullptr);
 
     [[nodiscard]] State CurrentState() const override;
     void Play() override;
@@ -39,7 +41,9 @@ Q_SIGNALS:
 private:
     [[nodiscard]] const TrackTags& TagsOf(const QString& path) const;
 
-    Main_Module& m_module;
+    Navigator& m_navigator;
+    MediaPlayer& m_media;
+    const PlaylistModel& m_playlist;
     PlaybackLevels& m_levels;
     MprisWindowSide& m_window;
     bool m_stopped = false;

@@ -1,10 +1,12 @@
 #include "player/playlist/O_S_File.h"
 
 #include "common/services/FileDialogs.h"
-#include "player/core/Main_Module.h"
+#include "common/services/MessageBoxes.h"
+#include "player/core/PlayerTitle.h"
+#include "player/core/PlaylistCommands.h"
+#include "player/core/playlist/PlaylistModel.h"
 #include "player/playlist/M3uFile.h"
 #include "player/playlist/PlaylistFile.h"
-#include "player/playlist/PlaylistModel.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -17,9 +19,12 @@ const QString kNothingToSave = QStringLiteral("Error: No files in the playlist")
 
 } // namespace
 
-O_S_File::O_S_File(Main_Module& module, FileDialogs& dialogs, QObject* parent)
+O_S_File::O_S_File(PlaylistCommands& commands, const PlaylistModel& playlist,
+                   MessageBoxes& messages, FileDialogs& dialogs, QObject* parent)
     : QObject(parent)
-    , m_module(module)
+    , m_commands(commands)
+    , m_playlist(playlist)
+    , m_messages(messages)
     , m_dialogs(dialogs) {}
 
 QString O_S_File::Ask(const QString& title, bool save) {
@@ -39,47 +44,42 @@ void O_S_File::OpenPlaylist() {
     const std::optional<QStringList> entries = path.isEmpty() ? std::nullopt : ReadPlaylist(path);
     if (!entries) {
         // A bad file never empties a good playlist.
-        m_module.Announce(Main_Module::Notice::Error, kLoadFailed);
-        m_module.SetPlaylistFileKnown(false);
+        m_messages.Show(MessageBoxes::Icon::Critical, kPlayerTitle, kLoadFailed);
+        m_commands.SetPlaylistFileKnown(false);
         return;
     }
     m_fileName = path;
-    m_module.SetPlaylistFileKnown(true);
-    PlaylistModel& playlist = m_module.Playlist();
-    playlist.SetTexts(*entries);
-    if (entries->isEmpty()) {
-        return;
-    }
-    m_module.SetTrackButtons(true);
-    m_module.LoadIntoPlayer(entries->first(), Main_Module::DisplayName(entries->first()));
+    m_commands.SetPlaylistFileKnown(true);
+    m_commands.Add(*entries, PlaylistCommands::Caption::FileName,
+                   PlaylistCommands::LoadOrder::ReplaceThenLoad);
 }
 
 bool O_S_File::SavePlaylistAs() {
-    if (m_module.Playlist().Count() == 0) {
-        m_module.Announce(Main_Module::Notice::Error, kNothingToSave);
+    if (m_playlist.Count() == 0) {
+        m_messages.Show(MessageBoxes::Icon::Critical, kPlayerTitle, kNothingToSave);
         return false;
     }
     m_defaultSuffix = QStringLiteral("pl3");
     const QString path = Ask(QStringLiteral("Tarvish 98 - Choose playlist name to save:"), true);
     if (path.isEmpty()) {
-        m_module.Announce(Main_Module::Notice::Error, kSaveFailed);
-        m_module.SetPlaylistFileKnown(false);
+        m_messages.Show(MessageBoxes::Icon::Critical, kPlayerTitle, kSaveFailed);
+        m_commands.SetPlaylistFileKnown(false);
     } else {
         m_fileName = path;
-        m_module.SetPlaylistFileKnown(true);
+        m_commands.SetPlaylistFileKnown(true);
     }
     return true;
 }
 
 void O_S_File::SavePlaylist() {
-    if (!m_module.PlaylistFileKnown()) {
+    if (!m_commands.PlaylistFileKnown()) {
         (void)SavePlaylistAs();
     }
-    if (!m_module.PlaylistFileKnown()) {
+    if (!m_commands.PlaylistFileKnown()) {
         return;
     }
-    if (!WritePlaylist(m_fileName, m_module.Playlist().Texts())) {
-        m_module.Announce(Main_Module::Notice::Error, kSaveFailed);
+    if (!WritePlaylist(m_fileName, m_playlist.Texts())) {
+        m_messages.Show(MessageBoxes::Icon::Critical, kPlayerTitle, kSaveFailed);
     }
 }
 

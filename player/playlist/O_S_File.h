@@ -7,15 +7,18 @@
 #include <optional>
 
 class FileDialogs;
-class Main_Module;
+class MessageBoxes;
+class PlaylistCommands;
+class PlaylistModel;
 
 // The playlist file commands: open, save, save as, and the name of the current file. Whether
-// that name is known (so that saving asks for none) is the controller's PlaylistFileKnown.
+// that name is known (so that saving asks for none) is PlaylistCommands' PlaylistFileKnown.
 class O_S_File : public QObject {
     Q_OBJECT
 
 public:
-    O_S_File(Main_Module& module, FileDialogs& dialogs, QObject* parent = nullptr);
+    O_S_File(PlaylistCommands& commands, const PlaylistModel& playlist, MessageBoxes& messages,
+             FileDialogs& dialogs, QObject* parent = nullptr);
 
     void OpenPlaylist();
     void SavePlaylist();
@@ -37,7 +40,9 @@ public:
 private:
     [[nodiscard]] QString Ask(const QString& title, bool save);
 
-    Main_Module& m_module;
+    PlaylistCommands& m_commands;
+    const PlaylistModel& m_playlist;
+    MessageBoxes& m_messages;
     FileDialogs& m_dialogs;
     QString m_fileName;
     // Empty until the first save-as; from then on every dialog of these commands uses it.

@@ -1,24 +1,18 @@
 #include "player/playlist/SearchDIR.h"
 
-#include "common/DirectoryReader.h"
-#include "common/DirectoryWalk.h"
-#include "common/PathText.h"
 #include "common/services/FileDialogs.h"
 #include "common/services/FolderBrowser.h"
-#include "common/services/Waiter.h"
-#include "player/core/Main_Module.h"
-#include "player/playlist/PathBytes.h"
-#include "player/playlist/PlaylistModel.h"
+#include "common/services/MessageBoxes.h"
+#include "player/core/PlayerTitle.h"
+#include "player/core/PlaylistCommands.h"
+#include "player/playlist/TreeSearch.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
-
-#include <thread>
-
-SearchDIR::SearchDIR(Main_Module& module, FileDialogs& files, FolderBrowser& folders,
-                     QObject* parent)
+SearchDIR::SearchDIR(PlaylistCommands& commands, TreeSearch& trees, MessageBoxes& messages,
+                     FileDialogs& files, FolderBrowser& folders, QObject* parent)
     : QObject(parent)
-    , m_module(module)
+    , m_commands(commands)
+    , m_trees(trees)
+    , m_messages(messages)
     , m_files(files)
     , m_folders(folders) {}
 
@@ -32,20 +26,12 @@ void SearchDIR::AddFiles() {
     };
     options.selectedFilter = 1;
     const QStringList chosen = m_files.OpenFiles(options);
-    if (chosen.isEmpty()) {
-        return;
-    }
-    PlaylistModel& playlist = m_module.Playlist();
-    if (playlist.Count() == 0) {
-        m_module.LoadIntoPlayer(chosen.first(), Main_Module::DisplayName(chosen.first()));
-        m_module.SetCurrentTrack(0);
-    }
-    playlist.AppendAll(chosen);
-    m_module.SetTrackButtons(true);
+    m_commands.Add(chosen, PlaylistCommands::Caption::FileName,
+                   PlaylistCommands::LoadOrder::LoadThenAppend);
 }
 
 void SearchDIR::AddDirectory() {
-    if (m_searching) {
+    if (m_trees.Searching()) {
         return;
     }
     const QString base =
@@ -54,70 +40,14 @@ void SearchDIR::AddDirectory() {
     if (base.isEmpty()) {
         return;
     }
-    m_searching = true;
-    Q_EMIT Busy(true);
-    // A large tree on a slow disk takes seconds: the windows keep repainting meanwhile.
-    Found found;
-    bool done = false;
-    std::thread walker([this, &base, &found, &done] {
-        Found result = CollectMp3Files(base);
-        QMetaObject::invokeMethod(
-            this,
-            [&found, &done, result = std::move(result)]() mutable {
-                found = std::move(result);
-                done = true;
-            },
-            Qt::QueuedConnection);
+    TreeSearch::Found found;
+    m_trees.Search(base, [this, &found](const TreeSearch::Found& result) {
+        found = result;
+        m_commands.Add(found.files, PlaylistCommands::Caption::TreeTitle,
+                       PlaylistCommands::LoadOrder::LoadThenAppendKeepingTrack);
     });
-    m_module.Waits().WaitFor([&done] { return done; });
-    walker.join();
-    if (!done) {
-        // The end of the program cut the wait short: the result is posted by now, and it must
-        // arrive while `found` and `done` still exist.
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    }
-
-    PlaylistModel& playlist = m_module.Playlist();
-    if (!found.files.isEmpty()) {
-        if (playlist.Count() == 0) {
-            m_module.LoadIntoPlayer(found.files.first(), TreeTitle(found.files.first()));
-        }
-        playlist.AppendAll(found.files);
-        m_module.SetTrackButtons(true);
-    }
-    m_searching = false;
-    Q_EMIT Busy(false);
-    m_module.Announce(Main_Module::Notice::Information,
-                      CountMessage(found.directories, static_cast<int>(found.files.size())));
-}
-
-SearchDIR::Found SearchDIR::CollectMp3Files(const QString& base) {
-    Found found;
-    common::DirectoryWalk::Callbacks callbacks;
-    callbacks.directory = [&found](const common::DirectoryWalk::Directory& directory) {
-        ++found.directories;
-        for (const common::DirectoryEntry& entry : directory.entries) {
-            if (!common::IsMp3Name(entry.name)) {
-                continue;
-            }
-            const bool file =
-                entry.type == common::EntryType::File ||
-                (entry.type == common::EntryType::Symlink &&
-                 common::FollowedType(directory.fd, entry) == common::EntryType::File);
-            if (file) {
-                found.files << PathFromBytes(
-                    QByteArray::fromStdString(directory.path + entry.name));
-            }
-        }
-        return common::DirectoryWalk::Next::Continue;
-    };
-    // A directory that cannot be listed is still one that was searched.
-    callbacks.unreadable = [&found](const std::string&, int) {
-        ++found.directories;
-        return common::DirectoryWalk::Next::Continue;
-    };
-    (void)common::DirectoryWalk().Walk(PathToBytes(base).toStdString(), callbacks);
-    return found;
+    m_messages.Show(MessageBoxes::Icon::Information, kPlayerTitle,
+                    CountMessage(found.directories, static_cast<int>(found.files.size())));
 }
 
 QString SearchDIR::CountMessage(int directories, int files) {
@@ -126,13 +56,4 @@ QString SearchDIR::CountMessage(int directories, int files) {
                           "found.")
         .arg(directories)
         .arg(files);
-}
-
-QString SearchDIR::TreeTitle(const QString& path) {
-    QString title = path;
-    const qsizetype mp3 = title.indexOf(QStringLiteral(".mp3"), 0, Qt::CaseInsensitive);
-    if (mp3 >= 0) {
-        title.truncate(mp3);
-    }
-    return title.mid(title.lastIndexOf(QLatin1Char('/')) + 1);
 }

@@ -5,7 +5,9 @@
 
 class FileDialogs;
 class FolderBrowser;
-class Main_Module;
+class MessageBoxes;
+class PlaylistCommands;
+class TreeSearch;
 
 // Adding entries: files picked in the multiple-selection dialog, and every MP3 file of a
 // directory tree. Paths are kept exactly as the file system gives them.
@@ -13,38 +15,19 @@ class SearchDIR : public QObject {
     Q_OBJECT
 
 public:
-    // What a walk of a tree found: every directory searched (the chosen one included, and
-    // those that could not be read), and the MP3 files, directory by directory in depth-first
-    // order.
-    struct Found {
-        int directories = 0;
-        QStringList files;
-    };
-
-    SearchDIR(Main_Module& module, FileDialogs& files, FolderBrowser& folders,
-              QObject* parent = nullptr);
+    SearchDIR(PlaylistCommands& commands, TreeSearch& trees, MessageBoxes& messages,
+              FileDialogs& files, FolderBrowser& folders, QObject* parent = nullptr);
 
     void AddFiles();
-    // The tree is searched on a thread of its own while the windows go on; the commands that
-    // change the playlist should be off meanwhile (see Busy).
+    // The tree is searched while the windows go on; nothing starts a second search meanwhile.
     void AddDirectory();
-    [[nodiscard]] bool Searching() const { return m_searching; }
 
-    // Directories whose names begin with "." are left out with all below them; links to
-    // directories are not followed; links to files count as files.
-    [[nodiscard]] static Found CollectMp3Files(const QString& base);
     [[nodiscard]] static QString CountMessage(int directories, int files);
-    // The caption a tree's first file gives the player: the path cut before its first ".mp3"
-    // in any case, then the part after its last "/".
-    [[nodiscard]] static QString TreeTitle(const QString& path);
-
-Q_SIGNALS:
-    // A tree search starts (true) or has ended (false).
-    void Busy(bool searching);
 
 private:
-    Main_Module& m_module;
+    PlaylistCommands& m_commands;
+    TreeSearch& m_trees;
+    MessageBoxes& m_messages;
     FileDialogs& m_files;
     FolderBrowser& m_folders;
-    bool m_searching = false;
 };

@@ -1,5 +1,7 @@
 #include "player/tags/TagEditor.h"
 
+#include "common/services/MessageBoxes.h"
+#include "player/core/PlayerTitle.h"
 #include "player/tags/TagEditorHost.h"
 #include "player/tags/TagEditorView.h"
 #include "player/tags/TagSavePlan.h"
@@ -14,8 +16,9 @@ std::string LocalPath(const QString& path) {
 
 } // namespace
 
-TagEditor::TagEditor(TagEditorHost& host, ViewFactory createView)
+TagEditor::TagEditor(TagEditorHost& host, MessageBoxes& messages, ViewFactory createView)
     : m_host(host)
+    , m_messages(messages)
     , m_createView(std::move(createView)) {}
 
 TagEditor::~TagEditor() = default;
@@ -27,8 +30,8 @@ void TagEditor::EditLoadedFile() {
     }
     const QString path = m_host.MediaPath();
     if (path.isEmpty()) {
-        m_host.ShowMessage(TagEditorHost::Icon::Exclamation, QString(),
-                           QStringLiteral("No file in player!"));
+        m_messages.Show(MessageBoxes::Icon::Exclamation, kPlayerTitle,
+                        QStringLiteral("No file in player!"));
         return;
     }
     if (!Open()) {
@@ -85,8 +88,8 @@ bool TagEditor::EditFile(const QString& path, bool focus) {
 void TagEditor::Fill() {
     const common::TagReadResult read = common::ReadTagRecord(LocalPath(m_tagEditFile));
     if (!read.opened) {
-        m_host.ShowMessage(TagEditorHost::Icon::Critical, QString(),
-                           QStringLiteral("Error opening file"));
+        m_messages.Show(MessageBoxes::Icon::Critical, kPlayerTitle,
+                        QStringLiteral("Error opening file"));
     }
     m_view->SetFields(TagFields::FromRecord(read.record, m_host.CodePage()));
 }
@@ -106,8 +109,8 @@ void TagEditor::Save() {
         bool goOn = true;
         switch (step.kind) {
         case Kind::NoFilesMessage:
-            m_host.ShowMessage(TagEditorHost::Icon::Information, QString(),
-                               QStringLiteral("No Files in Playlist"));
+            m_messages.Show(MessageBoxes::Icon::Information, kPlayerTitle,
+                            QStringLiteral("No Files in Playlist"));
             break;
         case Kind::SetMediaPath:
             m_host.SetMediaPath(step.text);
@@ -145,13 +148,13 @@ void TagEditor::WriteTag(const common::TagRecord& record) {
     case common::WriteTailResult::Written:
         break;
     case common::WriteTailResult::OpenFailed:
-        m_host.ShowMessage(TagEditorHost::Icon::Critical, QStringLiteral("E R R O R:"),
-                           QStringLiteral("Can't open file for writing!"));
+        m_messages.Show(MessageBoxes::Icon::Critical, QStringLiteral("E R R O R:"),
+                        QStringLiteral("Can't open file for writing!"));
         break;
     case common::WriteTailResult::WriteFailed:
         // Silence here would look like a saved tag.
-        m_host.ShowMessage(TagEditorHost::Icon::Critical, QStringLiteral("E R R O R:"),
-                           QStringLiteral("Can't write the tag to the file!"));
+        m_messages.Show(MessageBoxes::Icon::Critical, QStringLiteral("E R R O R:"),
+                        QStringLiteral("Can't write the tag to the file!"));
         break;
     }
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class MessageBoxes;
 class TagEditorHost;
 class TagEditorView;
 
@@ -17,7 +18,7 @@ class TagEditor {
 public:
     using ViewFactory = std::function<std::unique_ptr<TagEditorView>()>;
 
-    TagEditor(TagEditorHost& host, ViewFactory createView);
+    TagEditor(TagEditorHost& host, MessageBoxes& messages, ViewFactory createView);
     ~TagEditor();
 
     // Edit the tag of the loaded file.
@@ -40,6 +41,7 @@ private:
     void WriteTag(const common::TagRecord& record);
 
     TagEditorHost& m_host;
+    MessageBoxes& m_messages;
     ViewFactory m_createView;
     std::unique_ptr<TagEditorView> m_view;
     QString m_tagEditFile;

@@ -8,11 +8,9 @@
 #include <functional>
 
 // What the tag editor needs of the rest of the player: the media component's path, the
-// playlist, the track steps, waiting, message boxes and the code page of tag text.
+// playlist, the track steps, waiting and the code page of tag text.
 class TagEditorHost {
 public:
-    enum class Icon { Information, Exclamation, Critical };
-
     virtual ~TagEditorHost() = default;
 
     // The loaded file's full path, or empty when nothing is loaded.
@@ -36,7 +34,4 @@ public:
 
     // The code page the tags' text is read and written in.
     [[nodiscard]] virtual common::CodePage CodePage() const = 0;
-
-    // An empty title stands for the program's title.
-    virtual void ShowMessage(Icon icon, const QString& title, const QString& text) = 0;
 };

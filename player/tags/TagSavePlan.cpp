@@ -1,5 +1,7 @@
 #include "player/tags/TagSavePlan.h"
 
+#include "player/core/media/MediaFileName.h"
+
 namespace {
 
 constexpr int kReloadPauseMs = 1000;
@@ -32,15 +34,6 @@ std::vector<TagSaveStep> PlanTagSave(const TagSaveSituation& s) {
     const QString entry = s.entry(next);
     return {{Kind::SetCurrentTrack, {}, next},
             {Kind::SetMediaPath, entry, 0},
-            {Kind::SetPlayer1Caption, SavedMoveCaption(entry), 0},
+            {Kind::SetPlayer1Caption, MediaFileName::UpperCaption(entry), 0},
             {Kind::WriteTag, {}, 0}};
-}
-
-QString SavedMoveCaption(const QString& entry) {
-    QString name = entry.mid(entry.lastIndexOf(u'/') + 1).toLower();
-    const qsizetype mp3 = name.indexOf(QStringLiteral(".mp3"));
-    if (mp3 >= 0) {
-        name.truncate(mp3);
-    }
-    return name.toUpper();
 }

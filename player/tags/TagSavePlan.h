@@ -34,8 +34,3 @@ struct TagSaveSituation {
 };
 
 [[nodiscard]] std::vector<TagSaveStep> PlanTagSave(const TagSaveSituation& situation);
-
-// The caption of the player's frame after the save has moved the player on: the file name of
-// `entry`, cut before the first ".mp3" in any letter case, in capitals ("My Song.Mp3" shows as
-// "MY SONG").
-[[nodiscard]] QString SavedMoveCaption(const QString& entry);

@@ -1,29 +1,30 @@
 #include "player/window/DesktopOpener.h"
 
 #include "common/services/MessageBoxes.h"
-#include "player/core/Main_Module.h"
+#include "player/core/PlaylistCommands.h"
 #include "player/desktop/MediaOpener.h"
+#include "player/playlist/TreeSearch.h"
 #include "player/playlist/window/Playlist.h"
 #include "player/playlist/window/PlaylistView.h"
 #include "player/window/DropTarget.h"
 #include "player/window/MainForm.h"
 
-#include <QAction>
-
 using namespace Qt::StringLiterals;
 
-DesktopOpener::DesktopOpener(Main_Module& module, MessageBoxes& messages, QObject* parent)
+DesktopOpener::DesktopOpener(PlaylistCommands& commands, TreeSearch& trees, MessageBoxes& messages,
+                             QObject* parent)
     : QObject(parent)
-    , m_module(module)
-    , m_messages(messages) {}
-
-void DesktopOpener::ConnectTo(MainForm& window) {
-    m_adding = window.Menu().MP_AF;
-    connect(m_adding, &QAction::enabledChanged, this, [this](bool enabled) {
-        if (enabled) {
+    , m_commands(commands)
+    , m_trees(trees)
+    , m_messages(messages) {
+    connect(&m_trees, &TreeSearch::SearchingChanged, this, [this](bool searching) {
+        if (!searching) {
             OpenWaiting();
         }
     });
+}
+
+void DesktopOpener::ConnectTo(MainForm& window) {
     const auto atEnd = [this](const QList<QUrl>& urls, int) { OpenUrls(urls, -1); };
     connect(DropTarget::OnWindow(window), &DropTarget::Dropped, this, atEnd);
     if (Playlist* playlist = window.PlaylistWindow()) {
@@ -42,22 +43,38 @@ void DesktopOpener::OpenUrls(const QList<QUrl>& urls, int position) {
 }
 
 void DesktopOpener::Open(const QList<PlayerCommandLine::Item>& items, int position) {
-    if (m_adding && !m_adding->isEnabled()) {
+    if (Busy()) {
         m_waiting.push_back({items, position});
         return;
     }
+    // Folders are walked as "&Add Directory..." walks them, with the windows going on.
+    const auto walk = [this](const QString& directory) {
+        QStringList files;
+        m_trees.Search(directory,
+                       [&files](const TreeSearch::Found& found) { files = found.files; });
+        return files;
+    };
+    m_expanding = true;
     const MediaOpener::Result result =
-        MediaOpener::Expand(items, MediaOpener::WalkMp3Files, MediaOpener::ReadPlaylistFile);
+        MediaOpener::Expand(items, walk, MediaOpener::ReadPlaylistFile);
+    m_expanding = false;
     // The rest opens first: the first track plays while the message waits for its answer.
-    m_module.AddEntries(result.entries, position);
+    m_commands.Add(result.entries, PlaylistCommands::Caption::FileName,
+                   PlaylistCommands::LoadOrder::InsertThenLoad, position);
     if (!result.message.isEmpty()) {
         m_messages.Show(MessageBoxes::Icon::Exclamation, u"Velmora98"_s, result.message);
     }
+    // What came during this opening's walks goes in after it.
+    OpenWaiting();
+}
+
+bool DesktopOpener::Busy() const {
+    return m_expanding || m_trees.Searching();
 }
 
 void DesktopOpener::OpenWaiting() {
     // Each may run nested waits (a load, a message), inside which more can arrive.
-    while (!m_waiting.isEmpty() && (!m_adding || m_adding->isEnabled())) {
+    while (!m_waiting.isEmpty() && !Busy()) {
         const auto [items, position] = m_waiting.takeFirst();
         Open(items, position);
     }

@@ -11,10 +11,10 @@
 
 #include <utility>
 
-class Main_Module;
 class MainForm;
 class MessageBoxes;
-class QAction;
+class PlaylistCommands;
+class TreeSearch;
 
 // Media the desktop hands the player: the command line, drops from a file manager onto either
 // window, URIs from the media controls. Files and folders become playlist entries; whatever
@@ -23,11 +23,12 @@ class DesktopOpener : public QObject {
     Q_OBJECT
 
 public:
-    DesktopOpener(Main_Module& module, MessageBoxes& messages, QObject* parent = nullptr);
+    DesktopOpener(PlaylistCommands& commands, TreeSearch& trees, MessageBoxes& messages,
+                  QObject* parent = nullptr);
 
-    // Takes drops on the main window, the playlist window and its list. While the window's
-    // "&Add Files..." is off (a tree is being searched), nothing may change the playlist: what
-    // comes meanwhile is opened once it is on again.
+    // Takes drops on the main window, the playlist window and its list. While a tree is
+    // searched, nothing may change the playlist: what comes meanwhile is opened once the search
+    // has ended.
     void ConnectTo(MainForm& window);
 
     void OpenArguments(const QStringList& arguments, const QString& workingDirectory);
@@ -37,9 +38,13 @@ public:
 private:
     void Open(const QList<PlayerCommandLine::Item>& items, int position);
     void OpenWaiting();
+    // A tree is being searched, or this opening is walking its own folders.
+    [[nodiscard]] bool Busy() const;
 
-    Main_Module& m_module;
+    PlaylistCommands& m_commands;
+    TreeSearch& m_trees;
     MessageBoxes& m_messages;
-    QPointer<QAction> m_adding;
+    // Between the first walk of an opening and its entries going in.
+    bool m_expanding = false;
     QList<std::pair<QList<PlayerCommandLine::Item>, int>> m_waiting;
 };

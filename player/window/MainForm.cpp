@@ -9,14 +9,17 @@
 #include "player/core/AboutBoxes.h"
 #include "player/core/MainLayout.h"
 #include "player/core/Main_Module.h"
+#include "player/core/Navigator.h"
 #include "player/core/PixelTwips.h"
 #include "player/core/PlaybackLevels.h"
+#include "player/core/PlaylistCommands.h"
 #include "player/core/media/MediaPlayer.h"
+#include "player/core/playlist/PlaylistModel.h"
 #include "player/extras/AboutTexts.h"
 #include "player/extras/window/modExplode.h"
 #include "player/playlist/O_S_File.h"
-#include "player/playlist/PlaylistModel.h"
 #include "player/playlist/SearchDIR.h"
+#include "player/playlist/TreeSearch.h"
 #include "player/playlist/window/Playlist.h"
 #include "player/playlist/window/PlaylistView.h"
 #include "player/window/ButtonPictures.h"
@@ -78,18 +81,25 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
     m_media = m_services.createMediaPlayer();
     m_playlistModel = std::make_unique<PlaylistModel>();
     m_levels = std::make_unique<PlaybackLevels>();
-    m_module = std::make_unique<Main_Module>(*m_media, *m_playlistModel, *m_services.settings,
-                                             *m_services.waiter, *m_levels);
+    m_navigator =
+        std::make_unique<Navigator>(*m_media, *m_playlistModel, *m_services.waiter, *m_levels);
+    m_entryCommands =
+        std::make_unique<PlaylistCommands>(*m_playlistModel, *m_navigator, *m_services.messages);
+    m_module = std::make_unique<Main_Module>(*m_media, *m_navigator, *m_entryCommands,
+                                             *m_services.settings);
     m_module->SetScreenDpi(LogicalDpiX(), LogicalDpiY());
-    m_search = std::make_unique<SearchDIR>(*m_module, *m_services.files, *m_services.folders);
-    m_playlistFile = std::make_unique<O_S_File>(*m_module, *m_services.files);
+    m_trees = std::make_unique<TreeSearch>(*m_services.waiter);
+    m_search = std::make_unique<SearchDIR>(*m_entryCommands, *m_trees, *m_services.messages,
+                                           *m_services.files, *m_services.folders);
+    m_playlistFile = std::make_unique<O_S_File>(*m_entryCommands, *m_playlistModel,
+                                                *m_services.messages, *m_services.files);
     m_menu = BuildMainMenu(*menuBar(), *this);
     BuildControls();
     m_playlist = std::make_unique<Playlist>(*m_playlistModel, m_menu.MP_ADD, m_menu.MP_REMOVE);
     m_commands = std::make_unique<MainFormCommands>(
-        MainFormCommands::Controls{this, m_player1, m_volumeH, m_playrateH, m_fadeIn, m_fadeOut,
+        MainFormCommands::Controls{this, m_volumeH, m_playrateH, m_fadeIn, m_fadeOut,
                                    m_playlist.get()},
-        m_menu, *m_module, *m_levels, m_services,
+        m_menu, *m_module, *m_navigator, *m_media, *m_playlistModel, *m_levels, m_services,
         [this] { ExplodeForm(*this, *m_services.waiter, 25, 0, ExplodeFrameMs()); },
         [this] { return m_closing; });
     ConnectMenu();
@@ -111,7 +121,10 @@ MainForm::~MainForm() {
     m_playlist.reset();
     m_playlistFile.reset();
     m_search.reset();
+    m_trees.reset();
     m_module.reset();
+    m_entryCommands.reset();
+    m_navigator.reset();
     m_levels.reset();
     m_playlistModel.reset();
     m_media.reset();
@@ -167,8 +180,8 @@ void MainForm::ConnectMenu() {
     connect(m.MP_HSP, &QAction::triggered, this, [this] { TogglePlaylistVisible(false); });
 
     // Qt has already flipped the check when `triggered` arrives: the check is the new state.
-    connect(m.MP_AS, &QAction::triggered, m_module.get(), &Main_Module::SetAutoStart);
-    connect(m_module.get(), &Main_Module::AutoStartChanged, m.MP_AS, &QAction::setChecked);
+    connect(m.MP_AS, &QAction::triggered, m_navigator.get(), &Navigator::SetAutoStart);
+    connect(m_navigator.get(), &Navigator::AutoStartChanged, m.MP_AS, &QAction::setChecked);
     connect(m.MP_PNT, &QAction::triggered, m_module.get(), &Main_Module::SetPlayNextWhenFadeOut);
     connect(m_module.get(), &Main_Module::PlayNextWhenFadeOutChanged, m.MP_PNT,
             &QAction::setChecked);
@@ -217,16 +230,16 @@ void MainForm::ConnectMenu() {
 void MainForm::ConnectPlaylist() {
     const MainMenu& m = m_menu;
     const Playlist::Menu& p = m_playlist->Menus();
-    Main_Module* module = m_module.get();
+    PlaylistCommands* commands = m_entryCommands.get();
     PlaylistModel* model = m_playlistModel.get();
     PlaylistView* list = m_playlist->List1();
 
-    connect(m.MP_SEL, &QAction::triggered, module, &Main_Module::RemoveSelected);
-    connect(m.MP_ALL, &QAction::triggered, module, &Main_Module::RemoveAll);
-    connect(m.MP_ABS, &QAction::triggered, module, &Main_Module::RemoveAllButSelected);
-    connect(m.MP_DF, &QAction::triggered, module, &Main_Module::RemoveDeadFiles);
+    connect(m.MP_SEL, &QAction::triggered, commands, &PlaylistCommands::RemoveSelected);
+    connect(m.MP_ALL, &QAction::triggered, commands, &PlaylistCommands::RemoveAll);
+    connect(m.MP_ABS, &QAction::triggered, commands, &PlaylistCommands::RemoveAllButSelected);
+    connect(m.MP_DF, &QAction::triggered, commands, &PlaylistCommands::RemoveDeadFiles);
 
-    connect(p.MP_NPL, &QAction::triggered, module, &Main_Module::NewPlaylist);
+    connect(p.MP_NPL, &QAction::triggered, commands, &PlaylistCommands::NewPlaylist);
     connect(p.PL_RE, &QAction::triggered, model, &PlaylistModel::Reverse);
     connect(p.MP_SA, &QAction::triggered, model, &PlaylistModel::SelectAll);
     connect(p.PL_IS, &QAction::triggered, model, &PlaylistModel::InvertSelection);
@@ -238,38 +251,30 @@ void MainForm::ConnectPlaylist() {
     connect(m_playlist.get(), &Playlist::CloseRequested, this,
             [this] { TogglePlaylistVisible(true); });
 
-    connect(list, &PlaylistView::RemoveRequested, module, &Main_Module::RemoveSelected);
-    connect(list, &PlaylistView::PlayRequested, module, &Main_Module::PlaySelected);
+    connect(list, &PlaylistView::RemoveRequested, commands, &PlaylistCommands::RemoveSelected);
+    connect(list, &PlaylistView::PlayRequested, m_navigator.get(), &Navigator::PlaySelected);
     connect(list, &PlaylistView::AddFilesRequested, m.MP_AF, &QAction::trigger);
     connect(list, &PlaylistView::AddDirectoryRequested, m.MP_AD, &QAction::trigger);
 }
 
 void MainForm::ConnectPlayer() {
-    Main_Module* module = m_module.get();
-    connect(m_for1, &QPushButton::clicked, module, &Main_Module::NextTrack);
-    connect(m_back1, &QPushButton::clicked, module, &Main_Module::PreviousTrack);
-    connect(m_display, &MediaDisplay::DoubleClicked, module, &Main_Module::DblClick);
+    Navigator* navigator = m_navigator.get();
+    connect(m_for1, &QPushButton::clicked, navigator, &Navigator::NextTrack);
+    connect(m_back1, &QPushButton::clicked, navigator, &Navigator::PreviousTrack);
+    connect(m_display, &MediaDisplay::DoubleClicked, navigator, &Navigator::DblClick);
 
-    connect(module, &Main_Module::Player1Caption, m_player1, &QGroupBox::setTitle);
-    connect(module, &Main_Module::TrackButtonsEnabled, this, [this](bool enabled) {
+    connect(navigator, &Navigator::Player1Caption, m_player1, &QGroupBox::setTitle);
+    connect(navigator, &Navigator::TrackButtonsEnabled, this, [this](bool enabled) {
         m_for1->setEnabled(enabled);
         m_back1->setEnabled(enabled);
     });
-    connect(module, &Main_Module::NewInstanceRequested, this, [this] {
+    connect(navigator, &Navigator::NewInstanceRequested, this, [this] {
         StartSibling(QStringLiteral("velmora"));
         // At once: no closing animation, no closing handler.
         m_closing = true;
         m_services.waiter->End();
         m_services.quit();
     });
-    connect(module, &Main_Module::Notify, this,
-            [this](Main_Module::Notice kind, const QString& text) {
-                const MessageBoxes::Icon icon =
-                    kind == Main_Module::Notice::Error         ? MessageBoxes::Icon::Critical
-                    : kind == Main_Module::Notice::Information ? MessageBoxes::Icon::Information
-                                                               : MessageBoxes::Icon::None;
-                m_services.messages->Show(icon, kProgramTitle, text);
-            });
 }
 
 void MainForm::ConnectPlaylistFile() {
@@ -279,7 +284,7 @@ void MainForm::ConnectPlaylistFile() {
     O_S_File* file = m_playlistFile.get();
     connect(m.MP_AF, &QAction::triggered, search, &SearchDIR::AddFiles);
     connect(m.MP_AD, &QAction::triggered, search, &SearchDIR::AddDirectory);
-    connect(search, &SearchDIR::Busy, this, &MainForm::SetSearching);
+    connect(m_trees.get(), &TreeSearch::SearchingChanged, this, &MainForm::SetSearching);
     // The same commands from the main window's "&File" menu and the playlist window's.
     for (QAction* open : {m.MP_OP, p.PL_OP}) {
         connect(open, &QAction::triggered, file, &O_S_File::OpenPlaylist);

@@ -10,9 +10,12 @@
 
 class MainFormCommands;
 class Main_Module;
+class Navigator;
+class PlaylistCommands;
 class O_S_File;
 class PlaybackLevels;
 class SearchDIR;
+class TreeSearch;
 class WaitCursor;
 class MediaDisplay;
 class Playlist;
@@ -35,6 +38,9 @@ public:
     void StartUp();
 
     [[nodiscard]] Main_Module& Module() const { return *m_module; }
+    [[nodiscard]] Navigator& Navigation() const { return *m_navigator; }
+    [[nodiscard]] PlaylistCommands& EntryCommands() const { return *m_entryCommands; }
+    [[nodiscard]] TreeSearch& Trees() const { return *m_trees; }
     // The volume and rate bars' values.
     [[nodiscard]] PlaybackLevels& Levels() const { return *m_levels; }
     [[nodiscard]] const MainMenu& Menu() const { return m_menu; }
@@ -91,7 +97,10 @@ private:
     std::unique_ptr<MediaPlayer> m_media;
     std::unique_ptr<PlaylistModel> m_playlistModel;
     std::unique_ptr<PlaybackLevels> m_levels;
+    std::unique_ptr<Navigator> m_navigator;
+    std::unique_ptr<PlaylistCommands> m_entryCommands;
     std::unique_ptr<Main_Module> m_module;
+    std::unique_ptr<TreeSearch> m_trees;
     std::unique_ptr<SearchDIR> m_search;
     std::unique_ptr<O_S_File> m_playlistFile;
     std::unique_ptr<WaitCursor> m_busyCursor;

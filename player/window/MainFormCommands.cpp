@@ -9,11 +9,13 @@
 #include "common/services/Waiter.h"
 #include "player/core/Fades.h"
 #include "player/core/Main_Module.h"
+#include "player/core/Navigator.h"
 #include "player/core/PlaybackLevels.h"
 #include "player/core/media/MediaPlayer.h"
+#include "player/core/playlist/PlaylistModel.h"
 #include "player/extras/window/SystemToolCommands.h"
-#include "player/playlist/PlaylistModel.h"
 #include "player/playlist/window/Playlist.h"
+#include "player/tags/PlayerTagEditorHost.h"
 #include "player/tags/TagEditor.h"
 #include "player/tags/window/ID_Form.h"
 #include "player/window/MainMenu.h"
@@ -21,7 +23,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollBar>
@@ -35,19 +36,22 @@ const QString kProgramTitle = u"Velmora98"_s;
 } // namespace
 
 MainFormCommands::MainFormCommands(const Controls& controls, const MainMenu& menu,
-                                   Main_Module& module, PlaybackLevels& levels,
+                                   Main_Module& module, Navigator& navigator, MediaPlayer& media,
+                                   PlaylistModel& playlist, PlaybackLevels& levels,
                                    PlayerServices& services, std::function<void()> closingAnimation,
                                    std::function<bool()> closing)
     : m_controls(controls)
-    , m_module(module)
     , m_services(services)
-    , m_fades(std::make_unique<Fades>(module, levels))
-    , m_tags(std::make_unique<TagEditor>(
-          static_cast<TagEditorHost&>(*this),
-          [window = controls.window] { return std::make_unique<ID_Form>(window); }))
+    , m_fades(std::make_unique<Fades>(module, media, levels, *services.waiter))
     , m_system(std::make_unique<SystemToolCommands>(*services.system, *services.messages,
                                                     std::move(closingAnimation)))
     , m_closing(std::move(closing)) {
+    m_tagHost = std::make_unique<PlayerTagEditorHost>(
+        navigator, media, playlist, *services.waiter, [this] { return CodePage(); }, m_closing);
+    m_tags =
+        std::make_unique<TagEditor>(*m_tagHost, *services.messages, [window = controls.window] {
+            return std::make_unique<ID_Form>(window);
+        });
     Fades* fades = m_fades.get();
     // The bars show the levels and report the user's moves to them.
     connect(controls.volumeH, &QScrollBar::valueChanged, &levels, &PlaybackLevels::SetVolume);
@@ -58,7 +62,7 @@ MainFormCommands::MainFormCommands(const Controls& controls, const MainMenu& men
     connect(fades, &Fades::NoFileToFade, this, [this](const QString& text) {
         m_services.messages->Show(MessageBoxes::Icon::Information, kProgramTitle, text);
     });
-    connect(fades, &Fades::NextTrackRequested, this, [this] { NextTrack(); });
+    connect(fades, &Fades::NextTrackRequested, &navigator, &Navigator::NextTrack);
     connect(controls.fadeIn, &QPushButton::clicked, fades, &Fades::FadeIn);
     connect(controls.fadeOut, &QPushButton::clicked, fades, &Fades::FadeOut);
     connect(menu.MP_SFIT, &QAction::triggered, this, [this] { AskFadeTime(true); });
@@ -101,72 +105,6 @@ void MainFormCommands::AskFadeTime(bool fadeIn) {
     }
 }
 
-QString MainFormCommands::MediaPath() const {
-    return m_module.Media().MediaPath();
-}
-
-void MainFormCommands::SetMediaPath(const QString& path) {
-    m_module.Media().SetMediaPath(path);
-}
-
-int MainFormCommands::EntryCount() const {
-    return m_module.Playlist().Count();
-}
-
-QString MainFormCommands::Entry(int index) const {
-    return m_module.Playlist().TextAt(index);
-}
-
-bool MainFormCommands::IsSelected(int index) const {
-    return m_module.Playlist().IsSelected(index);
-}
-
-qint32 MainFormCommands::CurrentTrack() const {
-    return m_module.CurrentTrack();
-}
-
-void MainFormCommands::SetCurrentTrack(qint32 track) {
-    m_module.SetCurrentTrack(track);
-}
-
-void MainFormCommands::NextTrack() {
-    m_module.NextTrack();
-}
-
-void MainFormCommands::SetPlayer1Caption(const QString& caption) {
-    m_controls.player1->setTitle(caption);
-}
-
-bool MainFormCommands::WaitUntil(const std::function<bool()>& done) {
-    m_services.waiter->WaitFor([this, &done] { return done() || m_closing(); });
-    return !m_closing();
-}
-
-bool MainFormCommands::Pause(int ms) {
-    Waiter& waiter = *m_services.waiter;
-    const quint32 due = waiter.Time().NowMs() + static_cast<quint32>(qMax(ms, 0));
-    (void)waiter.WaitUntil(m_closing, due);
-    return !m_closing();
-}
-
 common::CodePage MainFormCommands::CodePage() const {
-    // Read at each use: the setting is the suite's, and the renamer or the scanner may have
-    // changed it.
     return CodePageSetting(*m_services.settings).Read();
-}
-
-void MainFormCommands::ShowMessage(Icon icon, const QString& title, const QString& text) {
-    MessageBoxes::Icon shown = MessageBoxes::Icon::Information;
-    switch (icon) {
-    case Icon::Information:
-        shown = MessageBoxes::Icon::Information;
-        break;
-    case Icon::Exclamation:
-        shown = MessageBoxes::Icon::Exclamation;
-        break;
-    case Icon::Critical:
-        shown = MessageBoxes::Icon::Critical;
-        break;
-    }
-    m_services.messages->Show(shown, title.isEmpty() ? kProgramTitle : title, text);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/tags/TagEditorHost.h"
+#include "common/CodePage.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,26 +11,27 @@
 class Fades;
 class Main_Module;
 class MediaPlayer;
+class Navigator;
 class PlaybackLevels;
+class PlaylistModel;
 class Playlist;
-class QGroupBox;
 class QMainWindow;
 class QPushButton;
 class QScrollBar;
 class SystemToolCommands;
+class PlayerTagEditorHost;
 class TagEditor;
 struct MainMenu;
 struct PlayerServices;
 
 // The main window's volume and rate bars, fades, tag editor and system tools, wired to their
 // logic. The window hands in its controls; nothing here decides anything itself.
-class MainFormCommands final : public QObject, private TagEditorHost {
+class MainFormCommands final : public QObject {
     Q_OBJECT
 
 public:
     struct Controls {
         QMainWindow* window = nullptr;
-        QGroupBox* player1 = nullptr;
         QScrollBar* volumeH = nullptr;
         QScrollBar* playrateH = nullptr;
         QPushButton* fadeIn = nullptr;
@@ -39,6 +40,7 @@ public:
     };
 
     MainFormCommands(const Controls& controls, const MainMenu& menu, Main_Module& module,
+                     Navigator& navigator, MediaPlayer& media, PlaylistModel& playlist,
                      PlaybackLevels& levels, PlayerServices& services,
                      std::function<void()> closingAnimation, std::function<bool()> closing);
     ~MainFormCommands() override;
@@ -49,25 +51,14 @@ public:
 private:
     void AskFadeTime(bool fadeIn);
 
-    // TagEditorHost
-    [[nodiscard]] QString MediaPath() const override;
-    void SetMediaPath(const QString& path) override;
-    [[nodiscard]] int EntryCount() const override;
-    [[nodiscard]] QString Entry(int index) const override;
-    [[nodiscard]] bool IsSelected(int index) const override;
-    [[nodiscard]] qint32 CurrentTrack() const override;
-    void SetCurrentTrack(qint32 track) override;
-    void NextTrack() override;
-    void SetPlayer1Caption(const QString& caption) override;
-    [[nodiscard]] bool WaitUntil(const std::function<bool()>& done) override;
-    [[nodiscard]] bool Pause(int ms) override;
-    void ShowMessage(Icon icon, const QString& title, const QString& text) override;
-    [[nodiscard]] common::CodePage CodePage() const override;
+    // Read at each use: the setting is the suite's, and the renamer or the scanner may have
+    // changed it.
+    [[nodiscard]] common::CodePage CodePage() const;
 
     Controls m_controls;
-    Main_Module& m_module;
     PlayerServices& m_services;
     std::unique_ptr<Fades> m_fades;
+    std::unique_ptr<PlayerTagEditorHost> m_tagHost;
     std::unique_ptr<TagEditor> m_tags;
     std::unique_ptr<SystemToolCommands> m_system;
     // Closing the main window ends the program: no wait of the tag editor may outlive it. The

@@ -14,7 +14,8 @@ MediaControls::MediaControls(MainForm& window, OpenUris open)
     , m_for1(window.findChild<QAbstractButton*>(u"For1"_s)) {
     Q_ASSERT(m_for1);
     MprisWindowSide& side = *this;
-    m_control = std::make_unique<PlayerMprisControl>(window.Module(), window.Levels(), side);
+    m_control = std::make_unique<PlayerMprisControl>(window.Navigation(), *window.Media(),
+                                                     window.Entries(), window.Levels(), side);
 }
 
 MediaControls::~MediaControls() = default;

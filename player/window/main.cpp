@@ -102,7 +102,7 @@ int main(int argc, char* argv[]) {
     input.SetOwner(&window);
     about.SetWindows({&window, window.PlaylistWindow()}, &window);
 
-    DesktopOpener opener(window.Module(), messages);
+    DesktopOpener opener(window.EntryCommands(), window.Trees(), messages);
     MediaControls mediaControls(window, [&opener](const QStringList& uris) {
         opener.OpenUrls(QUrl::fromStringList(uris), -1);
     });

@@ -1,6 +1,7 @@
 #include "player/core/media/AMov1.h"
 
 #include "player/core/media/FluidSynthLibrary.h"
+#include "player/core/media/MediaFileName.h"
 #include "player/core/media/MidiEngine.h"
 #include "player/core/media/MpvEngine.h"
 #include "player/core/media/MpvLibrary.h"
@@ -39,11 +40,6 @@ AMov1::~AMov1() {
     m_engine = nullptr;
     m_mpv.reset();
     m_midi.reset();
-}
-
-bool AMov1::IsMidiPath(const QString& path) {
-    return path.endsWith(u".mid", Qt::CaseInsensitive) ||
-           path.endsWith(u".midi", Qt::CaseInsensitive);
 }
 
 void AMov1::SetVideoWindow(quintptr window) {
@@ -140,7 +136,7 @@ void AMov1::Prepare() {
 }
 
 MediaEngine* AMov1::EngineFor(const QString& path) {
-    if (IsMidiPath(path)) {
+    if (MediaFileName::KindOf(path) == MediaFileName::Kind::Midi) {
         if (!m_midi) {
             m_midi = std::make_unique<MidiEngine>(m_nullOutput, nullptr);
             ConnectEngine(m_midi.get());

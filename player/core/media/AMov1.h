@@ -45,8 +45,6 @@ public:
     void Stop() override;
     void Prepare() override;
 
-    [[nodiscard]] static bool IsMidiPath(const QString& path);
-
 private:
     MediaEngine* EngineFor(const QString& path);
     void ConnectEngine(MediaEngine* engine);

@@ -1,7 +1,7 @@
 #include "player/playlist/window/PlaylistView.h"
 
 #include "common/desktop/WhiteOnBlack.h"
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/playlist/PlaylistModel.h"
 #include "player/playlist/window/SelectionDelegate.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/playlist/ListSelection.h"
+#include "player/core/playlist/ListSelection.h"
 
 #include <QListView>
 

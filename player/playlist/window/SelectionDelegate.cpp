@@ -1,6 +1,6 @@
 #include "player/playlist/window/SelectionDelegate.h"
 
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/playlist/PlaylistModel.h"
 
 void SelectionDelegate::initStyleOption(QStyleOptionViewItem* option,
                                         const QModelIndex& index) const {

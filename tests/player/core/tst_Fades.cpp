@@ -1,4 +1,5 @@
 #include "../support/FakeMediaPlayer.h"
+#include "../support/FakeMessageBoxes.h"
 #include "../support/FakeSettingsStore.h"
 #include "../support/Journal.h"
 #include "../support/ManualClock.h"
@@ -7,8 +8,10 @@
 #include "common/desktop/SteadyClock.h"
 #include "player/core/Fades.h"
 #include "player/core/Main_Module.h"
+#include "player/core/Navigator.h"
 #include "player/core/PlaybackLevels.h"
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/PlaylistCommands.h"
+#include "player/core/playlist/PlaylistModel.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -25,9 +28,12 @@ struct Player {
     ManualClock clock{4'294'960'000u}; // close to the wrap of the tick counter
     ManualWaiter waiter{clock};
     PlaylistModel playlist;
+    FakeMessageBoxes messages;
     PlaybackLevels levels;
-    Main_Module module{media, playlist, settings, waiter, levels};
-    Fades fades{module, levels};
+    Navigator navigator{media, playlist, waiter, levels};
+    PlaylistCommands commands{playlist, navigator, messages};
+    Main_Module module{media, navigator, commands, settings};
+    Fades fades{module, media, levels, waiter};
     int bar = 0;
     // The fades' bar values with the clock's time since `started`; the user's drags are left out.
     QList<QPair<qint32, int>> moves;
@@ -255,9 +261,12 @@ void tst_Fades::realFadeUnderTheEventLoop() {
     SteadyClock clock;
     EventLoopWaiter waiter{clock};
     PlaylistModel playlist;
+    FakeMessageBoxes messages;
     PlaybackLevels levels;
-    Main_Module module{media, playlist, settings, waiter, levels};
-    Fades fades{module, levels};
+    Navigator navigator{media, playlist, waiter, levels};
+    PlaylistCommands commands{playlist, navigator, messages};
+    Main_Module module{media, navigator, commands, settings};
+    Fades fades{module, media, levels, waiter};
     int bar = 0;
     connect(&levels, &PlaybackLevels::VolumeChanged, [&](int value) { bar = value; });
     media.SetMediaPath(u"/music/a.mp3"_s);

@@ -1,12 +1,15 @@
 #include "../support/FakeMediaPlayer.h"
+#include "../support/FakeMessageBoxes.h"
 #include "../support/FakeSettingsStore.h"
 #include "../support/Journal.h"
 #include "../support/ManualClock.h"
 #include "../support/ManualWaiter.h"
 #include "player/core/Main_Module.h"
+#include "player/core/Navigator.h"
 #include "player/core/PlaybackLevels.h"
+#include "player/core/PlaylistCommands.h"
 #include "player/core/StartUpHost.h"
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/playlist/PlaylistModel.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -49,8 +52,11 @@ struct Module {
     ManualWaiter waiter{clock};
     RecordingHost host{journal};
     PlaylistModel playlist;
+    FakeMessageBoxes messages;
     PlaybackLevels levels;
-    Main_Module module{media, playlist, settings, waiter, levels};
+    Navigator navigator{media, playlist, waiter, levels};
+    PlaylistCommands commands{playlist, navigator, messages};
+    Main_Module module{media, navigator, commands, settings};
 };
 
 } // namespace
@@ -150,25 +156,25 @@ void tst_Main_Module::stateHasItsDefaultsAfterwards() {
     Module m;
     m.module.SetFadeInTime(1);
     m.module.SetFadeOutTime(2);
-    m.module.SetAutoStart(false);
-    m.module.SetPlaylistFileKnown(true);
+    m.navigator.SetAutoStart(false);
+    m.commands.SetPlaylistFileKnown(true);
     m.module.StartUp(m.host);
     QCOMPARE(m.module.FadeOutTime(), 8000);
     QCOMPARE(m.module.FadeInTime(), 4000);
-    QVERIFY(m.module.AutoStart());
-    QVERIFY(!m.module.PlaylistFileKnown());
-    QCOMPARE(m.module.CurrentTrack(), 0);
+    QVERIFY(m.navigator.AutoStart());
+    QVERIFY(!m.commands.PlaylistFileKnown());
+    QCOMPARE(m.navigator.CurrentTrack(), 0);
 }
 
 void tst_Main_Module::changesAreAnnounced() {
     Module m;
-    QSignalSpy autoStart(&m.module, &Main_Module::AutoStartChanged);
+    QSignalSpy autoStart(&m.navigator, &Navigator::AutoStartChanged);
     QSignalSpy playNext(&m.module, &Main_Module::PlayNextWhenFadeOutChanged);
-    QSignalSpy track(&m.module, &Main_Module::CurrentTrackChanged);
-    m.module.SetAutoStart(false);
-    m.module.SetAutoStart(false); // no change, no signal
+    QSignalSpy track(&m.navigator, &Navigator::CurrentTrackChanged);
+    m.navigator.SetAutoStart(false);
+    m.navigator.SetAutoStart(false); // no change, no signal
     m.module.SetPlayNextWhenFadeOut(true);
-    m.module.SetCurrentTrack(3);
+    m.navigator.SetCurrentTrack(3);
     QCOMPARE(autoStart.size(), 1);
     QCOMPARE(autoStart.at(0).at(0).toBool(), false);
     QCOMPARE(playNext.size(), 1);

@@ -20,8 +20,6 @@ private Q_SLOTS:
     void emptyEntryEndsTheWait();
     void volumeAndRateGoToMp3AndWav_data();
     void volumeAndRateGoToMp3AndWav();
-    void displayName_data();
-    void displayName();
     void doubleClickOnTheComponentRestarts();
     void doubleClickOnTheListPlaysTheFirstSelected();
     void removals();
@@ -30,30 +28,30 @@ private Q_SLOTS:
 
 void tst_Navigation::nextAndPreviousWrap() {
     Player p;
-    p.module.SetCurrentTrack(2);
-    p.module.NextTrack();
-    QCOMPARE(p.module.CurrentTrack(), 0);
+    p.navigator.SetCurrentTrack(2);
+    p.navigator.NextTrack();
+    QCOMPARE(p.navigator.CurrentTrack(), 0);
     QCOMPARE(p.Playing(), QStringLiteral("/m/a.mp3"));
     QCOMPARE(p.LastCaption(), QStringLiteral("a"));
-    p.module.PreviousTrack();
-    QCOMPARE(p.module.CurrentTrack(), 2);
+    p.navigator.PreviousTrack();
+    QCOMPARE(p.navigator.CurrentTrack(), 2);
     QCOMPARE(p.Playing(), QStringLiteral("/m/c.mp3"));
-    p.module.PreviousTrack();
+    p.navigator.PreviousTrack();
     QCOMPARE(p.Playing(), QStringLiteral("/m/b.mp3"));
 }
 
 void tst_Navigation::previousPastTheEndLoadsTheLast() {
     Player p;
-    p.module.SetCurrentTrack(7); // entries were removed after it was set
-    p.module.PreviousTrack();
-    QCOMPARE(p.module.CurrentTrack(), 2);
+    p.navigator.SetCurrentTrack(7); // entries were removed after it was set
+    p.navigator.PreviousTrack();
+    QCOMPARE(p.navigator.CurrentTrack(), 2);
     QCOMPARE(p.Playing(), QStringLiteral("/m/c.mp3"));
 }
 
 void tst_Navigation::emptyPlaylistOnlyDisablesTheButtons() {
     Player p(QStringList{});
-    p.module.NextTrack();
-    p.module.PreviousTrack();
+    p.navigator.NextTrack();
+    p.navigator.PreviousTrack();
     QCOMPARE(p.buttons.size(), 2);
     QCOMPARE(p.buttons.last().at(0).toBool(), false);
     QVERIFY(p.journal.starting(QStringLiteral("media: SetMediaPath")).isEmpty());
@@ -61,61 +59,61 @@ void tst_Navigation::emptyPlaylistOnlyDisablesTheButtons() {
 
 void tst_Navigation::trackThatEndsIsFollowedByTheNext() {
     Player p;
-    p.module.LoadTrack(0);
+    p.navigator.LoadTrack(0);
     p.media.ReachEnd();
     Player::Settle();
-    QCOMPARE(p.module.CurrentTrack(), 1);
+    QCOMPARE(p.navigator.CurrentTrack(), 1);
     QCOMPARE(p.Playing(), QStringLiteral("/m/b.mp3"));
     QCOMPARE(p.media.PlayState(), int(MediaPlayer::Running));
 }
 
 void tst_Navigation::stopBeforeTheEndDoesNotStepOn() {
     Player p;
-    p.module.LoadTrack(0);
+    p.navigator.LoadTrack(0);
     p.media.SetTimes(179.0, 180.0); // one whole second short of the end
     p.media.Stop();
     Player::Settle();
-    QCOMPARE(p.module.CurrentTrack(), 0);
+    QCOMPARE(p.navigator.CurrentTrack(), 0);
     QCOMPARE(p.Playing(), QStringLiteral("/m/a.mp3"));
 }
 
 void tst_Navigation::autoStartOffStopsTheLoadedTrack() {
     Player p;
-    p.module.SetAutoStart(false);
-    p.module.LoadTrack(1);
+    p.navigator.SetAutoStart(false);
+    p.navigator.LoadTrack(1);
     Player::Settle();
     QCOMPARE(p.media.PlayState(), int(MediaPlayer::Stopped));
-    QCOMPARE(p.module.CurrentTrack(), 1);
+    QCOMPARE(p.navigator.CurrentTrack(), 1);
     QCOMPARE(p.LastCaption(), QStringLiteral("b"));
     QCOMPARE(p.journal.starting(QStringLiteral("media: Stop()")).size(), 1);
 }
 
 void tst_Navigation::shortTrackWithAutoStartOffStepsOn() {
     Player p;
-    p.module.SetAutoStart(false);
+    p.navigator.SetAutoStart(false);
     p.media.lengthOnLoad = 0.6;
-    p.module.LoadTrack(0);
+    p.navigator.LoadTrack(0);
     p.media.lengthOnLoad = 180;
     // Stopped at 0 of 0.6 seconds: the whole seconds are equal, so it counts as played.
     Player::Settle();
-    QCOMPARE(p.module.CurrentTrack(), 1);
+    QCOMPARE(p.navigator.CurrentTrack(), 1);
     QCOMPARE(p.Playing(), QStringLiteral("/m/b.mp3"));
 }
 
 void tst_Navigation::fileThatCannotLoadEndsTheWait() {
     Player p;
     p.media.unloadable = {QStringLiteral("/m/b.mp3")};
-    p.module.LoadTrack(1);
+    p.navigator.LoadTrack(1);
     QCOMPARE(p.media.PlayState(), int(MediaPlayer::Stopped));
     QCOMPARE(p.LastCaption(), QStringLiteral("b"));
-    p.module.NextTrack(); // and the player goes on with the next one
+    p.navigator.NextTrack(); // and the player goes on with the next one
     QCOMPARE(p.Playing(), QStringLiteral("/m/c.mp3"));
 }
 
 void tst_Navigation::emptyEntryEndsTheWait() {
     // A record of blanks in a playlist file becomes an empty entry; nothing ever loads it.
     Player p({QString(), QStringLiteral("/m/b.mp3")});
-    p.module.LoadTrack(0);
+    p.navigator.LoadTrack(0);
     QCOMPARE(p.media.PlayState(), int(MediaPlayer::NoMedia));
     QCOMPARE(p.LastCaption(), QString());
 }
@@ -136,39 +134,16 @@ void tst_Navigation::volumeAndRateGoToMp3AndWav() {
     Player p({file});
     p.levels.SetVolume(-1500);
     p.levels.SetRate(150);
-    p.module.LoadTrack(0);
+    p.navigator.LoadTrack(0);
     QCOMPARE(p.media.VolumeLevel(), given ? -1500 : 0);
     QCOMPARE(p.media.PlaybackRate(), given ? 1.5 : 1.0);
 }
 
-void tst_Navigation::displayName_data() {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("dots before mp3") << "/music/Best.Of.MP3.Band.mp3"
-                                     << "Best.Of";
-    QTest::newRow("upper case") << "/a/song.MP3"
-                                << "song";
-    QTest::newRow("backup") << "/a/song.mp3.bak"
-                            << "song";
-    QTest::newRow("no mp3") << "/a/tune.mid"
-                            << "tune.mid";
-    QTest::newRow("no directory") << "intro.wav"
-                                  << "intro.wav";
-    QTest::newRow("directory named mp3") << "/a.mp3s/b.wav"
-                                         << "b.wav";
-}
-
-void tst_Navigation::displayName() {
-    QFETCH(QString, path);
-    QFETCH(QString, name);
-    QCOMPARE(Main_Module::DisplayName(path), name);
-}
-
 void tst_Navigation::doubleClickOnTheComponentRestarts() {
     Player p;
-    p.module.LoadTrack(0);
-    QSignalSpy restart(&p.module, &Main_Module::NewInstanceRequested);
-    p.module.DblClick();
+    p.navigator.LoadTrack(0);
+    QSignalSpy restart(&p.navigator, &Navigator::NewInstanceRequested);
+    p.navigator.DblClick();
     QCOMPARE(p.playlist.Count(), 0);
     QCOMPARE(p.Playing(), QString());
     QCOMPARE(restart.size(), 1);
@@ -176,49 +151,50 @@ void tst_Navigation::doubleClickOnTheComponentRestarts() {
 
 void tst_Navigation::doubleClickOnTheListPlaysTheFirstSelected() {
     Player p;
-    p.module.LoadTrack(0);
+    p.navigator.LoadTrack(0);
     p.playlist.SetSelected(1, true);
     p.playlist.SetSelected(2, true);
-    p.module.PlaySelected();
+    p.navigator.PlaySelected();
     QCOMPARE(p.journal.starting(QStringLiteral("media: Stop()")).size(), 1);
     QCOMPARE(p.Playing(), QStringLiteral("/m/b.mp3"));
-    QCOMPARE(p.module.CurrentTrack(), 1);
-    p.module.NextTrack();
+    QCOMPARE(p.navigator.CurrentTrack(), 1);
+    p.navigator.NextTrack();
     QCOMPARE(p.Playing(), QStringLiteral("/m/c.mp3"));
 
     // Nothing selected: only the stop.
     p.playlist.UnselectAll();
-    p.module.PlaySelected();
+    p.navigator.PlaySelected();
     QCOMPARE(p.Playing(), QStringLiteral("/m/c.mp3"));
     QCOMPARE(p.media.PlayState(), int(MediaPlayer::Stopped));
 }
 
 void tst_Navigation::removals() {
     Player p;
-    p.module.LoadTrack(2);
-    p.module.RemoveSelected(); // nothing selected: nothing removed, the buttons stay on
+    p.navigator.LoadTrack(2);
+    p.commands.RemoveSelected(); // nothing selected: nothing removed, the buttons stay on
     QCOMPARE(p.playlist.Count(), 3);
     QCOMPARE(p.buttons.last().at(0).toBool(), true);
     p.playlist.SetSelected(2, true);
-    p.module.RemoveSelected();
+    p.commands.RemoveSelected();
     QCOMPARE(p.playlist.Count(), 2);
-    QCOMPARE(p.module.CurrentTrack(), 2); // not adjusted, and the track plays on
+    QCOMPARE(p.navigator.CurrentTrack(), 2); // not adjusted, and the track plays on
     QCOMPARE(p.media.PlayState(), int(MediaPlayer::Running));
-    p.module.RemoveAllButSelected(); // nothing selected: the list empties
+    p.commands.RemoveAllButSelected(); // nothing selected: the list empties
     QCOMPARE(p.playlist.Count(), 0);
     QCOMPARE(p.buttons.last().at(0).toBool(), false);
 
-    p.module.RemoveSelected();
-    p.module.RemoveAllButSelected();
-    p.module.RemoveAll(); // no message for "All"
+    p.commands.RemoveSelected();
+    p.commands.RemoveAllButSelected();
+    p.commands.RemoveAll(); // no message for "All"
     QCOMPARE(p.notices.size(), 2);
-    QCOMPARE(p.notices.at(0).at(0).value<Main_Module::Notice>(), Main_Module::Notice::Plain);
-    QCOMPARE(p.notices.at(0).at(1).toString(), QStringLiteral("No items in the playlist !!"));
-    QCOMPARE(p.module.CurrentTrack(), 0);
+    QCOMPARE(p.notices.at(0).icon, MessageBoxes::Icon::None);
+    QCOMPARE(p.notices.at(0).title, QStringLiteral("Velmora98"));
+    QCOMPARE(p.notices.at(0).text, QStringLiteral("No items in the playlist !!"));
+    QCOMPARE(p.navigator.CurrentTrack(), 0);
 
-    p.module.SetPlaylistFileKnown(true);
-    p.module.NewPlaylist();
-    QVERIFY(!p.module.PlaylistFileKnown());
+    p.commands.SetPlaylistFileKnown(true);
+    p.commands.NewPlaylist();
+    QVERIFY(!p.commands.PlaylistFileKnown());
 }
 
 void tst_Navigation::deadFiles() {
@@ -236,19 +212,19 @@ void tst_Navigation::deadFiles() {
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("c.mp3")));
     // Two dead entries in a row go in one pass; a directory is dead too.
     Player p({a, dir.filePath(QStringLiteral("b.mp3")), dir.filePath(QStringLiteral("c.mp3")), d});
-    p.module.LoadTrack(0);
-    p.module.RemoveDeadFiles();
+    p.navigator.LoadTrack(0);
+    p.commands.RemoveDeadFiles();
     QCOMPARE(p.playlist.Texts(), (QStringList{a, d}));
     QCOMPARE(p.Playing(), a); // some left: the track plays on
     QVERIFY(p.notices.isEmpty());
 
     QVERIFY(QFile::remove(a));
     QVERIFY(QFile::remove(d));
-    p.module.SetCurrentTrack(1);
-    p.module.RemoveDeadFiles();
+    p.navigator.SetCurrentTrack(1);
+    p.commands.RemoveDeadFiles();
     QCOMPARE(p.playlist.Count(), 0);
     QCOMPARE(p.Playing(), QString()); // the last one gone unloads the track
-    QCOMPARE(p.module.CurrentTrack(), 0);
+    QCOMPARE(p.navigator.CurrentTrack(), 0);
     QCOMPARE(p.buttons.last().at(0).toBool(), false);
 }
 

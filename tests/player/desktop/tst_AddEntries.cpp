@@ -2,6 +2,7 @@
 #include "../support/ControllerFixture.h"
 #include "player/desktop/MediaOpener.h"
 #include "player/playlist/O_S_File.h"
+#include "player/playlist/TreeSearch.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -10,6 +11,16 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The command line, a drop, the desktop's media controls.
+void AddFromOutside(Player& p, const QStringList& paths, int position = -1) {
+    p.commands.Add(paths, PlaylistCommands::Caption::FileName,
+                   PlaylistCommands::LoadOrder::InsertThenLoad, position);
+}
+
+} // namespace
 
 class tst_AddEntries : public QObject {
     Q_OBJECT
@@ -25,10 +36,10 @@ private Q_SLOTS:
 
 void tst_AddEntries::intoAnEmptyPlaylistTheFirstPlays() {
     Player p(QStringList{});
-    p.module.SetCurrentTrack(5);
-    p.module.AddEntries({u"/m/a.mp3"_s, u"/m/b.mp3"_s});
+    p.navigator.SetCurrentTrack(5);
+    AddFromOutside(p, {u"/m/a.mp3"_s, u"/m/b.mp3"_s});
     QCOMPARE(p.playlist.Texts(), (QStringList{u"/m/a.mp3"_s, u"/m/b.mp3"_s}));
-    QCOMPARE(p.module.CurrentTrack(), 0);
+    QCOMPARE(p.navigator.CurrentTrack(), 0);
     QCOMPARE(p.media.MediaPath(), u"/m/a.mp3"_s);
     QCOMPARE(p.media.PlayState(), int(MediaPlayer::Running));
     QCOMPARE(p.buttons.count(), 1);
@@ -36,8 +47,8 @@ void tst_AddEntries::intoAnEmptyPlaylistTheFirstPlays() {
 
     // AutoStart off: loaded, then stopped again, as for any load.
     Player quiet(QStringList{});
-    quiet.module.SetAutoStart(false);
-    quiet.module.AddEntries({u"/m/a.mp3"_s});
+    quiet.navigator.SetAutoStart(false);
+    AddFromOutside(quiet, {u"/m/a.mp3"_s});
     QCOMPARE(quiet.media.MediaPath(), u"/m/a.mp3"_s);
     QCOMPARE(quiet.media.PlayState(), int(MediaPlayer::Stopped));
 }
@@ -58,11 +69,11 @@ void tst_AddEntries::atTheEndOrWhereDropped_data() {
 void tst_AddEntries::atTheEndOrWhereDropped() {
     QFETCH(int, position);
     Player p({u"a"_s, u"b"_s, u"c"_s});
-    p.module.LoadTrack(1);
+    p.navigator.LoadTrack(1);
     p.journal.entries.clear();
-    p.module.AddEntries({u"x"_s, u"y"_s}, position);
+    AddFromOutside(p, {u"x"_s, u"y"_s}, position);
     QTEST(p.playlist.Texts(), "texts");
-    QTEST(p.module.CurrentTrack(), "currentTrack");
+    QTEST(p.navigator.CurrentTrack(), "currentTrack");
     // The playing track goes on: nothing is loaded.
     QVERIFY(p.journal.starting(u"media: SetMediaPath"_s).isEmpty());
     QCOMPARE(p.media.MediaPath(), u"b"_s);
@@ -70,7 +81,7 @@ void tst_AddEntries::atTheEndOrWhereDropped() {
 
 void tst_AddEntries::nothingToAddChangesNothing() {
     Player p(QStringList{});
-    p.module.AddEntries({});
+    AddFromOutside(p, {});
     QCOMPARE(p.playlist.Count(), 0);
     QCOMPARE(p.buttons.count(), 0);
     QVERIFY(p.journal.entries.isEmpty());
@@ -87,10 +98,10 @@ void tst_AddEntries::walkCollectsTheMp3FilesOfATree() {
     QVERIFY(QFile::link(dir.filePath(u"sub"_s), dir.filePath(u"looped"_s)));
     const QString root = dir.path();
     QCOMPARE(
-        MediaOpener::WalkMp3Files(root),
+        TreeSearch::CollectMp3Files(root).files,
         (QStringList{root + u"/A.MP3"_s, root + u"/b.mp3"_s, root + u"/link.mp3"_s,
                      root + u"/sub/c.Mp3"_s, root + u"/sub/deeper/d.mp3"_s, root + u"/z/f.mp3"_s}));
-    QVERIFY(MediaOpener::WalkMp3Files(dir.filePath(u"none"_s)).isEmpty());
+    QVERIFY(TreeSearch::CollectMp3Files(dir.filePath(u"none"_s)).files.isEmpty());
 }
 
 void tst_AddEntries::playlistFiles() {

@@ -1,7 +1,7 @@
 // Drops and URIs on the real windows, over doubles of the player's services.
 #include "../window/MainFormFixture.h"
-#include "player/core/Main_Module.h"
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/playlist/PlaylistModel.h"
+#include "player/playlist/TreeSearch.h"
 #include "player/playlist/window/Playlist.h"
 #include "player/playlist/window/PlaylistView.h"
 #include "player/window/DesktopOpener.h"
@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void dropOnTheListGoesInWhereItFell();
     void commandLineReportsWhatIsMissingOnce();
     void whatComesDuringATreeSearchWaitsForIt();
+    void droppedFoldersAreSearchedOffTheWindowThread();
 };
 
 void tst_DesktopOpener::dropOnTheMainWindowFillsThePlaylist() {
@@ -45,7 +47,7 @@ void tst_DesktopOpener::dropOnTheMainWindowFillsThePlaylist() {
     const QString single = testfiles::Write(dir.filePath(u"a.wav"_s), "audio");
     MainFormFixture f;
     f.media->finishLoadsBy = MediaPlayer::Running;
-    DesktopOpener opener(f.form->Module(), f.messages);
+    DesktopOpener opener(f.form->EntryCommands(), f.form->Trees(), f.messages);
     opener.ConnectTo(*f.form);
 
     Drop(*f.form, QPoint(10, 10),
@@ -67,7 +69,7 @@ void tst_DesktopOpener::dropOnTheListGoesInWhereItFell() {
     MainFormFixture f;
     f.media->finishLoadsBy = MediaPlayer::Running;
     f.form->Entries().AppendAll({u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/c.mp3"_s});
-    DesktopOpener opener(f.form->Module(), f.messages);
+    DesktopOpener opener(f.form->EntryCommands(), f.form->Trees(), f.messages);
     opener.ConnectTo(*f.form);
     PlaylistView& list = *f.form->PlaylistWindow()->List1();
     f.form->PlaylistWindow()->resize(352, 300);
@@ -88,7 +90,7 @@ void tst_DesktopOpener::commandLineReportsWhatIsMissingOnce() {
     testfiles::Write(dir.filePath(u"list.m3u"_s), "two.mp3\nthree.mp3\n");
     MainFormFixture f;
     f.media->finishLoadsBy = MediaPlayer::Running;
-    DesktopOpener opener(f.form->Module(), f.messages);
+    DesktopOpener opener(f.form->EntryCommands(), f.form->Trees(), f.messages);
     opener.OpenArguments({u"one.mp3"_s, u"gone.mp3"_s, u"list.m3u"_s, u"also-gone"_s}, dir.path());
     QCOMPARE(f.form->Entries().Texts(),
              (QStringList{dir.filePath(u"one.mp3"_s), dir.filePath(u"two.mp3"_s),
@@ -106,21 +108,46 @@ void tst_DesktopOpener::whatComesDuringATreeSearchWaitsForIt() {
     const QString song = testfiles::Write(dir.filePath(u"song.mp3"_s), "audio");
     MainFormFixture f;
     f.media->finishLoadsBy = MediaPlayer::Running;
-    DesktopOpener opener(f.form->Module(), f.messages);
+    DesktopOpener opener(f.form->EntryCommands(), f.form->Trees(), f.messages);
     opener.ConnectTo(*f.form);
-    // The window turns its adding commands off while a tree is searched.
-    QAction* addFiles = f.form->Menu().MP_AF;
-    addFiles->setEnabled(false);
-    Drop(*f.form, QPoint(10, 10), {QUrl::fromLocalFile(song)});
-    opener.OpenUrls({QUrl::fromLocalFile(dir.filePath(u"gone.mp3"_s))}, -1);
-    QTest::qWait(10);
-    QCOMPARE(f.form->Entries().Count(), 0);
-    QVERIFY(f.journal.starting(u"message:"_s).isEmpty());
-
-    addFiles->setEnabled(true);
+    // What comes while a search still runs (here, while its result is taken) waits for it.
+    QTemporaryDir empty;
+    f.form->Trees().Search(empty.path(), [&](const TreeSearch::Found&) {
+        Drop(*f.form, QPoint(10, 10), {QUrl::fromLocalFile(song)});
+        opener.OpenUrls({QUrl::fromLocalFile(dir.filePath(u"gone.mp3"_s))}, -1);
+        QTest::qWait(10);
+        QCOMPARE(f.form->Entries().Count(), 0);
+        QVERIFY(f.journal.starting(u"message:"_s).isEmpty());
+    });
     QCOMPARE(f.form->Entries().Texts(), QStringList{song});
     QCOMPARE(f.media->MediaPath(), song);
     QCOMPARE(f.journal.starting(u"message:"_s).size(), 1);
+}
+
+void tst_DesktopOpener::droppedFoldersAreSearchedOffTheWindowThread() {
+    QTemporaryDir dir;
+    const QString inTree = testfiles::Write(dir.filePath(u"tree/b.mp3"_s), "audio");
+    const QString later = testfiles::Write(dir.filePath(u"later.mp3"_s), "audio");
+    MainFormFixture f;
+    f.media->finishLoadsBy = MediaPlayer::Running;
+    DesktopOpener opener(f.form->EntryCommands(), f.form->Trees(), f.messages);
+    QSignalSpy searching(&f.form->Trees(), &TreeSearch::SearchingChanged);
+    // The windows go on during the walk: what comes meanwhile goes in after the folder.
+    bool sent = false;
+    f.waiter.onPass = [&] {
+        if (!sent && f.form->Trees().Searching()) {
+            sent = true;
+            QVERIFY(!f.form->Menu().MP_AD->isEnabled());
+            opener.OpenUrls({QUrl::fromLocalFile(later)}, -1);
+            QCOMPARE(f.form->Entries().Count(), 0);
+        }
+    };
+    opener.OpenUrls({QUrl::fromLocalFile(dir.filePath(u"tree"_s))}, -1);
+    QVERIFY(sent);
+    QCOMPARE(f.form->Entries().Texts(), (QStringList{inTree, later}));
+    QCOMPARE(f.media->MediaPath(), inTree);
+    QCOMPARE(searching.size(), 2);
+    QVERIFY(f.form->Menu().MP_AD->isEnabled());
 }
 
 QTEST_MAIN(tst_DesktopOpener)

@@ -40,7 +40,7 @@ private:
 
 struct Controlled : Player {
     ScriptedWindow window{journal, levels};
-    PlayerMprisControl control{module, levels, window};
+    PlayerMprisControl control{navigator, media, playlist, levels, window};
 
     Controlled()
         : Player({u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/c.wav"_s}) {}
@@ -71,7 +71,7 @@ private Q_SLOTS:
 void tst_PlayerMprisControl::nextAndPreviousAreTheTrackButtons() {
     Controlled p;
     p.control.Next();
-    QCOMPARE(p.module.CurrentTrack(), 1);
+    QCOMPARE(p.navigator.CurrentTrack(), 1);
     QCOMPARE(p.media.MediaPath(), u"/m/b.mp3"_s);
     p.control.Previous();
     p.control.Previous();
@@ -116,7 +116,7 @@ void tst_PlayerMprisControl::playPauseAndStop() {
 
 void tst_PlayerMprisControl::playAfterRemovalsStartsWithTheFirst() {
     Controlled p;
-    p.module.SetCurrentTrack(2);
+    p.navigator.SetCurrentTrack(2);
     p.playlist.DeleteAt(2);
     p.control.Play();
     QCOMPARE(p.media.MediaPath(), u"/m/a.mp3"_s);

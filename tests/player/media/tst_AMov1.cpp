@@ -4,10 +4,10 @@
 #include "../support/Journal.h"
 #include "common/desktop/EventLoopWaiter.h"
 #include "common/desktop/SteadyClock.h"
-#include "player/core/Main_Module.h"
+#include "player/core/Navigator.h"
 #include "player/core/PlaybackLevels.h"
 #include "player/core/media/AMov1.h"
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/playlist/PlaylistModel.h"
 #include "player/window/MediaDisplay.h"
 
 #include <QApplication>
@@ -426,20 +426,18 @@ void tst_AMov1::playerStepsOnByItself() {
         entries << fixture.write(QLatin1StringView(name), MediaFixture::Wav(1.2));
     }
     Session s;
-    Journal journal;
-    FakeSettingsStore settings(journal);
     SteadyClock clock;
     EventLoopWaiter waiter(clock);
     PlaylistModel playlist;
     playlist.AppendAll(entries);
     PlaybackLevels levels;
-    Main_Module module(*s.player, playlist, settings, waiter, levels);
+    Navigator navigator(*s.player, playlist, waiter, levels);
     QStringList captions;
-    connect(&module, &Main_Module::Player1Caption, this,
+    connect(&navigator, &Navigator::Player1Caption, this,
             [&captions](const QString& caption) { captions << caption; });
-    module.LoadTrack(0);
+    navigator.LoadTrack(0);
     QCOMPARE(s.player->PlayState(), int(MediaPlayer::Running));
-    QTRY_COMPARE_WITH_TIMEOUT(module.CurrentTrack(), 2, 2 * (LoadTimeout + PlayTimeout));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator.CurrentTrack(), 2, 2 * (LoadTimeout + PlayTimeout));
     QCOMPARE(s.player->MediaPath(), entries.at(2));
     QCOMPARE(captions, (QStringList{QStringLiteral("one.wav"), QStringLiteral("two.wav"),
                                     QStringLiteral("three.wav")}));

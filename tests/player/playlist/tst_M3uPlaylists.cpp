@@ -15,7 +15,7 @@ namespace {
 
 struct Files : Player {
     ScriptedFileDialogs dialogs{journal};
-    O_S_File file{module, dialogs};
+    O_S_File file{commands, playlist, messages, dialogs};
     QTemporaryDir dir;
 
     using Player::Player;
@@ -57,7 +57,7 @@ void tst_M3uPlaylists::openingAnM3uReplacesThePlaylist() {
     QCOMPARE(f.playlist.Texts(),
              (QStringList{f.dir.filePath(u"sub/one.mp3"_s), u"/m/Björk.mp3"_s}));
     QCOMPARE(f.Playing(), f.dir.filePath(u"sub/one.mp3"_s));
-    QVERIFY(f.module.PlaylistFileKnown());
+    QVERIFY(f.commands.PlaylistFileKnown());
     QCOMPARE(f.file.PlaylistFileName(), m3u);
     QVERIFY(f.notices.isEmpty());
 }

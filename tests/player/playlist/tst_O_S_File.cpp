@@ -27,7 +27,7 @@ namespace {
 
 struct Files : Player {
     ScriptedFileDialogs dialogs{journal};
-    O_S_File file{module, dialogs};
+    O_S_File file{commands, playlist, messages, dialogs};
     QTemporaryDir dir;
 
     using Player::Player;
@@ -37,11 +37,10 @@ struct Files : Player {
     // The messages shown, as "error: <text>" (every message of these commands is an error).
     [[nodiscard]] QStringList Messages() const {
         QStringList shown;
-        for (const QList<QVariant>& notice : notices) {
-            const bool error =
-                notice.at(0).value<Main_Module::Notice>() == Main_Module::Notice::Error;
-            shown << (error ? QStringLiteral("error: ") : QStringLiteral("other: ")) +
-                         notice.at(1).toString();
+        for (const FakeMessageBoxes::Shown& notice : notices) {
+            const bool error = notice.icon == MessageBoxes::Icon::Critical &&
+                               notice.title == QStringLiteral("Velmora98");
+            shown << (error ? QStringLiteral("error: ") : QStringLiteral("other: ")) + notice.text;
         }
         return shown;
     }
@@ -64,7 +63,7 @@ void tst_O_S_File::openReplacesThePlaylistAndLoadsTheFirst() {
     Files f;
     const QString pl3 = f.Path("list.pl3");
     Write(pl3, " 14  /m/one.wav    /m/Two.MP3");
-    f.module.SetCurrentTrack(2);
+    f.navigator.SetCurrentTrack(2);
     f.dialogs.answers = {{pl3}};
     f.file.OpenPlaylist();
     QCOMPARE(f.journal.starting(QStringLiteral("dialog")),
@@ -79,8 +78,8 @@ void tst_O_S_File::openReplacesThePlaylistAndLoadsTheFirst() {
              (QStringList{QStringLiteral("/m/one.wav"), QStringLiteral("/m/Two.MP3")}));
     QCOMPARE(f.Playing(), QStringLiteral("/m/one.wav"));
     QCOMPARE(f.LastCaption(), QStringLiteral("one.wav"));
-    QCOMPARE(f.module.CurrentTrack(), 2); // unchanged: Next goes to the entry after it
-    QVERIFY(f.module.PlaylistFileKnown());
+    QCOMPARE(f.navigator.CurrentTrack(), 2); // unchanged: Next goes to the entry after it
+    QVERIFY(f.commands.PlaylistFileKnown());
     QCOMPARE(f.file.PlaylistFileName(), pl3);
     QCOMPARE(f.buttons.last().at(0).toBool(), true);
 }
@@ -106,14 +105,14 @@ void tst_O_S_File::openKeepsThePlaylistWhenTheFileIsBad() {
     if (bytes != "cancel") {
         f.dialogs.answers = {{pl3}};
     }
-    f.module.SetPlaylistFileKnown(true);
+    f.commands.SetPlaylistFileKnown(true);
     const QString before = f.Playing();
     f.file.OpenPlaylist();
     QCOMPARE(f.playlist.Count(), 3);
     QCOMPARE(f.Playing(), before);
     QCOMPARE(f.Messages(),
              QStringList{QStringLiteral("error: An error occured during loading playlist")});
-    QVERIFY(!f.module.PlaylistFileKnown());
+    QVERIFY(!f.commands.PlaylistFileKnown());
 }
 
 void tst_O_S_File::openingAFileWithoutRecordsEmptiesThePlaylist() {
@@ -169,7 +168,7 @@ void tst_O_S_File::cancelledSaveAsAsksTwice() {
     QCOMPARE(f.Messages().size(), 2);
     QVERIFY(
         f.Messages().first().endsWith(QStringLiteral("An error occured during saving playlist")));
-    QVERIFY(!f.module.PlaylistFileKnown());
+    QVERIFY(!f.commands.PlaylistFileKnown());
 }
 
 void tst_O_S_File::failedSaveKeepsTheOldFile() {
@@ -196,12 +195,12 @@ void tst_O_S_File::newPlaylistMakesSaveAskAgain() {
     Files f;
     f.dialogs.answers = {{f.Path("a.pl3")}};
     f.file.SavePlaylist();
-    f.module.NewPlaylist();
+    f.commands.NewPlaylist();
     f.playlist.Append(QStringLiteral("/x.mp3"));
     f.file.SavePlaylist();
     QCOMPARE(f.journal.starting(QStringLiteral("dialog")).size(), 2);
-    f.module.RemoveAll();
-    QVERIFY(!f.module.PlaylistFileKnown());
+    f.commands.RemoveAll();
+    QVERIFY(!f.commands.PlaylistFileKnown());
 }
 
 QTEST_GUILESS_MAIN(tst_O_S_File)

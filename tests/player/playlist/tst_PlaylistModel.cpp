@@ -1,6 +1,6 @@
-#include "player/playlist/DeadEntry.h"
-#include "player/playlist/ListSelection.h"
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/playlist/DeadEntry.h"
+#include "player/core/playlist/ListSelection.h"
+#include "player/core/playlist/PlaylistModel.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,8 @@
 #include "../support/Texts.h"
 #include "../window/MainFormFixture.h"
-#include "player/core/Main_Module.h"
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/Navigator.h"
+#include "player/core/PlaylistCommands.h"
+#include "player/core/playlist/PlaylistModel.h"
 #include "player/playlist/window/Playlist.h"
 #include "player/playlist/window/PlaylistView.h"
 
@@ -187,7 +188,7 @@ void tst_PlaylistWindow::clicksSelectAndDoubleClickPlays() {
     QTest::mouseClick(w.list->viewport(), Qt::LeftButton, Qt::ShiftModifier, w.Row(2));
     QTest::mouseDClick(w.list->viewport(), Qt::LeftButton, Qt::ControlModifier, w.Row(2));
     QCOMPARE(w.f.media->MediaPath(), QStringLiteral("/m/b.mp3"));
-    QCOMPARE(w.f.form->Module().CurrentTrack(), 1);
+    QCOMPARE(w.f.form->Navigation().CurrentTrack(), 1);
     QCOMPARE(w.f.form->findChild<QGroupBox*>(QStringLiteral("Player1"))->title(),
              QStringLiteral("b"));
 }
@@ -221,10 +222,10 @@ void tst_PlaylistWindow::editCommands() {
     QCOMPARE(w.Selected(), QStringLiteral("Q"));
     m.PL_UA->trigger();
     QCOMPARE(w.Selected(), QString());
-    w.f.form->Module().SetPlaylistFileKnown(true);
+    w.f.form->EntryCommands().SetPlaylistFileKnown(true);
     m.MP_NPL->trigger();
     QCOMPARE(w.Model().Count(), 0);
-    QVERIFY(!w.f.form->Module().PlaylistFileKnown());
+    QVERIFY(!w.f.form->EntryCommands().PlaylistFileKnown());
     QVERIFY(w.f.journal.starting(QStringLiteral("media:")).isEmpty()); // the player untouched
 }
 
@@ -254,7 +255,7 @@ void tst_PlaylistWindow::deadFilesAndTheButtons() {
     Window w({dir.filePath(QStringLiteral("x.mp3")), dir.filePath(QStringLiteral("y.mp3")), alive});
     w.f.form->Menu().MP_DF->trigger();
     QCOMPARE(w.Model().Texts(), QStringList{alive});
-    w.f.form->Module().LoadTrack(0);
+    w.f.form->Navigation().LoadTrack(0);
     QVERIFY(QFile::remove(alive));
     w.f.form->Menu().MP_DF->trigger();
     QCOMPARE(w.Model().Count(), 0);

@@ -2,6 +2,7 @@
 #include "../support/ScriptedFileDialogs.h"
 #include "../support/ScriptedFolderBrowser.h"
 #include "player/playlist/SearchDIR.h"
+#include "player/playlist/TreeSearch.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,8 +19,6 @@ private Q_SLOTS:
     void addDirectoryLoadsTheFirstAndCounts();
     void emptyDirectoryCountsItself();
     void cancelledFolderChangesNothing();
-    void treeTitleCutsTheWholePath_data();
-    void treeTitleCutsTheWholePath();
     void addFilesToAnEmptyPlaylist();
     void addFilesToAFullPlaylist();
 
@@ -35,8 +34,9 @@ namespace {
 struct Adding : Player {
     ScriptedFileDialogs files{journal};
     ScriptedFolderBrowser folders{journal};
-    SearchDIR search{module, files, folders};
-    QSignalSpy busy{&search, &SearchDIR::Busy};
+    TreeSearch trees{waiter};
+    SearchDIR search{commands, trees, messages, files, folders};
+    QSignalSpy busy{&trees, &TreeSearch::SearchingChanged};
 
     using Player::Player;
 };
@@ -69,7 +69,7 @@ void tst_SearchDIR::initTestCase() {
 }
 
 void tst_SearchDIR::treeIsWalkedDepthFirst() {
-    const SearchDIR::Found found = SearchDIR::CollectMp3Files(m_root);
+    const TreeSearch::Found found = TreeSearch::CollectMp3Files(m_root);
     QCOMPARE(found.directories, 3);
     QStringList names;
     for (const QString& file : found.files) {
@@ -80,12 +80,12 @@ void tst_SearchDIR::treeIsWalkedDepthFirst() {
                             "sub/g.mp3 sub/deeper/h.mp3 sub/deeper/i.mp3 sub/deeper/j.mp3 "
                             "sub/deeper/k.mp3"));
     // A trailing "/" on the chosen folder changes nothing; no "//" appears.
-    QCOMPARE(SearchDIR::CollectMp3Files(m_root + QLatin1Char('/')).files, found.files);
+    QCOMPARE(TreeSearch::CollectMp3Files(m_root + QLatin1Char('/')).files, found.files);
 }
 
 void tst_SearchDIR::addDirectoryLoadsTheFirstAndCounts() {
     Adding a(QStringList{});
-    a.module.SetCurrentTrack(5);
+    a.navigator.SetCurrentTrack(5);
     a.folders.answers = {m_root};
     a.search.AddDirectory();
     QCOMPARE(a.journal.starting(QStringLiteral("dialog")),
@@ -94,12 +94,12 @@ void tst_SearchDIR::addDirectoryLoadsTheFirstAndCounts() {
     QCOMPARE(a.playlist.Count(), 12);
     QCOMPARE(a.Playing(), m_root + QStringLiteral("/B.MP3")); // as the file system names it
     QCOMPARE(a.LastCaption(), QStringLiteral("B"));
-    QCOMPARE(a.module.CurrentTrack(), 5);
+    QCOMPARE(a.navigator.CurrentTrack(), 5);
     QCOMPARE(a.buttons.last().at(0).toBool(), true);
     QCOMPARE(a.busy.size(), 2);
     QCOMPARE(a.busy.at(0).at(0).toBool(), true);
     QCOMPARE(a.busy.at(1).at(0).toBool(), false);
-    QCOMPARE(a.notices.last().at(1).toString(),
+    QCOMPARE(a.notices.last().text,
              QStringLiteral(" 3 directories has(ve) been searched.\n\r 12 file(s) has(ve) been "
                             "found."));
 
@@ -115,7 +115,7 @@ void tst_SearchDIR::emptyDirectoryCountsItself() {
     Adding a(QStringList{});
     a.folders.answers = {empty.path()};
     a.search.AddDirectory();
-    QCOMPARE(a.notices.last().at(1).toString(),
+    QCOMPARE(a.notices.last().text,
              QStringLiteral(" 1 directories has(ve) been searched.\n\r 0 file(s) has(ve) been "
                             "found."));
     QVERIFY(a.buttons.isEmpty());
@@ -130,23 +130,6 @@ void tst_SearchDIR::cancelledFolderChangesNothing() {
     QVERIFY(a.busy.isEmpty());
 }
 
-void tst_SearchDIR::treeTitleCutsTheWholePath_data() {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("directory holding .MP3") << "/x/A.MP3S/B.MP3"
-                                            << "A";
-    QTest::newRow("plain") << "/x/y/Song.mp3"
-                           << "Song";
-    QTest::newRow("root") << "/a.mp3"
-                          << "a";
-}
-
-void tst_SearchDIR::treeTitleCutsTheWholePath() {
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QCOMPARE(SearchDIR::TreeTitle(path), title);
-}
-
 void tst_SearchDIR::addFilesToAnEmptyPlaylist() {
     Adding a(QStringList{});
     QStringList chosen;
@@ -154,7 +137,7 @@ void tst_SearchDIR::addFilesToAnEmptyPlaylist() {
         chosen << QStringLiteral("/x/A.MP3S/%1.mp3").arg(i);
     }
     a.files.answers = {chosen};
-    a.module.SetCurrentTrack(7);
+    a.navigator.SetCurrentTrack(7);
     a.search.AddFiles();
     const FileDialogs::Options& asked = a.files.seen.front();
     QCOMPARE(asked.title, QStringLiteral("Choose files to add to playlist (multiselect support):"));
@@ -166,20 +149,20 @@ void tst_SearchDIR::addFilesToAnEmptyPlaylist() {
     QCOMPARE(asked.selectedFilter, 1);
     QCOMPARE(a.playlist.Texts(), chosen);
     QCOMPARE(a.Playing(), chosen.first());
-    QCOMPARE(a.module.CurrentTrack(), 0);
+    QCOMPARE(a.navigator.CurrentTrack(), 0);
     QCOMPARE(a.LastCaption(), QStringLiteral("0")); // the file's own name, not the directory's
     QCOMPARE(a.buttons.last().at(0).toBool(), true);
 }
 
 void tst_SearchDIR::addFilesToAFullPlaylist() {
     Adding a;
-    a.module.SetCurrentTrack(2);
+    a.navigator.SetCurrentTrack(2);
     a.files.answers = {{QStringLiteral("/n/x.mp3")}};
     a.search.AddFiles();
     a.search.AddFiles(); // cancelled: nothing
     QCOMPARE(a.playlist.Count(), 4);
     QVERIFY(a.journal.starting(QStringLiteral("media:")).isEmpty());
-    QCOMPARE(a.module.CurrentTrack(), 2);
+    QCOMPARE(a.navigator.CurrentTrack(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_SearchDIR)

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "FakeMediaPlayer.h"
+#include "FakeMessageBoxes.h"
 #include "FakeSettingsStore.h"
 #include "Journal.h"
 #include "ManualClock.h"
 #include "ManualWaiter.h"
 #include "player/core/Main_Module.h"
+#include "player/core/Navigator.h"
 #include "player/core/PlaybackLevels.h"
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/PlaylistCommands.h"
+#include "player/core/playlist/PlaylistModel.h"
 
 #include <QSignalSpy>
 
@@ -18,12 +21,16 @@ struct Player {
     FakeMediaPlayer media{journal};
     ManualClock clock;
     ManualWaiter waiter{clock};
+    FakeMessageBoxes messages;
     PlaylistModel playlist;
     PlaybackLevels levels;
-    Main_Module module{media, playlist, settings, waiter, levels};
-    QSignalSpy captions{&module, &Main_Module::Player1Caption};
-    QSignalSpy buttons{&module, &Main_Module::TrackButtonsEnabled};
-    QSignalSpy notices{&module, &Main_Module::Notify};
+    Navigator navigator{media, playlist, waiter, levels};
+    PlaylistCommands commands{playlist, navigator, messages};
+    Main_Module module{media, navigator, commands, settings};
+    QSignalSpy captions{&navigator, &Navigator::Player1Caption};
+    QSignalSpy buttons{&navigator, &Navigator::TrackButtonsEnabled};
+    // Every message box shown, in order.
+    QList<FakeMessageBoxes::Shown>& notices = messages.shown;
 
     explicit Player(const QStringList& entries = {QStringLiteral("/m/a.mp3"),
                                                   QStringLiteral("/m/b.mp3"),

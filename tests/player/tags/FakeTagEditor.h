@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/services/MessageBoxes.h"
 #include "player/tags/TagEditorHost.h"
 #include "player/tags/TagEditorView.h"
 
@@ -67,11 +68,27 @@ public:
         journal << QStringLiteral("pause %1").arg(ms);
         return true;
     }
-    void ShowMessage(Icon icon, const QString& title, const QString& text) override {
-        static const char* const names[] = {"information", "exclamation", "critical"};
-        journal << QStringLiteral("message: %1 %2: %3")
-                       .arg(QLatin1StringView(names[int(icon)]), title, text);
+};
+
+// Message boxes that go into the host's journal as "message: <icon> <title>: <text>".
+class FakeTagMessages final : public MessageBoxes {
+public:
+    explicit FakeTagMessages(QStringList& journal)
+        : m_journal(journal) {}
+
+    void Show(Icon icon, const QString& title, const QString& text) override {
+        static const char* const names[] = {"none", "information", "exclamation", "critical",
+                                            "question"};
+        m_journal << QStringLiteral("message: %1 %2: %3")
+                         .arg(QLatin1StringView(names[int(icon)]), title, text);
     }
+    [[nodiscard]] bool AskYesNo(Icon icon, const QString& title, const QString& text) override {
+        Show(icon, title, text);
+        return false;
+    }
+
+private:
+    QStringList& m_journal;
 };
 
 // The window as a record of what it was told; the test presses its buttons.

@@ -33,6 +33,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeTagEditorHost m_host;
+    FakeTagMessages m_messages{m_host.journal};
     FakeTagEditorView::Record m_record;
     FakeTagEditorView* m_view = nullptr;
     std::unique_ptr<TagEditor> m_editor;
@@ -64,7 +65,7 @@ void tst_TagEditor::init() {
     m_host = FakeTagEditorHost();
     m_record = {};
     m_view = nullptr;
-    m_editor = std::make_unique<TagEditor>(m_host, [this] {
+    m_editor = std::make_unique<TagEditor>(m_host, m_messages, [this] {
         auto view = std::make_unique<FakeTagEditorView>(m_record);
         m_view = view.get();
         return view;
@@ -82,7 +83,7 @@ QString tst_TagEditor::Tagged(const QString& name, const QByteArray& title) {
 void tst_TagEditor::noFileInPlayer() {
     m_editor->EditLoadedFile();
     QCOMPARE(m_host.journal,
-             QStringList{QStringLiteral("message: exclamation : No file in player!")});
+             QStringList{QStringLiteral("message: exclamation Velmora98: No file in player!")});
     QCOMPARE(m_record.opened, 0);
 }
 
@@ -266,7 +267,7 @@ void tst_TagEditor::emptyPlaylistWritesNothing() {
     m_host.userActions = {[this] { View().PressSave(); }};
     m_editor->EditLoadedFile();
     QCOMPARE(m_host.journal,
-             QStringList{QStringLiteral("message: information : No Files in Playlist")});
+             QStringList{QStringLiteral("message: information Velmora98: No Files in Playlist")});
     QCOMPARE(testfiles::Read(a), before);
     QVERIFY(!m_editor->IsOpen());
 }
@@ -280,7 +281,8 @@ void tst_TagEditor::unreadableAndUnwritableFiles() {
     m_host.userActions = {[this] { View().PressSave(); }};
     m_editor->EditLoadedFile();
     QCOMPARE(m_record.shown, QList<TagFields>{TagFields()});
-    QCOMPARE(m_host.journal.first(), QStringLiteral("message: critical : Error opening file"));
+    QCOMPARE(m_host.journal.first(),
+             QStringLiteral("message: critical Velmora98: Error opening file"));
     QVERIFY(m_host.journal.contains(
         QStringLiteral("message: critical E R R O R:: Can't open file for writing!")));
     // 500 attempts, with a short pause after each but the last.

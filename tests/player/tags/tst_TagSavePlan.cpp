@@ -11,8 +11,6 @@ class tst_TagSavePlan : public QObject {
 private Q_SLOTS:
     void plans_data();
     void plans();
-    void movedCaption_data();
-    void movedCaption();
     void fieldsInTheCodePage();
     void fieldsStopAtNul();
 };
@@ -89,22 +87,6 @@ void tst_TagSavePlan::plans() {
     const TagSaveSituation situation{int(entries.size()), mediaPath, edited, currentTrack,
                                      [&](int i) { return entries.at(i); }};
     QCOMPARE(Describe(PlanTagSave(situation)), plan);
-}
-
-void tst_TagSavePlan::movedCaption_data() {
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("mixed case extension") << u"/music/My Song.Mp3"_s << u"MY SONG"_s;
-    QTest::newRow("no .mp3: whole name") << u"/music/Intro.wav"_s << u"INTRO.WAV"_s;
-    QTest::newRow("cut at the first .mp3") << u"/m/a.mp3.b.mp3"_s << u"A"_s;
-    QTest::newRow("directory dots stay out") << u"/m/x.mp3 dir/Tune.MP3"_s << u"TUNE"_s;
-    QTest::newRow("non-Latin letters") << u"/m/björk.mp3"_s << u"BJÖRK"_s;
-}
-
-void tst_TagSavePlan::movedCaption() {
-    QFETCH(QString, entry);
-    QFETCH(QString, caption);
-    QCOMPARE(SavedMoveCaption(entry), caption);
 }
 
 void tst_TagSavePlan::fieldsInTheCodePage() {

@@ -1,8 +1,9 @@
 #include "../support/Texts.h"
 #include "MainFormFixture.h"
 #include "player/core/Main_Module.h"
+#include "player/core/Navigator.h"
+#include "player/core/playlist/PlaylistModel.h"
 #include "player/extras/ExplodeFrames.h"
-#include "player/playlist/PlaylistModel.h"
 #include "player/playlist/window/Playlist.h"
 #include "player/playlist/window/PlaylistView.h"
 
@@ -198,7 +199,7 @@ void tst_MainForm::afterStartUp() {
     const Main_Module& s = f.form->Module();
     QCOMPARE(s.FadeInTime(), 4000);
     QCOMPARE(s.FadeOutTime(), 8000);
-    QVERIFY(s.AutoStart());
+    QVERIFY(f.form->Navigation().AutoStart());
     QVERIFY(s.PlayNextWhenFadeOut());
     QCOMPARE(s.PixelTwipsX(), 15);
     QVERIFY(!f.form->findChild<QWidget*>(QStringLiteral("Back1"))->isEnabled());
@@ -234,10 +235,10 @@ void tst_MainForm::autoStartFollowsItsCheck() {
     MainFormFixture f;
     f.form->StartUp();
     f.form->Menu().MP_AS->trigger();
-    QVERIFY(!f.form->Module().AutoStart());
+    QVERIFY(!f.form->Navigation().AutoStart());
     QVERIFY(!f.form->Menu().MP_AS->isChecked());
     f.form->Menu().MP_AS->trigger();
-    QVERIFY(f.form->Module().AutoStart());
+    QVERIFY(f.form->Navigation().AutoStart());
 }
 
 void tst_MainForm::startsTheSiblingPrograms_data() {

@@ -3,7 +3,7 @@
 #include "player/core/Main_Module.h"
 
 #include "TestFiles.h"
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/playlist/PlaylistModel.h"
 
 #include <QAction>
 #include <QDialog>

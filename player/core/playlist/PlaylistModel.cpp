@@ -1,4 +1,4 @@
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/playlist/PlaylistModel.h"
 
 #include <algorithm>
 #include <utility>

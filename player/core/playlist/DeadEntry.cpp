@@ -1,4 +1,4 @@
-#include "player/playlist/DeadEntry.h"
+#include "player/core/playlist/DeadEntry.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "player/playlist/ListSelection.h"
+#include "player/core/playlist/ListSelection.h"
 
-#include "player/playlist/PlaylistModel.h"
+#include "player/core/playlist/PlaylistModel.h"
 
 ListSelection::ListSelection(PlaylistModel& model)
     : m_model(model) {}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The title of the player's message boxes.
+inline const QString kPlayerTitle = QStringLiteral("Velmora98");

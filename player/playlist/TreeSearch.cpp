@@ -1,0 +1,75 @@
+#include "player/playlist/TreeSearch.h"
+
+#include "common/DirectoryReader.h"
+#include "common/DirectoryWalk.h"
+#include "common/PathText.h"
+#include "common/services/Waiter.h"
+#include "player/playlist/PathBytes.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <thread>
+
+TreeSearch::TreeSearch(Waiter& waiter, QObject* parent)
+    : QObject(parent)
+    , m_waiter(waiter) {}
+
+void TreeSearch::Search(const QString& base, const Take& take) {
+    if (m_running++ == 0) {
+        Q_EMIT SearchingChanged(true);
+    }
+    // A large tree on a slow disk takes seconds: the windows keep repainting meanwhile.
+    Found found;
+    bool done = false;
+    std::thread walker([this, &base, &found, &done] {
+        Found result = CollectMp3Files(base);
+        QMetaObject::invokeMethod(
+            this,
+            [&found, &done, result = std::move(result)]() mutable {
+                found = std::move(result);
+                done = true;
+            },
+            Qt::QueuedConnection);
+    });
+    m_waiter.WaitFor([&done] { return done; });
+    walker.join();
+    if (!done) {
+        // The end of the program cut the wait short: the result is posted by now, and it must
+        // arrive while `found` and `done` still exist.
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
+    take(found);
+    if (--m_running == 0) {
+        Q_EMIT SearchingChanged(false);
+    }
+}
+
+TreeSearch::Found TreeSearch::CollectMp3Files(const QString& base) {
+    Found found;
+    common::DirectoryWalk::Callbacks callbacks;
+    callbacks.directory = [&found](const common::DirectoryWalk::Directory& directory) {
+        ++found.directories;
+        for (const common::DirectoryEntry& entry : directory.entries) {
+            if (!common::IsMp3Name(entry.name)) {
+                continue;
+            }
+            const bool file =
+                entry.type == common::EntryType::File ||
+                (entry.type == common::EntryType::Symlink &&
+                 common::FollowedType(directory.fd, entry) == common::EntryType::File);
+            if (file) {
+                found.files << PathFromBytes(
+                    QByteArray::fromStdString(directory.path + entry.name));
+            }
+        }
+        return common::DirectoryWalk::Next::Continue;
+    };
+    // A directory that cannot be listed is still one that was searched.
+    callbacks.unreadable = [&found](const std::string&, int) {
+        ++found.directories;
+        return common::DirectoryWalk::Next::Continue;
+    };
+    (void)common::DirectoryWalk().Walk(PathToBytes(base).toStdString(), callbacks);
+    return found;
+}
