@@ -8,14 +8,12 @@
 
 PlayerTagEditorHost::PlayerTagEditorHost(Navigator& navigator, MediaPlayer& media,
                                          const PlaylistModel& playlist, Waiter& waiter,
-                                         std::function<common::CodePage()> codePage,
-                                         std::function<bool()> closing)
+                                         std::function<common::CodePage()> codePage)
     : m_navigator(navigator)
     , m_media(media)
     , m_playlist(playlist)
     , m_waiter(waiter)
-    , m_codePage(std::move(codePage))
-    , m_closing(std::move(closing)) {}
+    , m_codePage(std::move(codePage)) {}
 
 QString PlayerTagEditorHost::MediaPath() const {
     return m_media.MediaPath();
@@ -54,14 +52,13 @@ void PlayerTagEditorHost::SetPlayer1Caption(const QString& caption) {
 }
 
 bool PlayerTagEditorHost::WaitUntil(const std::function<bool()>& done) {
-    m_waiter.WaitFor([this, &done] { return done() || m_closing(); });
-    return !m_closing();
+    return m_waiter.WaitFor(done);
 }
 
 bool PlayerTagEditorHost::Pause(int ms) {
     const quint32 due = m_waiter.Time().NowMs() + static_cast<quint32>(qMax(ms, 0));
-    (void)m_waiter.WaitUntil(m_closing, due);
-    return !m_closing();
+    (void)m_waiter.WaitUntil([] { return false; }, due);
+    return !m_waiter.Ended();
 }
 
 common::CodePage PlayerTagEditorHost::CodePage() const {

@@ -10,12 +10,12 @@ class PlaylistModel;
 class Waiter;
 
 // The tag editor's player: the media component, the playlist and the track steps of the
-// Navigator, with every wait through the waiter.
+// Navigator, with every wait through the waiter, whose end (the main window has closed) cuts
+// the editor's waits short.
 class PlayerTagEditorHost final : public TagEditorHost {
 public:
     PlayerTagEditorHost(Navigator& navigator, MediaPlayer& media, const PlaylistModel& playlist,
-                        Waiter& waiter, std::function<common::CodePage()> codePage,
-                        std::function<bool()> closing);
+                        Waiter& waiter, std::function<common::CodePage()> codePage);
 
     [[nodiscard]] QString MediaPath() const override;
     void SetMediaPath(const QString& path) override;
@@ -36,6 +36,4 @@ private:
     const PlaylistModel& m_playlist;
     Waiter& m_waiter;
     std::function<common::CodePage()> m_codePage;
-    // Closing the main window ends the program: no wait of the editor may outlive it.
-    std::function<bool()> m_closing;
 };

@@ -100,8 +100,7 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
         MainFormCommands::Controls{this, m_volumeH, m_playrateH, m_fadeIn, m_fadeOut,
                                    m_playlist.get()},
         m_menu, *m_module, *m_navigator, *m_media, *m_playlistModel, *m_levels, m_services,
-        [this] { ExplodeForm(*this, *m_services.waiter, 25, 0, ExplodeFrameMs()); },
-        [this] { return m_closing; });
+        [this] { ExplodeForm(*this, *m_services.waiter, 25, 0, ExplodeFrameMs()); });
     ConnectMenu();
     ConnectPlaylist();
     ConnectPlayer();

@@ -38,16 +38,14 @@ const QString kProgramTitle = u"Velmora98"_s;
 MainFormCommands::MainFormCommands(const Controls& controls, const MainMenu& menu,
                                    Main_Module& module, Navigator& navigator, MediaPlayer& media,
                                    PlaylistModel& playlist, PlaybackLevels& levels,
-                                   PlayerServices& services, std::function<void()> closingAnimation,
-                                   std::function<bool()> closing)
+                                   PlayerServices& services, std::function<void()> closingAnimation)
     : m_controls(controls)
     , m_services(services)
     , m_fades(std::make_unique<Fades>(module, media, levels, *services.waiter))
     , m_system(std::make_unique<SystemToolCommands>(*services.system, *services.messages,
-                                                    std::move(closingAnimation)))
-    , m_closing(std::move(closing)) {
-    m_tagHost = std::make_unique<PlayerTagEditorHost>(
-        navigator, media, playlist, *services.waiter, [this] { return CodePage(); }, m_closing);
+                                                    std::move(closingAnimation))) {
+    m_tagHost = std::make_unique<PlayerTagEditorHost>(navigator, media, playlist, *services.waiter,
+                                                      [this] { return CodePage(); });
     m_tags =
         std::make_unique<TagEditor>(*m_tagHost, *services.messages, [window = controls.window] {
             return std::make_unique<ID_Form>(window);

@@ -42,7 +42,7 @@ public:
     MainFormCommands(const Controls& controls, const MainMenu& menu, Main_Module& module,
                      Navigator& navigator, MediaPlayer& media, PlaylistModel& playlist,
                      PlaybackLevels& levels, PlayerServices& services,
-                     std::function<void()> closingAnimation, std::function<bool()> closing);
+                     std::function<void()> closingAnimation);
     ~MainFormCommands() override;
 
     [[nodiscard]] Fades& FadeCommands() const { return *m_fades; }
@@ -61,7 +61,4 @@ private:
     std::unique_ptr<PlayerTagEditorHost> m_tagHost;
     std::unique_ptr<TagEditor> m_tags;
     std::unique_ptr<SystemToolCommands> m_system;
-    // Closing the main window ends the program: no wait of the tag editor may outlive it. The
-    // fades hear the end from the waiter itself.
-    std::function<bool()> m_closing;
 };

@@ -17,10 +17,8 @@ private Q_SLOTS:
 namespace {
 
 struct Hosted : Player {
-    bool closing = false;
     common::CodePage page{common::CodePage::Id::Koi8R};
-    PlayerTagEditorHost host{
-        navigator, media, playlist, waiter, [this] { return page; }, [this] { return closing; }};
+    PlayerTagEditorHost host{navigator, media, playlist, waiter, [this] { return page; }};
 };
 
 } // namespace
@@ -54,7 +52,7 @@ void tst_PlayerTagEditorHost::waitsEndWhenTheProgramEnds() {
     int checks = 0;
     QVERIFY(h.host.WaitUntil([&checks] { return ++checks > 2; }));
 
-    h.closing = true;
+    h.waiter.End();
     QVERIFY(!h.host.WaitUntil([] { return false; }));
     const quint32 before = h.clock.NowMs();
     QVERIFY(!h.host.Pause(1000));
