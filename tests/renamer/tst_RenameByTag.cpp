@@ -2,8 +2,8 @@
 #include "TestFiles.h"
 
 #include "renamer/core/DirectoryListing.h"
-#include "renamer/core/MainModule.h"
 #include "renamer/core/RenameByTag.h"
+#include "renamer/core/RenameRun.h"
 #include "renamer/core/SafeRename.h"
 
 #include <QFile>
@@ -198,20 +198,24 @@ void tst_RenameByTag::sameTagTwiceLosesNothing() {
     fixture.write(u"c.mp3"_qs, Mp3Fixture::Tagged({.title = "Other", .artist = "Abc"}));
     const auto before = fixture.checksums();
 
-    std::vector<quillet::FileResult> results;
-    quillet::MainModule module(
-        {.templateText =
-             [] {
-                 return std::string("\xC2\xA7"
-                                    "1 - \xC2\xA7"
-                                    "2");
-             },
-         .yield = {},
-         .step = {},
-         .fileDone = [&](const std::string&,
-                         const quillet::FileResult& r) { results.push_back(r); },
-         .stopped = {}});
-    module.RenameFiles(Bytes(fixture.root()), {"a.mp3", "b.mp3", "c.mp3"});
+    struct Results : quillet::RenameObserver {
+        void FileDone(const std::string&, const std::string&,
+                      const quillet::FileResult& result) override {
+            all.push_back(result);
+        }
+        std::vector<quillet::FileResult> all;
+    } observer;
+    quillet::RenameRun run(
+        {.entries = quillet::DirectoryFiles{Bytes(fixture.root()), {"a.mp3", "b.mp3", "c.mp3"}},
+         .recurse = false,
+         .jobs = 1,
+         .apply = true,
+         .templateText = [] { return Bytes(kDefault); },
+         .codePage = {},
+         .journals = {}},
+        observer);
+    (void)run.Run();
+    const auto& results = observer.all;
 
     QCOMPARE(results.size(), 3U);
     QCOMPARE(results[0].outcome, FileOutcome::Renamed);
