@@ -1,23 +1,13 @@
 #include "renamer/core/CommandLine.h"
 
-#include "common/OrderedPool.h"
-#include "renamer/core/DirectoryListing.h"
 #include "renamer/core/JournalDirectory.h"
-#include "renamer/core/JournalWriter.h"
-#include "renamer/core/MainModule.h"
-#include "renamer/core/RenameByTag.h"
-#include "renamer/core/RunReport.h"
+#include "renamer/core/RenameRun.h"
+#include "renamer/core/RunPrinter.h"
 #include "renamer/core/UndoCommand.h"
-
-#include "common/DirectoryWalk.h"
-#include "common/PathText.h"
-#include "common/PrintableText.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <map>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -184,165 +174,6 @@ bool IsDirectory(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// A control character in a name would break the line it is printed on.
-std::string Shown(std::string_view text) {
-    return common::WithoutControls(text);
-}
-
-// What the files of one directory printed and counted, handed to the run in the walk's order.
-struct Report {
-    std::string out;
-    std::string err;
-    long long files = 0;
-    long long renamed = 0;
-    bool failed = false;
-};
-
-class Run {
-public:
-    Run(const Options& options, JournalWriter* journal, std::ostream& out, std::ostream& err)
-        : m_options(options)
-        , m_context{.codePage = options.codePage, .journal = journal}
-        , m_out(out)
-        , m_err(err) {}
-
-    // `shownDir` is how the directory is written in the output: as the user gave it, already
-    // through Shown(). Safe on several threads for different listings.
-    void File(DirectoryListing& listing, const std::string& shownDir, const std::string& name,
-              Report& report) const {
-        ++report.files;
-        const auto result =
-            RenameByTag(listing, name, m_options.templateText, !m_options.dryRun, m_context);
-        if (result.outcome == FileOutcome::Renamed) {
-            ++report.renamed;
-            report.out += shownDir + Shown(name) + " -> " + shownDir + Shown(result.newName) + '\n';
-            return;
-        }
-        report.failed = report.failed || IsFailure(result.outcome);
-        report.err += shownDir + Shown(name) + ": " + Reason(result) + '\n';
-    }
-
-    static void LeftAlone(const std::string& shown, const char* reason, bool failure,
-                          Report& report) {
-        ++report.files;
-        report.failed = report.failed || failure;
-        report.err += Shown(shown) + ": " + reason + '\n';
-    }
-
-    static void UnreadableDirectory(const std::string& shown, int error, Report& report) {
-        report.failed = true;
-        report.err += Shown(shown) + ": cannot read the directory: " + std::strerror(error) + '\n';
-    }
-
-    // Each stream gets its part in one piece: the error stream writes at once.
-    void Add(const Report& report) {
-        m_out << report.out;
-        m_err << report.err;
-        m_files += report.files;
-        m_renamed += report.renamed;
-        m_failed = m_failed || report.failed;
-    }
-
-    int Finish() {
-        m_out << m_renamed << " of " << m_files << " files "
-              << (m_options.dryRun ? "would be renamed" : "renamed") << ", " << m_files - m_renamed
-              << " left alone\n";
-        m_out.flush();
-        return m_failed ? 1 : 0;
-    }
-
-private:
-    const Options& m_options;
-    RenameContext m_context;
-    std::ostream& m_out;
-    std::ostream& m_err;
-    long long m_files = 0;
-    long long m_renamed = 0;
-    bool m_failed = false;
-};
-
-// The same walk as the window's, with one difference: the window stops listing a directory at
-// its first subdirectory named like an MP3 file, this renames every MP3 file beside it.
-// With --jobs the directories are renamed on several threads, each directory's listing,
-// collisions and renames on one of them; the walk stays on the calling thread.
-void RenameDirectory(Run& run, const std::string& path, bool recurse, unsigned jobs) {
-    using Next = common::DirectoryWalk::Next;
-    // A few directories ahead of the output per thread: enough to keep them busy, few enough
-    // that the open listings stay bounded.
-    common::OrderedPool<Report> pool(jobs, 4 * std::size_t{jobs},
-                                     [&](Report& report) { run.Add(report); });
-    const common::DirectoryWalk walk;
-    (void)walk.Walk(path, {.directory =
-                               [&](const common::DirectoryWalk::Directory& dir) {
-                                   auto listing = std::make_shared<DirectoryListing>(
-                                       dir.path, dir.fd, dir.entries, Mp3Entries::AllFiles);
-                                   pool.Submit([&run, listing] {
-                                       Report report;
-                                       if (!listing->Readable()) {
-                                           Run::UnreadableDirectory(listing->Directory(),
-                                                                    listing->Error(), report);
-                                       }
-                                       const std::string shownDir = Shown(listing->Directory());
-                                       for (const auto& name : listing->Mp3Files()) {
-                                           run.File(*listing, shownDir, name, report);
-                                       }
-                                       return report;
-                                   });
-                                   return recurse ? Next::Continue : Next::Stop;
-                               },
-                           .unreadable =
-                               [&](const std::string& shown, int error) {
-                                   pool.Submit([shown, error] {
-                                       Report report;
-                                       Run::UnreadableDirectory(shown, error, report);
-                                       return report;
-                                   });
-                                   return Next::Continue;
-                               }});
-    pool.Finish();
-}
-
-void RenameFiles(Run& run, const std::vector<std::string>& paths) {
-    std::map<std::string, DirectoryListing> listings;
-    for (const auto& path : paths) {
-        const auto slash = path.rfind('/');
-        const std::string shown = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-        const std::string name = path.substr(shown.size());
-        struct stat st {};
-        Report report;
-        if (name.empty() || ::stat(path.c_str(), &st) != 0) {
-            Run::LeftAlone(path, "cannot open", true, report);
-            run.Add(report);
-            continue;
-        }
-        // Opening a fifo or a device to read its tail could block for good.
-        if (!S_ISREG(st.st_mode)) {
-            Run::LeftAlone(path, "not a regular file", false, report);
-            run.Add(report);
-            continue;
-        }
-        if (!common::IsMp3Name(name)) {
-            Run::LeftAlone(path, "not an MP3 file", false, report);
-            run.Add(report);
-            continue;
-        }
-        const std::string dir = shown.empty() ? "./" : shown;
-        // One listing for each directory however it is written ("a/", "./a/"), so that a dry
-        // run meets the same collisions as a real one.
-        struct stat dirStat {};
-        const std::string key =
-            ::stat(dir.c_str(), &dirStat) == 0
-                ? std::to_string(dirStat.st_dev) + ':' + std::to_string(dirStat.st_ino)
-                : dir;
-        auto listing = listings.find(key);
-        if (listing == listings.end()) {
-            listing = listings.try_emplace(key, dir, Mp3Entries::AllFiles).first;
-        }
-        run.File(listing->second, Shown(shown), name, report);
-        run.Add(report);
-    }
-}
-
 } // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -383,29 +214,34 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         }
     }
 
-    std::optional<JournalWriter> journal;
-    if (!options->dryRun && options->journal) {
-        if (!journals || !journals->Create()) {
-            const int error = errno;
-            err << "quillet: cannot write the undo journal"
-                << (journals ? " in " + journals->Path() + ": " + std::strerror(error)
-                             : std::string(": no home directory"))
-                << "\n(--no-journal renames without one)\n";
-            return 1;
-        }
-        const auto& first = options->paths.front();
-        const auto slash = first.rfind('/');
-        journal.emplace(*journals, directoryMode                ? first
-                                   : slash == std::string::npos ? std::string(".")
-                                                                : first.substr(0, slash + 1));
+    const bool keepJournal = !options->dryRun && options->journal;
+    if (keepJournal && (!journals || !journals->Create())) {
+        const int error = errno;
+        err << "quillet: cannot write the undo journal"
+            << (journals ? " in " + journals->Path() + ": " + std::strerror(error)
+                         : std::string(": no home directory"))
+            << "\n(--no-journal renames without one)\n";
+        return 1;
     }
-    Run run(*options, journal ? &*journal : nullptr, out, err);
+    RenameEntries entries;
     if (directoryMode) {
-        RenameDirectory(run, options->paths.front(), options->recurse, options->jobs);
+        entries = WalkedDirectory{options->paths.front()};
     } else {
-        RenameFiles(run, options->paths);
+        entries = NamedFiles{options->paths};
     }
-    return run.Finish();
+    // The same run as the window's, with one difference: the window stops listing a directory
+    // at its first subdirectory named like an MP3 file, this renames every MP3 file beside it.
+    RunPrinter printer(out, err);
+    RenameRun run({.entries = std::move(entries),
+                   .recurse = options->recurse,
+                   .jobs = options->jobs,
+                   .apply = !options->dryRun,
+                   .templateText = [&options] { return options->templateText; },
+                   .codePage = options->codePage,
+                   .journals = keepJournal ? journals : std::nullopt},
+                  printer);
+    const RunReport report = run.Run();
+    return printer.Finish(report, options->dryRun);
 }
 
 } // namespace quillet

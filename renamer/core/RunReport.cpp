@@ -32,6 +32,8 @@ std::string ReasonKind(const FileResult& result) {
         return WithError("cannot open", result.error);
     case FileOutcome::NotRegular:
         return "not a regular file";
+    case FileOutcome::NotMp3:
+        return "not an MP3 file";
     case FileOutcome::SameName:
         return "name unchanged";
     case FileOutcome::NameTaken:
@@ -63,6 +65,7 @@ std::string Reason(const FileResult& result) {
 
 void RunReport::Add(const FileResult& result) {
     ++m_files;
+    m_failed = m_failed || IsFailure(result.outcome);
     if (result.outcome == FileOutcome::Renamed) {
         ++m_renamed;
         return;

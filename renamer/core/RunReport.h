@@ -1,6 +1,6 @@
 #pragma once
 
-#include "renamer/core/RenameByTag.h"
+#include "renamer/core/FileResult.h"
 
 #include <cstddef>
 #include <string>
@@ -31,10 +31,14 @@ void CountReason(ReasonCounts& counts, std::string kind);
 class RunReport {
 public:
     void Add(const FileResult& result);
+    // A directory of the run could not be read: its files, whatever they are, failed.
+    void AddUnreadableDirectory() { m_failed = true; }
 
     [[nodiscard]] std::size_t Files() const { return m_files; }
     [[nodiscard]] std::size_t Renamed() const { return m_renamed; }
     [[nodiscard]] std::size_t LeftAlone() const { return m_files - m_renamed; }
+    // Whether a file with a usable tag kept its name, or a directory could not be read.
+    [[nodiscard]] bool Failed() const { return m_failed; }
     // Each kind of reason with its count, the most frequent first.
     [[nodiscard]] ReasonCounts Reasons() const;
     // "3 of 10 files were left alone:" and a line per kind of reason, such as "2 files: no
@@ -44,6 +48,7 @@ public:
 private:
     std::size_t m_files = 0;
     std::size_t m_renamed = 0;
+    bool m_failed = false;
     ReasonCounts m_reasons; // in the order each first came
 };
 

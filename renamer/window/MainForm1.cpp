@@ -93,15 +93,10 @@ MainForm1::MainForm1(MessageBoxes& messages, SettingsStore& settings, const Volu
     , m_codePage(settings)
     , m_volumes(volumes.Mounted())
     , m_module({
-          .templateText = [this] { return m_text1->text().toUtf8().toStdString(); },
           .yield = [] { QCoreApplication::processEvents(); },
-          .step = [this] { m_progressBar->StepIt(); },
-          .fileDone = [this](const std::string& path,
-                             const quillet::FileResult& result) { FileDone(path, result); },
           .stopped = [this] { return m_closing; },
       })
     , m_journals(std::move(journals)) {
-    m_module.SetJournalDirectory(m_journals);
     setObjectName(QStringLiteral("MainForm1"));
     setWindowTitle(kTitle);
     setFixedSize(kClientSize);
@@ -304,27 +299,37 @@ void MainForm1::RefreshCount() {
 }
 
 void MainForm1::Label1_Click() {
-    if (m_check1->isChecked() && m_check2->isChecked() && !ConfirmTreeRun()) {
+    const bool tree = m_check1->isChecked() && m_check2->isChecked();
+    if (tree && !ConfirmTreeRun()) {
         return;
     }
-    // The setting is the suite's: another program may have changed it since the last run.
-    m_module.SetCodePage(m_codePage.Read());
-    m_report = {};
+    quillet::RenameOptions options{
+        .entries = {},
+        .recurse = false,
+        .jobs = 1,
+        .apply = true,
+        .templateText = [this] { return m_text1->text().toUtf8().toStdString(); },
+        // The setting is the suite's: another program may have changed it since the last run.
+        .codePage = m_codePage.Read(),
+        .journals = m_journals,
+    };
+    quillet::RunReport report;
     {
         const WaitCursor wait;
-        if (m_check1->isChecked() && m_check2->isChecked()) {
-            RenameTree();
-        } else if (m_check1->isChecked()) {
-            m_module.RenameFiles(Bytes(m_file1->Path()), m_file1->Names());
-        } else if (m_file1->count() > 0) {
-            m_module.RenameFiles(Bytes(m_file1->Path()), m_file1->SelectedNames());
+        if (tree) {
+            report = RenameTree(std::move(options));
+        } else if (m_check1->isChecked() || m_file1->count() > 0) {
+            options.entries = quillet::DirectoryFiles{
+                Bytes(m_file1->Path()),
+                m_check1->isChecked() ? m_file1->Names() : m_file1->SelectedNames()};
+            report = quillet::RenameRun(std::move(options), *this).Run();
         }
     }
     m_file1->Refresh();
     // The user learns why files kept their names, as the command line tells it.
-    if (m_report.LeftAlone() > 0 && !m_closing) {
+    if (report.LeftAlone() > 0 && !m_closing) {
         m_messages.Show(MessageBoxes::Icon::Information, kTitle,
-                        QString::fromStdString(m_report.Summary()));
+                        QString::fromStdString(report.Summary()));
     }
 }
 
@@ -376,7 +381,7 @@ bool MainForm1::ConfirmTreeRun() {
                                    .arg(GroupedCount(fileTotal), m_dir1->Path()));
 }
 
-void MainForm1::RenameTree() {
+quillet::RunReport MainForm1::RenameTree(quillet::RenameOptions options) {
     const qint64 fileTotal = m_mp3Founded->text().toLongLong();
     // The bar takes an int; a tree that big is counted on anyway.
     SetBarRange(m_progressBar, static_cast<int>(std::clamp<qint64>(fileTotal, 1, INT_MAX)), 1);
@@ -384,12 +389,16 @@ void MainForm1::RenameTree() {
     SetStatus({});
     m_progressBar->show();
     SetBusy(true);
-    const auto handled = m_module.RenameTree(fileTotal);
+    options.entries = quillet::CountedTree{m_module.DirList(), fileTotal};
+    m_treeRun = true;
+    auto report = quillet::RenameRun(std::move(options), *this).Run();
+    m_treeRun = false;
     SetBusy(false);
-    m_mp3Founded->setText(QString::number(handled));
+    m_mp3Founded->setText(QString::number(report.Files()));
     m_progressBar->setValue(0);
     m_progressBar->hide();
     SetStatus(kReady);
+    return report;
 }
 
 void MainForm1::Label2_Click() {
@@ -401,13 +410,24 @@ void MainForm1::Label2_Click() {
                        "directory using the ID3 Tags (if present)."));
 }
 
-void MainForm1::FileDone(const std::string& path, const quillet::FileResult& result) {
-    Q_UNUSED(path);
-    m_report.Add(result);
+void MainForm1::FileDone(const std::string& /*directory*/, const std::string& /*name*/,
+                         const quillet::FileResult& result) {
     if (result.outcome == quillet::FileOutcome::CannotOpen) {
         m_messages.Show(MessageBoxes::Icon::Critical, kTitle,
                         QStringLiteral("Error by opening the source file!"));
     }
+    if (m_treeRun) {
+        m_progressBar->StepIt();
+    }
+}
+
+bool MainForm1::GoOn() {
+    // The runs over a list go through without a pause.
+    if (!m_treeRun) {
+        return true;
+    }
+    QCoreApplication::processEvents();
+    return !m_closing;
 }
 
 void MainForm1::closeEvent(QCloseEvent* event) {

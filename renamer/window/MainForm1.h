@@ -2,7 +2,8 @@
 
 #include "renamer/core/JournalDirectory.h"
 #include "renamer/core/MainModule.h"
-#include "renamer/core/RunReport.h"
+#include "renamer/core/RenameObserver.h"
+#include "renamer/core/RenameRun.h"
 
 #include "common/services/CodePageSetting.h"
 
@@ -28,8 +29,9 @@ class SettingsStore;
 class StepProgressBar;
 class Volumes;
 
-// The renamer's one window. It wires the controls to the walk and runs of MainModule.
-class MainForm1 : public QWidget {
+// The renamer's one window. It wires the controls to the walk of MainModule and to the rename
+// runs, whose progress it shows.
+class MainForm1 : public QWidget, private quillet::RenameObserver {
     Q_OBJECT
 
 public:
@@ -62,10 +64,12 @@ private:
     void GoTo(const QString& path);
     void RefreshCount();
     [[nodiscard]] bool ConfirmTreeRun();
-    void RenameTree();
+    [[nodiscard]] quillet::RunReport RenameTree(quillet::RenameOptions options);
     void SetStatus(const QString& text);
     void SetBusy(bool busy);
-    void FileDone(const std::string& path, const quillet::FileResult& result);
+    void FileDone(const std::string& directory, const std::string& name,
+                  const quillet::FileResult& result) override;
+    [[nodiscard]] bool GoOn() override;
     [[nodiscard]] QString VolumeOf(const QString& path) const;
 
     MessageBoxes& m_messages;
@@ -75,8 +79,8 @@ private:
     QString m_drive;
     quillet::MainModule m_module;
     std::optional<quillet::JournalDirectory> m_journals;
-    quillet::RunReport m_report; // of the run going on or last ended
     bool m_busy = false;
+    bool m_treeRun = false; // steps the bar and lets events run after each file
     bool m_closing = false;
     QPointer<QWidget> m_focusBeforeBusy;
     QPointer<QWidget> m_focusWhileBusy;

@@ -1,6 +1,7 @@
 #include "Mp3Fixture.h"
 
 #include "renamer/core/MainModule.h"
+#include "renamer/core/RenameRun.h"
 
 #include <QFile>
 #include <QTest>
@@ -16,16 +17,26 @@ std::string Bytes(const QString& text) {
 }
 
 quillet::MainModule Module() {
-    return quillet::MainModule({.templateText =
-                                    [] {
-                                        return std::string("\xC2\xA7"
-                                                           "1 - \xC2\xA7"
-                                                           "2");
-                                    },
-                                .yield = {},
-                                .step = {},
-                                .fileDone = {},
-                                .stopped = {}});
+    return quillet::MainModule({.yield = {}, .stopped = {}});
+}
+
+// The window's tree run over the module's last count; returns the number of files handled.
+std::int64_t RenameTree(const quillet::MainModule& module, std::int64_t fileTotal) {
+    quillet::RenameObserver quiet;
+    quillet::RenameRun run({.entries = quillet::CountedTree{module.DirList(), fileTotal},
+                            .recurse = false,
+                            .jobs = 1,
+                            .apply = true,
+                            .templateText =
+                                [] {
+                                    return std::string("\xC2\xA7"
+                                                       "1 - \xC2\xA7"
+                                                       "2");
+                                },
+                            .codePage = {},
+                            .journals = {}},
+                           quiet);
+    return static_cast<std::int64_t>(run.Run().Files());
 }
 
 // A tree with everything the walk must step around.
@@ -74,7 +85,7 @@ void tst_MainModule::treeRunRenamesEachFileOnce() {
     auto module = Module();
     QCOMPARE(module.ScanTree(Bytes(fixture.root())), 5);
 
-    QCOMPARE(module.RenameTree(5), 5);
+    QCOMPARE(RenameTree(module, 5), 5);
 
     QCOMPARE(fixture.entries(), (QStringList{u".hidden"_qs, u"Abc - One.mp3"_qs, u"m.mp3"_qs,
                                              u"n.mp3"_qs, u"sub"_qs, u"zed - Two.mp3"_qs}));
@@ -99,7 +110,7 @@ void tst_MainModule::treeRunHandlesAtMostTotalPlusOne() {
                       Mp3Fixture::Tagged({.title = name, .artist = "New"}));
     }
 
-    QCOMPARE(module.RenameTree(5), 6);
+    QCOMPARE(RenameTree(module, 5), 6);
 
     QCOMPARE(fixture.entries(u"sub/deeper"_qs),
              (QStringList{u"Abc - Four.mp3"_qs, u"New - e.mp3"_qs, u"f.mp3"_qs, u"g.mp3"_qs}));
@@ -110,11 +121,7 @@ void tst_MainModule::stoppedEndsTheTreeScan() {
     MakeTree(fixture);
     int yields = 0;
     // The window closes while the first subtree is being collected.
-    quillet::MainModule module({.templateText = {},
-                                .yield = [&] { ++yields; },
-                                .step = {},
-                                .fileDone = {},
-                                .stopped = [&] { return yields > 0; }});
+    quillet::MainModule module({.yield = [&] { ++yields; }, .stopped = [&] { return yields > 0; }});
 
     QCOMPARE(module.ScanTree(Bytes(fixture.root())), 2); // a and b, before the directory m.mp3
     const std::string base = Bytes(fixture.root()) + '/';

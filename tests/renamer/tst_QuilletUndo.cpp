@@ -3,6 +3,7 @@
 
 #include "renamer/core/JournalDirectory.h"
 #include "renamer/core/MainModule.h"
+#include "renamer/core/RenameRun.h"
 
 #include "common/CodePage.h"
 
@@ -147,26 +148,31 @@ void tst_QuilletUndo::killedRunIsUndone() {
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
     if (child == 0) {
-        int renamed = 0;
-        quillet::MainModule module({.templateText =
-                                        [] {
-                                            return std::string("\xC2\xA7"
-                                                               "1 - \xC2\xA7"
-                                                               "2");
-                                        },
-                                    .yield = {},
-                                    .step = {},
-                                    .fileDone =
-                                        [&](const std::string&, const quillet::FileResult& result) {
-                                            if (result.outcome == quillet::FileOutcome::Renamed &&
-                                                ++renamed == 50) {
-                                                ::raise(SIGKILL);
-                                            }
-                                        },
-                                    .stopped = {}});
-        module.SetJournalDirectory(journals);
+        struct KilledAtFifty : quillet::RenameObserver {
+            void FileDone(const std::string&, const std::string&,
+                          const quillet::FileResult& result) override {
+                if (result.outcome == quillet::FileOutcome::Renamed && ++renamed == 50) {
+                    ::raise(SIGKILL);
+                }
+            }
+            int renamed = 0;
+        } observer;
+        quillet::MainModule module({.yield = {}, .stopped = {}});
         const auto total = module.ScanTree(root);
-        (void)module.RenameTree(total);
+        quillet::RenameRun run({.entries = quillet::CountedTree{module.DirList(), total},
+                                .recurse = false,
+                                .jobs = 1,
+                                .apply = true,
+                                .templateText =
+                                    [] {
+                                        return std::string("\xC2\xA7"
+                                                           "1 - \xC2\xA7"
+                                                           "2");
+                                    },
+                                .codePage = {},
+                                .journals = journals},
+                               observer);
+        (void)run.Run();
         ::_exit(0);
     }
     int status = 0;

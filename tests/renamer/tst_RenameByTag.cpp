@@ -2,8 +2,9 @@
 #include "TestFiles.h"
 
 #include "renamer/core/DirectoryListing.h"
-#include "renamer/core/MainModule.h"
+#include "renamer/core/PlanRename.h"
 #include "renamer/core/RenameByTag.h"
+#include "renamer/core/RenameRun.h"
 #include "renamer/core/SafeRename.h"
 
 #include <QFile>
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void nameEqualToOldName();
     void tooLongNameKeepsTheFile();
     void dryRunChangesNothing();
+    void planTouchesNothing_data();
+    void planTouchesNothing();
     void interruptedLinkRenameIsFinished();
     void linkFallbackNeverReplaces();
 };
@@ -198,20 +201,24 @@ void tst_RenameByTag::sameTagTwiceLosesNothing() {
     fixture.write(u"c.mp3"_qs, Mp3Fixture::Tagged({.title = "Other", .artist = "Abc"}));
     const auto before = fixture.checksums();
 
-    std::vector<quillet::FileResult> results;
-    quillet::MainModule module(
-        {.templateText =
-             [] {
-                 return std::string("\xC2\xA7"
-                                    "1 - \xC2\xA7"
-                                    "2");
-             },
-         .yield = {},
-         .step = {},
-         .fileDone = [&](const std::string&,
-                         const quillet::FileResult& r) { results.push_back(r); },
-         .stopped = {}});
-    module.RenameFiles(Bytes(fixture.root()), {"a.mp3", "b.mp3", "c.mp3"});
+    struct Results : quillet::RenameObserver {
+        void FileDone(const std::string&, const std::string&,
+                      const quillet::FileResult& result) override {
+            all.push_back(result);
+        }
+        std::vector<quillet::FileResult> all;
+    } observer;
+    quillet::RenameRun run(
+        {.entries = quillet::DirectoryFiles{Bytes(fixture.root()), {"a.mp3", "b.mp3", "c.mp3"}},
+         .recurse = false,
+         .jobs = 1,
+         .apply = true,
+         .templateText = [] { return Bytes(kDefault); },
+         .codePage = {},
+         .journals = {}},
+        observer);
+    (void)run.Run();
+    const auto& results = observer.all;
 
     QCOMPARE(results.size(), 3U);
     QCOMPARE(results[0].outcome, FileOutcome::Renamed);
@@ -271,6 +278,51 @@ void tst_RenameByTag::dryRunChangesNothing() {
     QCOMPARE(quillet::RenameByTag(listing, "b.mp3", Bytes(kDefault), false).outcome,
              FileOutcome::NameTaken);
     QCOMPARE(fixture.entries(), (QStringList{u"a.mp3"_qs, u"b.mp3"_qs}));
+}
+
+void tst_RenameByTag::planTouchesNothing_data() {
+    QTest::addColumn<QByteArray>("bytes"); // of a.mp3; null: there is no such file
+    QTest::addColumn<QString>("templateText");
+    QTest::addColumn<FileOutcome>("outcome");
+    QTest::addColumn<QString>("newName");
+
+    const auto abcXyz = Mp3Fixture::Tagged({.title = "Xyz", .artist = "Abc"});
+    QTest::newRow("new name") << abcXyz << kDefault << FileOutcome::Renamed << u"Abc - Xyz.mp3"_qs;
+    QTest::newRow("name unchanged")
+        << Mp3Fixture::Tagged({.title = "a"}) << u"§2"_qs << FileOutcome::SameName << u"a.mp3"_qs;
+    QTest::newRow("name taken") << abcXyz << u"§2"_qs << FileOutcome::NameTaken << u"Xyz.mp3"_qs;
+    QTest::newRow("no tag") << Mp3Fixture::Untagged() << kDefault << FileOutcome::NoTag
+                            << QString();
+    QTest::newRow("separator") << Mp3Fixture::Tagged({.title = "Back", .artist = "AC/DC"})
+                               << kDefault << FileOutcome::Separator << u"AC/DC - Back.mp3"_qs;
+    QTest::newRow("cannot open") << QByteArray() << kDefault << FileOutcome::CannotOpen
+                                 << QString();
+}
+
+// The plan says what a run would do, and nothing on disk or in the listing changes.
+void tst_RenameByTag::planTouchesNothing() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, templateText);
+    QFETCH(FileOutcome, outcome);
+    QFETCH(QString, newName);
+
+    const Mp3Fixture fixture;
+    if (!bytes.isNull()) {
+        fixture.write(u"a.mp3"_qs, bytes);
+    }
+    fixture.write(u"Xyz.mp3"_qs, "precious");
+    const auto entries = fixture.entries();
+    const auto before = fixture.checksums();
+    const quillet::DirectoryListing listing(Bytes(fixture.root() + u'/'),
+                                            quillet::Mp3Entries::AllFiles);
+
+    for (int plan = 0; plan < 2; ++plan) {
+        const auto result = quillet::PlanRename(listing, "a.mp3", Bytes(templateText));
+        QCOMPARE(result.outcome, outcome);
+        QCOMPARE(QString::fromStdString(result.newName), newName);
+    }
+    QCOMPARE(fixture.entries(), entries);
+    QCOMPARE(fixture.checksums(), before);
 }
 
 // A rename by link killed between link and unlink leaves one file under two names; the next

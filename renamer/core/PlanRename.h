@@ -1,0 +1,21 @@
+#pragma once
+
+#include "renamer/core/DirectoryListing.h"
+#include "renamer/core/FileResult.h"
+
+#include "common/CodePage.h"
+
+#include <string>
+#include <string_view>
+
+namespace quillet {
+
+// The new name of the file `name` of the listed directory after its tag, following
+// `templateText` (UTF-8) with the tags' text in `codePage`: Renamed with the name the file
+// would get, or the reason it keeps its own. Reads the file's tail and nothing changes on disk
+// or in the listing; a rename that could not be made without replacing another entry of the
+// listing is planned as NameTaken.
+[[nodiscard]] FileResult PlanRename(const DirectoryListing& listing, const std::string& name,
+                                    std::string_view templateText, common::CodePage codePage = {});
+
+} // namespace quillet

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "renamer/core/JournalDirectory.h"
+#include "renamer/core/RenameByTag.h"
+#include "renamer/core/RenameObserver.h"
+#include "renamer/core/RunReport.h"
+
+#include "common/CodePage.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace quillet {
+
+// A directory walked as the run goes, every MP3 file beside its subdirectories; with `recurse`
+// the whole tree below it, but no directory whose name begins with a dot.
+struct WalkedDirectory {
+    std::string path; // as the user wrote it
+};
+
+// The directories of a tree as it was counted, in that order. A directory named like an MP3
+// file ends the files of the directory that holds it, and the run handles at most
+// `fileTotal` + 1 files, whatever the directories hold by now.
+struct CountedTree {
+    std::vector<std::string> directories; // each ends in "/", the top of the tree first
+    std::int64_t fileTotal = 0;
+};
+
+// Files of one directory by their bare names, as a list showed them.
+struct DirectoryFiles {
+    std::string directory;
+    std::vector<std::string> names;
+};
+
+// Files named by their paths, each checked to be an MP3 file before it is read.
+struct NamedFiles {
+    std::vector<std::string> paths;
+};
+
+using RenameEntries = std::variant<WalkedDirectory, CountedTree, DirectoryFiles, NamedFiles>;
+
+struct RenameOptions {
+    RenameEntries entries;
+    bool recurse = false; // a walked directory: the subdirectories too
+    // Directories of a walk renamed at a time, each with its listing and its collisions on one
+    // thread; the other entries take one thread.
+    unsigned jobs = 1;
+    // Without it the run is a plan: nothing changes on disk, each file is told with the name it
+    // would get, and later files of its directory meet that name as taken.
+    bool apply = true;
+    // The template, read again before each file on the thread that renames it, so an edit
+    // during a run applies from the next file on.
+    std::function<std::string()> templateText;
+    common::CodePage codePage; // of the tags' text
+    // Where an applied run writes its undo journal, at its first rename; none: no journal.
+    std::optional<JournalDirectory> journals;
+};
+
+// One rename run over its entries, for the window and the command line alike: each file is
+// planned and, when the run applies, renamed at once, then told to the observer.
+class RenameRun {
+public:
+    RenameRun(RenameOptions options, RenameObserver& observer);
+
+    // What the run did; every file it handled has been told by then.
+    [[nodiscard]] RunReport Run();
+
+private:
+    // What the files of one walked directory came to, told once the directory is done.
+    struct Part {
+        std::string directory;
+        int error = 0; // errno of a directory that could not be read
+        std::vector<std::pair<std::string, FileResult>> files;
+    };
+
+    void Feed(const WalkedDirectory& entries);
+    void Feed(const CountedTree& entries);
+    void Feed(const DirectoryFiles& entries);
+    void Feed(const NamedFiles& entries);
+
+    // The folder the run was started on, as its journal keeps it.
+    [[nodiscard]] std::string RunDirectory() const;
+    // Safe on several threads for different listings.
+    [[nodiscard]] FileResult File(DirectoryListing& listing, const std::string& name) const;
+    [[nodiscard]] Part RenameListing(DirectoryListing& listing) const;
+    [[nodiscard]] FileResult NamedFile(std::map<std::string, DirectoryListing>& listings,
+                                       const std::string& directory, const std::string& name) const;
+    // False once the observer ends the run.
+    [[nodiscard]] bool Tell(const std::string& directory, const std::string& name,
+                            const FileResult& result);
+    void Tell(const Part& part);
+
+    RenameOptions m_options;
+    RenameObserver& m_observer;
+    RenameContext m_context;
+    RunReport m_report;
+    bool m_stopped = false;
+};
+
+} // namespace quillet

@@ -1,0 +1,53 @@
+#include "renamer/core/RunPrinter.h"
+
+#include "common/PrintableText.h"
+
+#include <cstring>
+#include <ostream>
+
+namespace quillet {
+namespace {
+
+// A control character in a name would break the line it is printed on.
+std::string Shown(std::string_view text) {
+    return common::WithoutControls(text);
+}
+
+} // namespace
+
+RunPrinter::RunPrinter(std::ostream& out, std::ostream& err)
+    : m_out(out)
+    , m_err(err) {}
+
+void RunPrinter::FileDone(const std::string& directory, const std::string& name,
+                          const FileResult& result) {
+    const std::string shownDir = Shown(directory);
+    if (result.outcome == FileOutcome::Renamed) {
+        m_outLines += shownDir + Shown(name) + " -> " + shownDir + Shown(result.newName) + '\n';
+        return;
+    }
+    m_errLines += shownDir + Shown(name) + ": " + Reason(result) + '\n';
+}
+
+void RunPrinter::DirectoryUnreadable(const std::string& directory, int error) {
+    m_errLines += Shown(directory) + ": cannot read the directory: " + std::strerror(error) + '\n';
+}
+
+void RunPrinter::DirectoryDone() {
+    // The error stream writes at once: one write for the directory, not one for each line.
+    m_out << m_outLines;
+    m_err << m_errLines;
+    m_outLines.clear();
+    m_errLines.clear();
+}
+
+int RunPrinter::Finish(const RunReport& report, bool dryRun) {
+    DirectoryDone();
+    m_out << report.Renamed() << " of " << report.Files() << " files "
+          << (dryRun ? "would be renamed" : "renamed") << ", " << report.LeftAlone()
+          << " left alone\n";
+    m_out.flush();
+    return report.Failed() ? 1 : 0;
+}
+
+} // namespace quillet

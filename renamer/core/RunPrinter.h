@@ -1,0 +1,33 @@
+#pragma once
+
+#include "renamer/core/RenameObserver.h"
+#include "renamer/core/RunReport.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace quillet {
+
+// The command line's view of a rename run: a line on `out` for each file renamed (or, in a dry
+// run, to be renamed), a line on `err` for each file left alone with the reason, and a summary.
+// Each directory's lines reach each stream in one piece.
+class RunPrinter : public RenameObserver {
+public:
+    RunPrinter(std::ostream& out, std::ostream& err);
+
+    void FileDone(const std::string& directory, const std::string& name,
+                  const FileResult& result) override;
+    void DirectoryUnreadable(const std::string& directory, int error) override;
+    void DirectoryDone() override;
+
+    // Prints the summary of the run; returns its exit status.
+    [[nodiscard]] int Finish(const RunReport& report, bool dryRun);
+
+private:
+    std::ostream& m_out;
+    std::ostream& m_err;
+    std::string m_outLines; // of the directory being told
+    std::string m_errLines;
+};
+
+} // namespace quillet
