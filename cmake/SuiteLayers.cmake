@@ -8,7 +8,8 @@
 # A program's core sits below the rest of that program: files under X/core include only headers
 # under X/core and outside X/, and a target with sources under X/core links no target with
 # sources elsewhere in X/ (the player's core never reaches its playlist window, tag editor or
-# windows, whatever their layer).
+# windows, whatever their layer). What lies under common/ is shared by all three programs and
+# includes nothing but common/.
 
 set_property(GLOBAL PROPERTY SUITE_LAYERED_TARGETS "")
 
@@ -179,7 +180,16 @@ function(suite_check_layers)
             endif()
         endforeach()
 
-        if(rank EQUAL 2 AND NOT cores)
+        set(shared FALSE)
+        foreach(file IN LISTS files)
+            file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${file}")
+            if(relative MATCHES "^common/")
+                set(shared TRUE)
+                break()
+            endif()
+        endforeach()
+
+        if(rank EQUAL 2 AND NOT cores AND NOT shared)
             continue()
         endif()
         # The project's headers that the target's files include, followed from file to file.
@@ -196,6 +206,12 @@ function(suite_check_layers)
                 set(header_path "${PROJECT_SOURCE_DIR}/${header}")
                 if(NOT EXISTS "${header_path}")
                     continue()
+                endif()
+                file(RELATIVE_PATH header_relative "${PROJECT_SOURCE_DIR}" "${header_path}")
+                if(shared AND NOT header_relative MATCHES "^common/")
+                    file(RELATIVE_PATH shown "${PROJECT_SOURCE_DIR}" "${file}")
+                    list(APPEND problems
+                         "${target}: ${shown} includes ${header}, which common/ may not see")
                 endif()
                 _suite_core_program("${file}" program)
                 if(program)

@@ -1,7 +1,5 @@
 #include "common/desktop/QtColorDialog.h"
 
-#include "player/core/ColorSetting.h"
-
 #include <QColorDialog>
 
 QtColorDialog::QtColorDialog(QWidget* owner)

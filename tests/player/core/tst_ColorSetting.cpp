@@ -1,3 +1,4 @@
+#include "common/services/ColorDialog.h"
 #include "player/core/ColorSetting.h"
 
 #include <QTest>
