@@ -55,7 +55,7 @@ void Navigator::LoadTrack(qint32 index) {
 void Navigator::NextTrack() {
     const int count = m_playlist.Count();
     if (count == 0) {
-        Q_EMIT TrackButtonsEnabled(false);
+        SetTrackButtons(false);
         return;
     }
     LoadTrack(m_currentTrack < count - 1 ? m_currentTrack + 1 : 0);
@@ -64,7 +64,7 @@ void Navigator::NextTrack() {
 void Navigator::PreviousTrack() {
     const int count = m_playlist.Count();
     if (count == 0) {
-        Q_EMIT TrackButtonsEnabled(false);
+        SetTrackButtons(false);
         return;
     }
     // After removals the current track may lie past the end: then the last entry comes first.
@@ -127,6 +127,7 @@ void Navigator::AnnounceCaption(const QString& caption) {
 }
 
 void Navigator::SetTrackButtons(bool enabled) {
+    m_trackButtons = enabled;
     Q_EMIT TrackButtonsEnabled(enabled);
 }
 

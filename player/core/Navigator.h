@@ -47,6 +47,8 @@ public:
     // Shows `caption` on the frame, as a load does.
     void AnnounceCaption(const QString& caption);
     void SetTrackButtons(bool enabled);
+    // Whether `For1` and `Back1` are on: off until the playlist has entries.
+    [[nodiscard]] bool TrackButtons() const { return m_trackButtons; }
 
 Q_SIGNALS:
     void CurrentTrackChanged(qint32 track);
@@ -69,4 +71,5 @@ private:
     const PlaybackLevels& m_levels;
     qint32 m_currentTrack = 0;
     bool m_autoStart = true;
+    bool m_trackButtons = false;
 };

@@ -2,14 +2,11 @@
 
 #include <QStringList>
 
-// What only the player's windows hold: the track buttons, the window to bring up and the closing
-// animation.
+// What only the player's windows hold: the window to bring up and the closing animation.
 class MprisWindowSide {
 public:
     virtual ~MprisWindowSide() = default;
 
-    // `For1` and `Back1`, which go on and off together.
-    [[nodiscard]] virtual bool TrackButtonsEnabled() const = 0;
     virtual void Raise() = 0;
     // Closes the main window, with its closing animation.
     virtual void Quit() = 0;

@@ -53,7 +53,7 @@ MprisControl::State PlayerMprisControl::CurrentState() const {
     state.rate = m_levels.Rate() / 100.0;
     state.canPlay = loaded || m_playlist.Count() > 0;
     state.canPause = state.playState == MediaPlayer::Running;
-    state.canGoNext = state.canGoPrevious = m_window.TrackButtonsEnabled();
+    state.canGoNext = state.canGoPrevious = m_navigator.TrackButtons();
     if (loaded) {
         const TrackTags& tags = TagsOf(path);
         state.track = {.index = m_navigator.CurrentTrack(),
@@ -114,13 +114,13 @@ void PlayerMprisControl::Stop() {
 }
 
 void PlayerMprisControl::Next() {
-    if (m_window.TrackButtonsEnabled()) {
+    if (m_navigator.TrackButtons()) {
         m_navigator.NextTrack();
     }
 }
 
 void PlayerMprisControl::Previous() {
-    if (m_window.TrackButtonsEnabled()) {
+    if (m_navigator.TrackButtons()) {
         m_navigator.PreviousTrack();
     }
 }

@@ -4,15 +4,11 @@
 #include "player/desktop/PlayerMprisControl.h"
 #include "player/window/MainForm.h"
 
-#include <QAbstractButton>
-
 using namespace Qt::StringLiterals;
 
 MediaControls::MediaControls(MainForm& window, OpenUris open)
     : m_window(window)
-    , m_open(std::move(open))
-    , m_for1(window.findChild<QAbstractButton*>(u"For1"_s)) {
-    Q_ASSERT(m_for1);
+    , m_open(std::move(open)) {
     MprisWindowSide& side = *this;
     m_control = std::make_unique<PlayerMprisControl>(window.Navigation(), *window.Media(),
                                                      window.Entries(), window.Levels(), side);
@@ -33,10 +29,6 @@ bool MediaControls::Register(const QDBusConnection& bus, qint64 processId) {
 
 QString MediaControls::ServiceName() const {
     return m_service ? m_service->ServiceName() : QString();
-}
-
-bool MediaControls::TrackButtonsEnabled() const {
-    return m_for1->isEnabled();
 }
 
 void MediaControls::Raise() {

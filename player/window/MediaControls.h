@@ -12,11 +12,9 @@
 class MainForm;
 class MprisService;
 class PlayerMprisControl;
-class QAbstractButton;
 
 // The main window as the desktop's media controls and media keys see it, over MPRIS. The bars'
-// values come from the window's levels; the track button is found by its name, so the window
-// needs no part in it.
+// values and the track buttons' state come from the player's core.
 class MediaControls : public QObject, private MprisWindowSide {
     Q_OBJECT
 
@@ -32,14 +30,12 @@ public:
 
 private:
     // MprisWindowSide
-    [[nodiscard]] bool TrackButtonsEnabled() const override;
     void Raise() override;
     void Quit() override;
     void Open(const QStringList& uris) override;
 
     MainForm& m_window;
     OpenUris m_open;
-    QPointer<QAbstractButton> m_for1;
     std::unique_ptr<PlayerMprisControl> m_control;
     std::unique_ptr<MprisService> m_service;
 };

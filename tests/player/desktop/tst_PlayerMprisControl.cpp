@@ -25,9 +25,6 @@ public:
         QObject::connect(&levels, &PlaybackLevels::RateChanged,
                          [this](int percent) { m_journal.add(u"window: rate %1"_s.arg(percent)); });
     }
-    bool buttons = true;
-
-    [[nodiscard]] bool TrackButtonsEnabled() const override { return buttons; }
     void Raise() override { m_journal.add(u"window: raise"_s); }
     void Quit() override { m_journal.add(u"window: quit"_s); }
     void Open(const QStringList& uris) override {
@@ -43,7 +40,9 @@ struct Controlled : Player {
     PlayerMprisControl control{navigator, media, playlist, levels, window};
 
     Controlled()
-        : Player({u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/c.wav"_s}) {}
+        : Player({u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/c.wav"_s}) {
+        navigator.SetTrackButtons(true);
+    }
     [[nodiscard]] QString Status() const {
         const MprisControl::State s = control.CurrentState();
         return MprisValues::PlaybackStatus(s.playState, s.position, s.track.length);
@@ -77,7 +76,7 @@ void tst_PlayerMprisControl::nextAndPreviousAreTheTrackButtons() {
     p.control.Previous();
     QCOMPARE(p.media.MediaPath(), u"/m/c.wav"_s);
     // Disabled buttons: the keys do nothing either.
-    p.window.buttons = false;
+    p.navigator.SetTrackButtons(false);
     p.control.Next();
     QCOMPARE(p.media.MediaPath(), u"/m/c.wav"_s);
 }
