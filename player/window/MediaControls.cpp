@@ -4,8 +4,6 @@
 #include "player/desktop/PlayerMprisControl.h"
 #include "player/window/MainForm.h"
 
-using namespace Qt::StringLiterals;
-
 MediaControls::MediaControls(MainForm& window, OpenUris open)
     : m_window(window)
     , m_open(std::move(open)) {
