@@ -7,9 +7,8 @@
 #include "scanner/core/DatabaseFile.h"
 #include "scanner/core/LineTemplate.h"
 #include "scanner/core/ScanObserver.h"
-#include "scanner/core/ScanTree.h"
-#include "scanner/core/ScanWriter.h"
 #include "scanner/core/TreeScan.h"
+#include "scanner/core/WalkedTree.h"
 
 #include <QTest>
 
@@ -99,15 +98,15 @@ void tst_TreeScan::initTestCase() {
     DatabaseFile database;
     QVERIFY(database.Open(QFile::encodeName(m_fx.path(u"walkfirst.txt"_s)).toStdString(), false));
     ScanObserver quiet;
-    ScanTree tree;
+    WalkedTree tree;
     tree.WalkDirs(QFile::encodeName(m_tree).toStdString(), quiet);
     const LineTemplate lineTemplate("\xC2\xA7"
                                     "6\xC2\xA7"
                                     "7|\xC2\xA7"
                                     "1|\xC2\xA7"
                                     "2");
-    const ScanWriter writer{lineTemplate, false, 1};
-    writer.Write(tree, database, quiet);
+    const TreeScan scan{lineTemplate, false, 1};
+    scan.Write(tree, database, quiet);
     QVERIFY(database.Close());
     m_walkFirst = ScanFixture::Contents(m_fx.path(u"walkfirst.txt"_s));
 }
