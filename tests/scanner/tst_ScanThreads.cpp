@@ -72,6 +72,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void workersStopAtTheWindowAndKeepTheOrder();
+    void failedDatabaseEndsTheWorkers_data();
     void failedDatabaseEndsTheWorkers();
 
 private:
@@ -116,11 +117,21 @@ void tst_ScanThreads::workersStopAtTheWindowAndKeepTheOrder() {
     QCOMPARE(ScanFixture::Contents(path), m_expected);
 }
 
+void tst_ScanThreads::failedDatabaseEndsTheWorkers_data() {
+    QTest::addColumn<bool>("walkedFirst");
+    QTest::newRow("walked tree") << true;
+    QTest::newRow("live walk") << false;
+}
+
 void tst_ScanThreads::failedDatabaseEndsTheWorkers() {
+    QFETCH(bool, walkedFirst);
     const QString path = m_fx.File(u"old.txt"_s, "the old database\r\n");
+    const std::string root = QFile::encodeName(m_fx.path(u"tree"_s)).toStdString();
     ScanObserver quiet;
     WalkedTree tree;
-    tree.WalkDirs(QFile::encodeName(m_fx.path(u"tree"_s)).toStdString(), quiet);
+    if (walkedFirst) {
+        tree.WalkDirs(root, quiet);
+    }
     g_reads = 0;
     common::SetBeforeTailOpenForTesting(CountRead);
     DatabaseFile::SetWriteForTesting(FullDisk);
@@ -130,7 +141,12 @@ void tst_ScanThreads::failedDatabaseEndsTheWorkers() {
     DatabaseFile database;
     QVERIFY(database.Open(QFile::encodeName(path).toStdString(), false));
 
-    scan.Write(tree, database, quiet); // returns: no worker waits for ever
+    // Returns: no worker waits for ever.
+    if (walkedFirst) {
+        scan.Write(tree, database, quiet);
+    } else {
+        (void)scan.Run(root, database, quiet);
+    }
 
     QVERIFY(database.Failed());
     QVERIFY(g_reads.load() < kFiles); // the run ended early
