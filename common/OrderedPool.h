@@ -209,7 +209,7 @@ private:
     std::function<bool(Result&)> m_deliver;
     std::function<void()> m_helperStarted;
     State m_callerState;  // the calling thread's, for the tasks it runs while it would wait
-    bool m_ended = false; // written under the lock, read by the caller and the helpers
+    bool m_ended = false; // set by the calling thread under the lock; helpers read it under it
     std::mutex m_mutex;
     std::condition_variable m_taskReady;
     std::condition_variable m_resultReady;

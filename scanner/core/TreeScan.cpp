@@ -178,6 +178,8 @@ TreeScan::Result TreeScan::Run(std::string_view root, DatabaseFile& database,
                                        [&](const std::shared_ptr<const ListedDirectory>& dir) {
                                            ++result.directories;
                                            result.files += dir->files.size();
+                                           // A slow walk still lets its lines out as they
+                                           // are read, not only once the window is full.
                                            return pipeline.Add(dir) && pipeline.WriteReady();
                                        });
     if (walked) {
@@ -190,10 +192,10 @@ TreeScan::Result TreeScan::Run(std::string_view root, DatabaseFile& database,
 void TreeScan::Write(const WalkedTree& tree, DatabaseFile& database, ScanObserver& observer) const {
     // No more threads than blocks: the total is known.
     const std::size_t blocks = (tree.FileTotal() + kBlockFiles - 1) / kBlockFiles;
-    Pipeline pipeline(*this,
-                      static_cast<unsigned>(std::min<std::size_t>(
-                          Clamped(threads), std::max<std::size_t>(1, blocks))),
-                      database, observer);
+    const auto used = static_cast<unsigned>(
+        std::min<std::size_t>(Clamped(threads), std::max<std::size_t>(1, blocks)));
+    // The feed never waits for the disk, so the window fills at once and the writing follows it.
+    Pipeline pipeline(*this, used, database, observer);
     for (const auto& dir : tree.Directories()) {
         if (!pipeline.Add(dir)) {
             return;
