@@ -1,11 +1,7 @@
 #include "scanner/core/CommandLine.h"
 
-#include "scanner/core/DatabaseFile.h"
-#include "scanner/core/LineTemplate.h"
-#include "scanner/core/ScanTree.h"
-#include "scanner/core/ScanWriter.h"
+#include "scanner/core/ScanJob.h"
 #include "scanner/core/TerminalProgress.h"
-#include "scanner/core/TreeScan.h"
 
 #include "common/PathText.h"
 #include "common/PrintableText.h"
@@ -202,13 +198,6 @@ private:
 
 } // namespace
 
-bool IsMp3File(const std::string& path) {
-    struct stat st {};
-    const auto slash = path.rfind('/');
-    return common::IsMp3Name(slash == std::string::npos ? path : path.substr(slash + 1)) &&
-           ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    bool errIsTerminal) {
     const CommandLineParse parse = ParseCommandLine(args);
@@ -230,37 +219,36 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         err << "dorvane: " << Shown(options.directory) << " is not a directory\n";
         return 2;
     }
-    if (IsMp3File(options.output)) {
-        err << "dorvane: " << Shown(options.output)
-            << ": will not write the database over an MP3 file\n";
-        return 2;
-    }
-
-    DatabaseFile database;
-    if (!database.Open(options.output, options.appendMode)) {
-        err << "dorvane: Error creating database... " << Shown(options.output) << ": "
-            << std::strerror(database.Error()) << '\n';
-        return 1;
-    }
-    const LineTemplate lineTemplate(options.templateText);
-    const TreeScan scan{lineTemplate, options.useQuotes,
-                        options.jobs != 0 ? options.jobs : ScanWriter::DefaultThreads(),
-                        options.codePage};
+    const ScanJob job{.database = options.output,
+                      .appendMode = options.appendMode,
+                      .directory = options.directory,
+                      .templateText = options.templateText,
+                      .useQuotes = options.useQuotes,
+                      .threads = options.jobs != 0 ? options.jobs : TreeScan::DefaultThreads(),
+                      .codePage = options.codePage};
+    ScanJob::Result result;
     std::uint64_t skipped = 0;
     {
         CommandLineObserver observer(err, errIsTerminal);
-        const auto slash = options.output.rfind('/');
-        const ScanTree::Excluded excluded{
-            slash == std::string::npos ? options.output : options.output.substr(slash + 1),
-            database.Device(), database.Inode()};
-        (void)scan.Run(options.directory, database, observer, &excluded);
+        result = job.Run(observer);
         observer.PrintHeld();
         skipped = observer.Skipped();
     }
-    if (!database.Close()) {
-        err << "dorvane: Error writing database... " << Shown(options.output) << ": "
-            << std::strerror(database.Error()) << '\n';
+    switch (result.outcome) {
+    case ScanJob::Outcome::DatabaseIsMp3:
+        err << "dorvane: " << Shown(options.output)
+            << ": will not write the database over an MP3 file\n";
+        return 2;
+    case ScanJob::Outcome::NotCreated:
+        err << "dorvane: Error creating database... " << Shown(options.output) << ": "
+            << std::strerror(result.error) << '\n';
         return 1;
+    case ScanJob::Outcome::NotWritten:
+        err << "dorvane: Error writing database... " << Shown(options.output) << ": "
+            << std::strerror(result.error) << '\n';
+        return 1;
+    case ScanJob::Outcome::Written:
+        break;
     }
     if (skipped != 0) {
         err << "dorvane: " << skipped

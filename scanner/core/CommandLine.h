@@ -33,9 +33,6 @@ struct CommandLineParse {
 
 [[nodiscard]] const char* CommandLineUsage();
 
-// Whether `path` is an existing regular file named like an MP3 file: never a database.
-[[nodiscard]] bool IsMp3File(const std::string& path);
-
 // `args` leaves out the program's name. Exit codes: 0 written, 1 the database could not be
 // written or something could not be read, 2 wrong arguments. A progress bar goes to `err`
 // when it is a terminal.

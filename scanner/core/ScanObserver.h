@@ -10,6 +10,8 @@ class ScanObserver {
 public:
     virtual ~ScanObserver() = default;
 
+    // The database is open and the walk begins.
+    virtual void RunStarted() {}
     // The walk has reached a directory (its path ends in '/').
     virtual void DirectoryEntered(std::string_view /*path*/) {}
     // A directory the walk could not open or read, with its errno; nothing below it is scanned.

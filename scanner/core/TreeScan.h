@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scanner/core/ScanTree.h"
+#include "scanner/core/ScanWalk.h"
 
 #include "common/CodePage.h"
 
@@ -11,21 +11,34 @@
 class DatabaseFile;
 class LineTemplate;
 class ScanObserver;
+class WalkedTree;
 
-// A whole run in one pass: the walk lists the tree while the tags of what it has listed are
-// read, and the lines are written in the walk's order as their blocks finish. Nothing waits for
-// the whole tree, and what is held at once is the blocks in flight and the directories above the
-// walk, however many files the tree holds.
+// The one reader and writer of a run: blocks of consecutive files are read for their tags and
+// the lines written in the walk's order as their blocks finish.
+//
+// It is fed in one of two ways. The live walk lists the tree while the tags of what it has
+// listed are read: nothing waits for the whole tree, and what is held at once is the blocks in
+// flight and the directories above the walk, however many files the tree holds. A walked tree
+// is listed whole first, for a progress bar that knows its end from the start.
 //
 // The calling thread walks, writes and alone talks to the observer; `threads` - 1 helpers read
-// blocks of consecutive files, and the calling thread reads too whenever it would wait. The
-// observer hears FilesCounted once the walk has ended, unreadable directories as the walk meets
-// them and every file in the order of the lines.
+// blocks, and the calling thread reads too whenever it would wait. The observer hears
+// FilesCounted once the walk has ended, unreadable directories as the walk meets them and every
+// file in the order of the lines.
 struct TreeScan {
+    // Files per block of work: large enough that handing blocks out costs nothing, small enough
+    // that the threads share a tree of a few thousand files evenly.
+    static constexpr std::size_t kBlockFiles = 256;
+    // Blocks in flight at most, the one being written among them, so memory stays bounded.
+    [[nodiscard]] static constexpr std::size_t WindowBlocks(std::size_t threads) {
+        return 4 * threads;
+    }
+
     const LineTemplate& lineTemplate;
     bool useQuotes = false;
     unsigned threads = 1;
     common::CodePage codePage{}; // of the tags' text
+    bool countFirst = false;     // Run lists the whole tree before it reads
 
     struct Result {
         std::uint64_t files = 0;
@@ -35,5 +48,19 @@ struct TreeScan {
     // Ends early, and ends every helper, when the database fails. `root` gets a trailing '/'
     // when it lacks one.
     Result Run(std::string_view root, DatabaseFile& database, ScanObserver& observer,
-               const ScanTree::Excluded* excluded = nullptr) const;
+               const ScanWalk::Excluded* excluded = nullptr) const;
+    // The lines of a tree already walked.
+    void Write(const WalkedTree& tree, DatabaseFile& database, ScanObserver& observer) const;
+
+    // The CPUs this process may run on (taskset and cgroups count), at least 1.
+    [[nodiscard]] static unsigned AvailableCpus();
+    // Each reader keeps its own descriptor table, so a warm tree is read faster with every core
+    // up to the 15 of the largest machine measured (115 ms at 8 threads, 77-88 ms at 15 for
+    // 100,000 files); more threads than cores only lose time. Beyond 16 nothing was measured,
+    // so the default stops there. --jobs goes past it.
+    static constexpr unsigned kDefaultThreadCap = 16;
+    // The threads a run reads on unless told otherwise: the available CPUs up to the cap.
+    [[nodiscard]] static unsigned DefaultThreads() {
+        return AvailableCpus() < kDefaultThreadCap ? AvailableCpus() : kDefaultThreadCap;
+    }
 };

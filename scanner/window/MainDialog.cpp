@@ -1,6 +1,6 @@
 #include "scanner/window/MainDialog.h"
 
-#include "scanner/core/ScanWriter.h"
+#include "scanner/core/TreeScan.h"
 #include "scanner/window/AboutDialog.h"
 #include "scanner/window/ButtonBitmap.h"
 #include "scanner/window/ControlIds.h"
@@ -160,7 +160,7 @@ void MainDialog::Run() {
         .templateText = m_template->text(),
         .useQuotes = m_useQuotes,
         .appendMode = m_appendMode,
-        .threads = ScanWriter::DefaultThreads(),
+        .threads = TreeScan::DefaultThreads(),
         .codePage = m_codePage.Read(),
     };
     if (!m_runner.RunScan(settings)) {

@@ -1,12 +1,8 @@
 #include "scanner/window/ScanRunner.h"
 
 #include "common/services/ScannerDialogs.h"
-#include "scanner/core/CommandLine.h"
-#include "scanner/core/DatabaseFile.h"
-#include "scanner/core/LineTemplate.h"
+#include "scanner/core/ScanJob.h"
 #include "scanner/core/ScanObserver.h"
-#include "scanner/core/ScanTree.h"
-#include "scanner/core/ScanWriter.h"
 #include "scanner/window/DatabaseViewer.h"
 #include "scanner/window/ScanDisplay.h"
 
@@ -26,6 +22,7 @@ public:
     explicit DisplayObserver(ScanDisplay& display)
         : m_display(display) {}
 
+    void RunStarted() override { m_display.BeginBusy(); }
     void DirectoryEntered(std::string_view path) override { Show(path); }
     void FilesCounted(std::uint64_t total) override { m_display.SetProgressMaximum(total); }
     void FileReached(std::string_view name) override {
@@ -65,36 +62,32 @@ bool ScanRunner::RunScan(const ScanSettings& settings) {
         directory += u'/';
     }
 
-    const std::string databasePath = QFile::encodeName(m_databaseName).toStdString();
-    if (IsMp3File(databasePath)) {
+    const ScanJob job{.database = QFile::encodeName(m_databaseName).toStdString(),
+                      .appendMode = settings.appendMode,
+                      .directory = QFile::encodeName(directory).toStdString(),
+                      .templateText = settings.templateText.toUtf8().toStdString(),
+                      .useQuotes = settings.useQuotes,
+                      .threads = settings.threads,
+                      .codePage = settings.codePage,
+                      .countFirst = true};
+    DisplayObserver observer(m_display);
+    const ScanJob::Result result = job.Run(observer);
+    if (result.outcome == ScanJob::Outcome::DatabaseIsMp3) {
         m_messages.Show(MessageBoxes::Icon::Exclamation, u"Error"_s,
                         u"%1: will not write the database over an MP3 file"_s.arg(m_databaseName));
         return false;
     }
-    DatabaseFile database;
-    if (!database.Open(databasePath, settings.appendMode)) {
+    if (result.outcome == ScanJob::Outcome::NotCreated) {
         m_messages.Show(MessageBoxes::Icon::Exclamation, u"Error"_s,
                         u"Error creating database..."_s);
         return false;
     }
-
-    m_display.BeginBusy();
-    DisplayObserver observer(m_display);
-    ScanTree tree;
-    const ScanTree::Excluded excluded{
-        QFile::encodeName(QFileInfo(m_databaseName).fileName()).toStdString(), database.Device(),
-        database.Inode()};
-    tree.WalkDirs(QFile::encodeName(directory).toStdString(), observer, &excluded);
-    observer.FilesCounted(tree.FileTotal());
-    const LineTemplate lineTemplate(settings.templateText.toUtf8().toStdString());
-    const ScanWriter writer{lineTemplate, settings.useQuotes, settings.threads, settings.codePage};
-    writer.Write(tree, database, observer);
-    const bool written = database.Close();
+    // The run went through its database, written or not.
     m_display.RestoreCaption();
     m_display.ResetProgress();
     m_display.EndBusy();
 
-    if (!written) {
+    if (result.outcome == ScanJob::Outcome::NotWritten) {
         m_messages.Show(MessageBoxes::Icon::Exclamation, u"Error"_s,
                         u"Error writing database..."_s);
         return false;

@@ -1,8 +1,12 @@
 // Both command lines on trees a careful user's script may meet, checked by content: the SHA-256
-// of every file before and after, as a multiset, so nothing is lost, doubled or changed.
+// of every file before and after, as a multiset, so nothing is lost, doubled or changed. The
+// scanner's window road, which walks the whole tree before it reads, must agree with its
+// command line.
 #include "renamer/core/CommandLine.h"
 #include "scanner/core/CommandLine.h"
 #include "scanner/core/DatabaseFile.h"
+#include "scanner/core/ScanJob.h"
+#include "scanner/core/ScanObserver.h"
 
 #include "common/DirectoryWalk.h"
 #include "common/File_IO.h"
@@ -18,6 +22,7 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <functional>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -381,13 +386,13 @@ void tst_HostileTrees::trees() {
     const QByteArrayList before = Checksums("tree", "new.mp3");
 
     bool restored = true;
-    const auto run = [&](bool quillet, const std::vector<std::string>& args) -> Run {
+    const auto swapping = [&](const std::function<Run()>& body) -> Run {
         g_swapped = false;
         if (SwappedAfterListing(tree)) {
             g_swapIn = tree;
             common::SetBeforeTailOpenForTesting(SwapIn);
         }
-        const Run result = asUser ? AsUser(quillet, args) : InProcess(quillet, args);
+        const Run result = body();
         common::SetBeforeTailOpenForTesting({});
         if (SwappedAfterListing(tree)) {
             // Put the file back for the other program.
@@ -396,6 +401,9 @@ void tst_HostileTrees::trees() {
                        ::renameat(treeFd, "a.mp3.kept", treeFd, "a.mp3") == 0;
         }
         return result;
+    };
+    const auto run = [&](bool quillet, const std::vector<std::string>& args) {
+        return swapping([&] { return asUser ? AsUser(quillet, args) : InProcess(quillet, args); });
     };
 
     // dorvane first: quillet's renames would change the lines.
@@ -434,6 +442,42 @@ void tst_HostileTrees::trees() {
         }
     }
     QCOMPARE(Checksums("tree", "new.mp3"), before);
+
+    // The window's road in this process; the unprivileged case has only the program.
+    if (!asUser) {
+        QByteArray lines;
+        if (expected.lines >= 0) {
+            QFile file(QString::fromStdString(database));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            lines = file.readAll();
+        }
+        if (tree == Tree::DatabaseInTree) {
+            QCOMPARE(::unlink(database.c_str()), 0); // appended to from nothing again
+        }
+        const Run window = swapping([&] {
+            const ScanJob job{.database = database,
+                              .appendMode = append,
+                              .directory = "tree",
+                              .templateText = "\u00A71 - \u00A72",
+                              .threads = 2,
+                              .countFirst = true};
+            ScanObserver quiet;
+            return Run{static_cast<int>(job.Run(quiet).outcome), {}, {}};
+        });
+        QVERIFY(restored);
+        const ScanJob::Outcome outcome =
+            tree == Tree::DatabaseIsAnMp3 ? ScanJob::Outcome::DatabaseIsMp3
+            : tree == Tree::FullDiskReplace || tree == Tree::FullDiskAppend
+                ? ScanJob::Outcome::NotWritten
+                : ScanJob::Outcome::Written;
+        QCOMPARE(window.status, static_cast<int>(outcome));
+        if (expected.lines >= 0) {
+            QFile file(QString::fromStdString(database));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), lines);
+        }
+        QCOMPARE(Checksums("tree", "new.mp3"), before);
+    }
 
     const Run quillet = run(true, {"--recurse", "tree"});
     QVERIFY(restored);

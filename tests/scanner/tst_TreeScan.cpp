@@ -1,18 +1,20 @@
 // The one-pass scan of the command line: the same database, errors and exit status on any number
-// of threads as on one, and as the writer that walks the whole tree first; and reading that
-// starts before the walk has listed the tree.
+// of threads as on one, and as the run that walks the whole tree first (the window's) on any
+// number of threads; and reading that starts before the walk has listed the tree.
 #include "ScanFixture.h"
 
 #include "scanner/core/CommandLine.h"
 #include "scanner/core/DatabaseFile.h"
 #include "scanner/core/LineTemplate.h"
+#include "scanner/core/ScanJob.h"
 #include "scanner/core/ScanObserver.h"
-#include "scanner/core/ScanTree.h"
-#include "scanner/core/ScanWriter.h"
 #include "scanner/core/TreeScan.h"
+#include "scanner/core/WalkedTree.h"
 
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -35,6 +37,12 @@ public:
     void FileReached(std::string_view name) override {
         m_events.push_back("file " + std::string(name));
     }
+    void DirectoryUnreadable(const std::string& path, int error) override {
+        m_events.push_back("unreadable dir " + path + ' ' + std::to_string(error));
+    }
+    void FileUnreadable(std::string_view path, int error) override {
+        m_events.push_back("unreadable " + std::string(path) + ' ' + std::to_string(error));
+    }
     std::vector<std::string> m_events;
 };
 
@@ -49,9 +57,13 @@ private Q_SLOTS:
     void sameOutputOnAnyThreads();
     void readsBeforeTheWalkEnds_data();
     void readsBeforeTheWalkEnds();
+    void walkedFirstGivesTheSameRun_data();
+    void walkedFirstGivesTheSameRun();
 
 private:
     Outcome Scan(const QStringList& extra) const;
+    // A whole run through the job both front ends use; the database and what the observer heard.
+    std::pair<QByteArray, std::vector<std::string>> Job(unsigned threads, bool countFirst) const;
 
     ScanFixture m_fx;
     QString m_tree;
@@ -99,15 +111,15 @@ void tst_TreeScan::initTestCase() {
     DatabaseFile database;
     QVERIFY(database.Open(QFile::encodeName(m_fx.path(u"walkfirst.txt"_s)).toStdString(), false));
     ScanObserver quiet;
-    ScanTree tree;
+    WalkedTree tree;
     tree.WalkDirs(QFile::encodeName(m_tree).toStdString(), quiet);
     const LineTemplate lineTemplate("\xC2\xA7"
                                     "6\xC2\xA7"
                                     "7|\xC2\xA7"
                                     "1|\xC2\xA7"
                                     "2");
-    const ScanWriter writer{lineTemplate, false, 1};
-    writer.Write(tree, database, quiet);
+    const TreeScan scan{lineTemplate, false, 1};
+    scan.Write(tree, database, quiet);
     QVERIFY(database.Close());
     m_walkFirst = ScanFixture::Contents(m_fx.path(u"walkfirst.txt"_s));
 }
@@ -174,6 +186,56 @@ void tst_TreeScan::readsBeforeTheWalkEnds() {
                                       [](const std::string& e) { return e.starts_with("dir "); });
     QVERIFY(firstFile != recorder.m_events.end());
     QVERIFY(firstFile < lastDir.base() - 1);
+}
+
+std::pair<QByteArray, std::vector<std::string>> tst_TreeScan::Job(unsigned threads,
+                                                                  bool countFirst) const {
+    const QString output = m_fx.path(u"job.txt"_s);
+    const ScanJob job{.database = QFile::encodeName(output).toStdString(),
+                      .directory = QFile::encodeName(m_tree).toStdString(),
+                      .templateText = "\xC2\xA7"
+                                      "6\xC2\xA7"
+                                      "7|\xC2\xA7"
+                                      "1|\xC2\xA7"
+                                      "2",
+                      .threads = threads,
+                      .countFirst = countFirst};
+    Recorder recorder;
+    const ScanJob::Result result = job.Run(recorder);
+    if (result.outcome != ScanJob::Outcome::Written || result.scanned.files != 4153U) {
+        return {};
+    }
+    return {ScanFixture::Contents(output), recorder.m_events};
+}
+
+void tst_TreeScan::walkedFirstGivesTheSameRun_data() {
+    QTest::addColumn<unsigned>("threads");
+    QTest::newRow("1 thread") << 1U;
+    QTest::newRow("2 threads") << 2U;
+    QTest::newRow("3 threads") << 3U;
+    QTest::newRow("8 threads") << 8U;
+    QTest::newRow("more threads than blocks") << 64U;
+}
+
+// The window's road: the same lines, and the observer hears the same of the walk and of the
+// files, each in the same order; only the two no longer interleave.
+void tst_TreeScan::walkedFirstGivesTheSameRun() {
+    QFETCH(unsigned, threads);
+    const auto live = Job(1, false);
+    const auto walked = Job(threads, true);
+    QCOMPARE(live.first, m_oneThread.database);
+    QCOMPARE(walked.first, m_oneThread.database);
+    const auto ofTheWalk = [](const std::vector<std::string>& events, bool walk) {
+        std::vector<std::string> picked;
+        std::copy_if(events.begin(), events.end(), std::back_inserter(picked),
+                     [&](const std::string& e) {
+                         return (e.starts_with("dir ") || e.starts_with("unreadable dir ")) == walk;
+                     });
+        return picked;
+    };
+    QCOMPARE(ofTheWalk(walked.second, true), ofTheWalk(live.second, true));
+    QCOMPARE(ofTheWalk(walked.second, false), ofTheWalk(live.second, false));
+    QVERIFY(ofTheWalk(live.second, false).size() > 4153U); // the FIFOs are named too
 }
 
 QTEST_GUILESS_MAIN(tst_TreeScan)
