@@ -37,8 +37,15 @@ QString PlayerCommandLine::Usage() {
            "subdirectories, and .pl3, .m3u and .m3u8 files are loaded as playlists. When the\n"
            "playlist was empty, the first entry plays.\n"
            "\n"
-           "  -h, --help     print this help\n"
-           "      --version  print the version\n"
+           "When a player already runs on this desktop, the items go to its playlist and this\n"
+           "command ends at once.\n"
+           "\n"
+           "      --new-instance  start a player of its own even when one runs\n"
+           "      --play-pause    pause the running player, or play it\n"
+           "      --next          step the running player to its next track\n"
+           "      --previous      step the running player to its previous track\n"
+           "  -h, --help          print this help\n"
+           "      --version       print the version\n"
            "\n"
            "Paths may also be given as file:// URIs.\n"_s;
 }
@@ -57,6 +64,11 @@ PlayerCommandLine::Parsed PlayerCommandLine::Parse(const QStringList& arguments)
             parsed.help = true;
         } else if (options && argument == u"--version"_s) {
             parsed.version = true;
+        } else if (options && argument == u"--new-instance"_s) {
+            parsed.newInstance = true;
+        } else if (options && (argument == u"--play-pause"_s || argument == u"--next"_s ||
+                               argument == u"--previous"_s)) {
+            parsed.commands << argument.mid(2);
         } else if (options && argument.size() > 1 && argument.startsWith(u'-')) {
             if (parsed.error.isEmpty()) {
                 parsed.error = u"velmora: unknown option %1"_s.arg(argument);
@@ -65,14 +77,32 @@ PlayerCommandLine::Parsed PlayerCommandLine::Parse(const QStringList& arguments)
             parsed.arguments << argument;
         }
     }
+    // A new player has no track to step or pause yet.
+    if (parsed.error.isEmpty() && parsed.newInstance && !parsed.commands.isEmpty()) {
+        parsed.error = u"velmora: --%1 is for the running player, not with --new-instance"_s.arg(
+            parsed.commands.first());
+    }
     return parsed;
+}
+
+namespace {
+
+bool IsUri(const QString& argument) {
+    static const QRegularExpression uri(u"^[A-Za-z][A-Za-z0-9+.-]+://"_s);
+    return uri.match(argument).hasMatch();
+}
+
+} // namespace
+
+QString PlayerCommandLine::Absolute(const QString& argument, const QString& workingDirectory) {
+    return IsUri(argument) ? argument
+                           : QDir::cleanPath(QDir(workingDirectory).absoluteFilePath(argument));
 }
 
 PlayerCommandLine::Item PlayerCommandLine::Classify(const QString& argument,
                                                     const QString& workingDirectory) {
-    static const QRegularExpression uri(u"^[A-Za-z][A-Za-z0-9+.-]+://"_s);
     QString path;
-    if (uri.match(argument).hasMatch()) {
+    if (IsUri(argument)) {
         QUrl url(argument);
         const bool local = url.scheme().compare(u"file"_s, Qt::CaseInsensitive) == 0 &&
                            (url.host().isEmpty() || url.host() == u"localhost"_s);
@@ -82,7 +112,7 @@ PlayerCommandLine::Item PlayerCommandLine::Classify(const QString& argument,
         url.setHost(QString());
         path = QDir::cleanPath(url.toLocalFile());
     } else {
-        path = QDir::cleanPath(QDir(workingDirectory).absoluteFilePath(argument));
+        path = Absolute(argument, workingDirectory);
     }
 
     const QFileInfo info(path);

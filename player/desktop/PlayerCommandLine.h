@@ -21,6 +21,10 @@ public:
         bool help = false;
         bool version = false;
         QString error; // a wrong option: print it with the usage and end with status 2
+        // A player of its own even when one runs on this desktop.
+        bool newInstance = false;
+        // For the running player, in the given order: "play-pause", "next", "previous".
+        QStringList commands;
         QStringList arguments;
     };
 
@@ -30,6 +34,8 @@ public:
     // `arguments` without the program's name. "--" ends the options.
     [[nodiscard]] static Parsed Parse(const QStringList& arguments);
 
+    // A path made absolute against `workingDirectory` and cleaned; a URI as given.
+    [[nodiscard]] static QString Absolute(const QString& argument, const QString& workingDirectory);
     [[nodiscard]] static Item Classify(const QString& argument, const QString& workingDirectory);
     [[nodiscard]] static QList<Item> ClassifyAll(const QStringList& arguments,
                                                  const QString& workingDirectory);

@@ -40,6 +40,8 @@ namespace {
 const QString kProgramTitle = QStringLiteral("Velmora98");
 const QString kHidePlaylist = QStringLiteral("Hide &Playlist");
 const QString kShowPlaylist = QStringLiteral("Show &Playlist");
+// A copy of the player started from the player is a player of its own, not a hand-over.
+const QString kNewInstance = QStringLiteral("--new-instance");
 
 QPushButton* PictureButton(QWidget* parent, const char* name, const QIcon& icon,
                            const QString& toolTip) {
@@ -174,7 +176,7 @@ void MainForm::BuildControls() {
 void MainForm::ConnectMenu() {
     const MainMenu& m = m_menu;
     connect(m.MP_NI, &QAction::triggered, this,
-            [this] { StartSibling(QStringLiteral("velmora")); });
+            [this] { StartSibling(QStringLiteral("velmora"), {kNewInstance}); });
     connect(m.MP_EX, &QAction::triggered, this, &MainForm::close);
     connect(m.MP_HSP, &QAction::triggered, this, [this] { TogglePlaylistVisible(false); });
 
@@ -268,7 +270,7 @@ void MainForm::ConnectPlayer() {
         m_back1->setEnabled(enabled);
     });
     connect(navigator, &Navigator::NewInstanceRequested, this, [this] {
-        StartSibling(QStringLiteral("velmora"));
+        StartSibling(QStringLiteral("velmora"), {kNewInstance});
         // At once: no closing animation, no closing handler.
         m_closing = true;
         m_services.waiter->End();
@@ -368,9 +370,10 @@ void MainForm::StartUp() {
     m_module->StartUp(*this);
 }
 
-void MainForm::StartSibling(const QString& name) {
+void MainForm::StartSibling(const QString& name, const QStringList& arguments) {
     // A missing program is ignored: the result is not looked at.
-    (void)m_services.processes->StartDetached(QDir(m_services.programDirectory).filePath(name), {});
+    (void)m_services.processes->StartDetached(QDir(m_services.programDirectory).filePath(name),
+                                              arguments);
 }
 
 void MainForm::ChooseDisplayColor(bool foreground) {

@@ -5,6 +5,7 @@
 #include "player/window/PlayerServices.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <memory>
 
@@ -64,7 +65,7 @@ private:
     void ConnectPlaylistFile();
     void SetSearching(bool searching);
     void ApplyWindowSize();
-    void StartSibling(const QString& name);
+    void StartSibling(const QString& name, const QStringList& arguments = {});
     void ChooseDisplayColor(bool foreground);
     void TogglePlaylistVisible(bool fromPlaylist);
     [[nodiscard]] int ExplodeFrameMs() const;

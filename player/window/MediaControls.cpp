@@ -29,6 +29,10 @@ QString MediaControls::ServiceName() const {
     return m_service ? m_service->ServiceName() : QString();
 }
 
+MprisControl& MediaControls::Control() {
+    return *m_control;
+}
+
 void MediaControls::Raise() {
     if (m_window.isMinimized()) {
         m_window.showNormal();

@@ -10,6 +10,7 @@
 #include <memory>
 
 class MainForm;
+class MprisControl;
 class MprisService;
 class PlayerMprisControl;
 
@@ -27,6 +28,8 @@ public:
     // Registers on `bus`; false (and nothing else happens) when there is none.
     bool Register(const QDBusConnection& bus, qint64 processId);
     [[nodiscard]] QString ServiceName() const;
+    // The player's commands as the media controls do them, for other remote callers.
+    [[nodiscard]] MprisControl& Control();
 
 private:
     // MprisWindowSide

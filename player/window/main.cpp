@@ -11,6 +11,9 @@
 #include "common/desktop/SteadyClock.h"
 #include "common/services/SuiteSettings.h"
 #include "player/core/media/MediaPlayer.h"
+#include "player/desktop/DBusInstanceBus.h"
+#include "player/desktop/InstanceHandOver.h"
+#include "player/desktop/InstanceInbox.h"
 #include "player/desktop/PlayerCommandLine.h"
 #include "player/extras/window/AboutPresenter.h"
 #include "player/playlist/window/Playlist.h"
@@ -60,6 +63,13 @@ int main(int argc, char* argv[]) {
         std::fputs((parsed.error + u'\n' + PlayerCommandLine::Usage()).toLocal8Bit().constData(),
                    stderr);
         return 2;
+    }
+    // One player per desktop: a later `velmora` gives its items to the running one and ends.
+    InstanceInbox inbox;
+    DBusInstanceBus instances(QDBusConnection::sessionBus(), inbox);
+    if (InstanceHandOver::Run(parsed, QDir::currentPath(), instances) ==
+        InstanceHandOver::Outcome::HandedOver) {
+        return 0;
     }
     // The media engine parses numbers in the C locale; Qt has just set the user's.
     std::setlocale(LC_NUMERIC, "C");
@@ -114,6 +124,9 @@ int main(int argc, char* argv[]) {
         opener.OpenArguments(parsed.arguments, QDir::currentPath());
         (void)mediaControls.Register(QDBusConnection::sessionBus(),
                                      QCoreApplication::applicationPid());
+        inbox.Start(mediaControls.Control(), [&opener](const QStringList& items) {
+            opener.OpenArguments(items, QDir::currentPath());
+        });
     });
     return QApplication::exec();
 }

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void initTestCase();
     void parse_data();
     void parse();
+    void instanceOptions_data();
+    void instanceOptions();
     void usageNamesEveryOption();
     void classify_data();
     void classify();
@@ -73,11 +75,41 @@ void tst_PlayerCommandLine::parse() {
     QTEST(parsed.arguments, "paths");
 }
 
+void tst_PlayerCommandLine::instanceOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("newInstance");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("--new-instance with items")
+        << QStringList{u"a.mp3"_s, u"--new-instance"_s} << true << QStringList{} << QString();
+    QTest::newRow("commands in the given order")
+        << QStringList{u"--next"_s, u"--previous"_s, u"--next"_s, u"--play-pause"_s} << false
+        << QStringList{u"next"_s, u"previous"_s, u"next"_s, u"play-pause"_s} << QString();
+    QTest::newRow("after -- they are names")
+        << QStringList{u"--"_s, u"--next"_s, u"--new-instance"_s} << false << QStringList{}
+        << QString();
+    QTest::newRow("a new player has nothing to step")
+        << QStringList{u"--new-instance"_s, u"--next"_s} << true << QStringList{u"next"_s}
+        << u"velmora: --next is for the running player, not with --new-instance"_s;
+}
+
+void tst_PlayerCommandLine::instanceOptions() {
+    QFETCH(QStringList, arguments);
+    const PlayerCommandLine::Parsed parsed = PlayerCommandLine::Parse(arguments);
+    QTEST(parsed.newInstance, "newInstance");
+    QTEST(parsed.commands, "commands");
+    QTEST(parsed.error, "error");
+}
+
 void tst_PlayerCommandLine::usageNamesEveryOption() {
     const QString usage = PlayerCommandLine::Usage();
     QVERIFY(usage.startsWith(u"Usage: velmora [FILE | DIRECTORY | PLAYLIST]...\n"_s));
     QVERIFY(usage.contains(u"--help"_s));
     QVERIFY(usage.contains(u"--version"_s));
+    for (const QString& option :
+         {u"--new-instance"_s, u"--play-pause"_s, u"--next"_s, u"--previous"_s}) {
+        QVERIFY2(usage.contains(option), qPrintable(option));
+    }
     QVERIFY(usage.endsWith(u'\n'));
     QCOMPARE(PlayerCommandLine::Version(), u"velmora " SUITE_VERSION "\n"_s);
 }

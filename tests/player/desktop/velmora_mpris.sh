@@ -2,7 +2,8 @@
 # The real velmora on a private session bus, driven the way a desktop's media keys and controls
 # drive it (MPRIS over D-Bus): files from the command line fill the playlist and the first
 # plays, Next and Previous step, Metadata and PlaybackStatus follow, PropertiesChanged is sent,
-# Volume moves the volume bar, a second player takes an instance name, Quit ends each player.
+# Volume moves the volume bar, a second player (--new-instance) takes an instance name, Quit ends
+# each player.
 set -euo pipefail
 
 bin=${SUITE_BIN_DIR:?SUITE_BIN_DIR must name the directory of the programs}
@@ -114,7 +115,7 @@ echo "Volume set to 0.5: $(prop Volume)"
 eventually grep -q "PlaybackStatus" "$work/monitor.log" || fail "no PropertiesChanged seen"
 echo "PropertiesChanged seen: $(grep -c PropertiesChanged "$work/monitor.log") signals"
 
-start_player velmora-2.log
+start_player velmora-2.log --new-instance
 second=$last_pid
 click_splash
 instance="$player.instance$second"

@@ -245,7 +245,8 @@ void tst_MainForm::startsTheSiblingPrograms_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("started");
     QTest::newRow("new instance") << QStringLiteral("MP_NI")
-                                  << QStringLiteral("start: /opt/velmora/bin/velmora []");
+                                  << QStringLiteral(
+                                         "start: /opt/velmora/bin/velmora [--new-instance]");
     QTest::newRow("Quillet") << QStringLiteral("MP_QU")
                              << QStringLiteral("start: /opt/velmora/bin/quillet []");
     QTest::newRow("Dorvane") << QStringLiteral("MP_DO")
