@@ -38,8 +38,13 @@
 namespace {
 
 const QString kProgramTitle = QStringLiteral("Velmora98");
-const QString kHidePlaylist = QStringLiteral("Hide &Playlist");
-const QString kShowPlaylist = QStringLiteral("Show &Playlist");
+// Asked for each time: the menu's caption is in the user's language.
+QString HidePlaylistCaption() {
+    return MainMenu::tr("Hide &Playlist");
+}
+QString ShowPlaylistCaption() {
+    return MainMenu::tr("Show &Playlist");
+}
 // A copy of the player started from the player is a player of its own, not a hand-over.
 const QString kNewInstance = QStringLiteral("--new-instance");
 
@@ -383,12 +388,12 @@ void MainForm::ChooseDisplayColor(bool foreground) {
 }
 
 void MainForm::TogglePlaylistVisible(bool fromPlaylist) {
-    if (m_menu.MP_HSP->text() != kHidePlaylist) {
+    if (m_menu.MP_HSP->text() != HidePlaylistCaption()) {
         m_playlist->show();
-        m_menu.MP_HSP->setText(kHidePlaylist);
+        m_menu.MP_HSP->setText(HidePlaylistCaption());
         return;
     }
-    m_menu.MP_HSP->setText(kShowPlaylist);
+    m_menu.MP_HSP->setText(ShowPlaylistCaption());
     m_playlist->hide();
     if (fromPlaylist) {
         activateWindow();

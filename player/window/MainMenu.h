@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class CodePageMenu;
 class QAction;
 class QMenu;
@@ -59,6 +61,9 @@ struct MainMenu {
     QAction* MP_ABS = nullptr;
     QAction* MP_SEL = nullptr;
     QAction* MP_DF = nullptr;
+
+    // The captions in the user's language, under the context "MainMenu".
+    Q_DECLARE_TR_FUNCTIONS(MainMenu)
 };
 
 // Fills `bar` with the menus; the two hidden submenus belong to `owner`.

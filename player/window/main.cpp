@@ -9,6 +9,7 @@
 #include "common/desktop/QtProcessStarter.h"
 #include "common/desktop/QtSettingsStore.h"
 #include "common/desktop/SteadyClock.h"
+#include "common/desktop/SuiteTranslator.h"
 #include "common/services/SuiteSettings.h"
 #include "player/core/media/MediaPlayer.h"
 #include "player/desktop/DBusInstanceBus.h"
@@ -56,6 +57,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    const SuiteTranslator translator(QStringLiteral("velmora"));
     // Qt has taken its own options (-platform, -display ...) out of the arguments by now.
     const PlayerCommandLine::Parsed parsed =
         PlayerCommandLine::Parse(QCoreApplication::arguments().mid(1));

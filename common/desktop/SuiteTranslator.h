@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+
+// A program's texts and Qt's own (dialog buttons, the file dialogs) in the user's language, when
+// translations for it exist; otherwise everything stays as written, in English.
+class SuiteTranslator {
+public:
+    // `program`: the name of the program's translations, "velmora" for :/i18n/velmora_de.qm.
+    SuiteTranslator(const QString& program, const QLocale& locale = QLocale());
+    ~SuiteTranslator();
+    SuiteTranslator(const SuiteTranslator&) = delete;
+    SuiteTranslator& operator=(const SuiteTranslator&) = delete;
+
+    [[nodiscard]] bool ProgramLoaded() const { return m_programLoaded; }
+    [[nodiscard]] bool QtLoaded() const { return m_qtLoaded; }
+
+private:
+    QTranslator m_qt;
+    QTranslator m_program;
+    bool m_qtLoaded = false;
+    bool m_programLoaded = false;
+};

@@ -1,0 +1,183 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Hide &amp;Playlist</source>
+        <translation>Wiedergabeliste aus&amp;blenden</translation>
+    </message>
+    <message>
+        <source>Show &amp;Playlist</source>
+        <translation>Wiedergabeliste ein&amp;blenden</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Instance</source>
+        <translation>&amp;Neue Instanz</translation>
+    </message>
+    <message>
+        <source>&amp;Open Playlist...</source>
+        <translation>Wiedergabeliste ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Playlist...</source>
+        <translation>Wiedergabeliste &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Save Playlist &amp;As...</source>
+        <translation>Wiedergabeliste speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Fast Shut Down</source>
+        <translation>Schnell &amp;herunterfahren</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Playlist</source>
+        <translation>&amp;Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Tag Informations...</source>
+        <translation>&amp;Tag-Informationen bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;AutoStart</source>
+        <translation>&amp;Automatisch abspielen</translation>
+    </message>
+    <message>
+        <source>Change &amp;Player Colors</source>
+        <translation>&amp;Farben des Players ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Forecolor...</source>
+        <translation>&amp;Vordergrundfarbe...</translation>
+    </message>
+    <message>
+        <source>&amp;Backcolor...</source>
+        <translation>&amp;Hintergrundfarbe...</translation>
+    </message>
+    <message>
+        <source>&amp;Fade In/Out Options</source>
+        <translation>&amp;Ein- und Ausblenden</translation>
+    </message>
+    <message>
+        <source>Select Fade &amp;In Time...</source>
+        <translation>&amp;Einblendzeit wählen...</translation>
+    </message>
+    <message>
+        <source>Select Fade &amp;Out Time...</source>
+        <translation>&amp;Ausblendzeit wählen...</translation>
+    </message>
+    <message>
+        <source>&amp;Play Next Track When Fade Out</source>
+        <translation>&amp;Nächsten Titel nach dem Ausblenden spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Player TopMost</source>
+        <translation>&amp;Player immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Play&amp;list TopMost</source>
+        <translation>Wiedergabe&amp;liste immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Hide &amp;Taskbar</source>
+        <translation>&amp;Taskleiste ausblenden</translation>
+    </message>
+    <message>
+        <source>Change &amp;Audio Settings...</source>
+        <translation>&amp;Audioeinstellungen ändern...</translation>
+    </message>
+    <message>
+        <source>Change &amp;Display Settings...</source>
+        <translation>A&amp;nzeigeeinstellungen ändern...</translation>
+    </message>
+    <message>
+        <source>Change &amp;Windows Logo</source>
+        <translation>&amp;Windows-Logo ändern</translation>
+    </message>
+    <message>
+        <source>System &amp;Info...</source>
+        <translation>System&amp;informationen...</translation>
+    </message>
+    <message>
+        <source>&amp;MP3 Toolz</source>
+        <translation>&amp;MP3-Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;Quillet...</source>
+        <translation>&amp;Quillet...</translation>
+    </message>
+    <message>
+        <source>&amp;Dorvane...</source>
+        <translation>&amp;Dorvane...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Contact &amp;Tarvish...</source>
+        <translation>&amp;Tarvish kontaktieren...</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora&apos;98...</source>
+        <translation>Ü&amp;ber Velmora&apos;98...</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora&apos;98 (Win98 version)...</source>
+        <translation>Über Velmora&apos;98 (&amp;Win98-Version)...</translation>
+    </message>
+    <message>
+        <source>About &amp;Quillet&apos;98...</source>
+        <translation>Über &amp;Quillet&apos;98...</translation>
+    </message>
+    <message>
+        <source>About &amp;Dorvane&apos;98...</source>
+        <translation>Über &amp;Dorvane&apos;98...</translation>
+    </message>
+    <message>
+        <source>&amp;Add To Playlist</source>
+        <translation>Zur Wiedergabeliste &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Files...</source>
+        <translation>&amp;Dateien hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Directory...</source>
+        <translation>&amp;Ordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove From Playlist</source>
+        <translation>Aus der Wiedergabeliste &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>All &amp;But Selected</source>
+        <translation>Alle au&amp;ßer den ausgewählten</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>&amp;Ausgewählte</translation>
+    </message>
+    <message>
+        <source>&amp;Dead Files</source>
+        <translation>&amp;Verschwundene Dateien</translation>
+    </message>
+</context>
+</TS>

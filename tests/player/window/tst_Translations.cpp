@@ -1,0 +1,77 @@
+// The player under another language: its menus and Qt's own buttons in German, the English texts
+// untouched without a translation, and the playlist toggle still turning under the German caption.
+#include "MainFormFixture.h"
+#include "common/desktop/SuiteTranslator.h"
+#include "player/playlist/window/Playlist.h"
+
+#include <QAction>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class tst_Translations : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void englishNeedsNoTranslation();
+    void germanMenus();
+    void germanPlaylistToggle();
+    void qtsOwnButtonsInGerman();
+};
+
+namespace {
+
+const QLocale kGerman(QLocale::German, QLocale::Germany);
+
+} // namespace
+
+void tst_Translations::englishNeedsNoTranslation() {
+    const SuiteTranslator translator(u"velmora"_s,
+                                     QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(!translator.ProgramLoaded());
+    MainFormFixture f;
+    QCOMPARE(f.form->Menu().MP_FILE->title(), u"&File"_s);
+    QCOMPARE(f.form->Menu().MP_NI->text(), u"&New Instance"_s);
+}
+
+void tst_Translations::germanMenus() {
+    const SuiteTranslator translator(u"velmora"_s, kGerman);
+    QVERIFY(translator.ProgramLoaded());
+    MainFormFixture f;
+    const MainMenu& m = f.form->Menu();
+    QCOMPARE(m.MP_FILE->title(), u"&Datei"_s);
+    QCOMPARE(m.MP_NI->text(), u"&Neue Instanz"_s);
+    QCOMPARE(m.MP_EX->text(), u"&Beenden"_s);
+    QCOMPARE(m.MP_SET->title(), u"&Einstellungen"_s);
+    QCOMPARE(m.MP_AB->text(), u"\u00DC&ber Velmora'98..."_s);
+    QCOMPARE(m.MP_ADD->title(), u"Zur Wiedergabeliste &hinzuf\u00FCgen"_s);
+    QCOMPARE(m.MP_HE->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+void tst_Translations::germanPlaylistToggle() {
+    const SuiteTranslator translator(u"velmora"_s, kGerman);
+    MainFormFixture f;
+    f.form->StartUp();
+    QAction* toggle = f.form->Menu().MP_HSP;
+    QCOMPARE(toggle->text(), u"Wiedergabeliste aus&blenden"_s);
+    toggle->trigger();
+    QVERIFY(!f.form->PlaylistWindow()->isVisible());
+    QCOMPARE(toggle->text(), u"Wiedergabeliste ein&blenden"_s);
+    toggle->trigger();
+    QVERIFY(f.form->PlaylistWindow()->isVisible());
+    QCOMPARE(toggle->text(), u"Wiedergabeliste aus&blenden"_s);
+}
+
+void tst_Translations::qtsOwnButtonsInGerman() {
+    const SuiteTranslator translator(u"velmora"_s, kGerman);
+    if (!translator.QtLoaded()) {
+        QSKIP(qPrintable(u"no qtbase_de.qm in %1 (Debian package qt6-translations-l10n)"_s.arg(
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath))));
+    }
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Abbrechen"_s);
+}
+
+QTEST_MAIN(tst_Translations)
+#include "tst_Translations.moc"
