@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ID_Form</name>
+    <message>
+        <source>Save ID3</source>
+        <translation>ID3 speichern</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Fade Out Current Song</source>
+        <translation>Aktuellen Titel ausblenden</translation>
+    </message>
+    <message>
+        <source>Fade In Current Song</source>
+        <translation>Aktuellen Titel einblenden</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Select waveOutSetVolume:</source>
+        <translation>Lautstärke wählen:</translation>
+    </message>
+    <message>
+        <source>Playrate:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>Select Playrate:</source>
+        <translation>Tempo wählen:</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Vorheriger Titel</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Nächster Titel</translation>
+    </message>
+    <message>
+        <source>Read the readme.txt file for more informations</source>
+        <translation>Weitere Informationen stehen in der Datei readme.txt</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Hide &amp;Playlist</source>
@@ -178,6 +224,81 @@
     <message>
         <source>&amp;Dead Files</source>
         <translation>&amp;Verschwundene Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>Playlist</name>
+    <message>
+        <source>Add ...</source>
+        <translation>Hinzufügen ...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Remove ...</source>
+        <translation>Entfernen ...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Playlist</source>
+        <translation>&amp;Neue Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>&amp;Open Playlist...</source>
+        <translation>Wiedergabeliste ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Playlist...</source>
+        <translation>Wiedergabeliste &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Save Playlist &amp;As...</source>
+        <translation>Wiedergabeliste speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit ID3 &amp;Tag...</source>
+        <translation>ID3-&amp;Tag bearbeiten...</translation>
+    </message>
+    <message>
+        <source>S&amp;ort</source>
+        <translation>S&amp;ortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse</source>
+        <translation>Reihenfolge um&amp;drehen</translation>
+    </message>
+    <message>
+        <source>R&amp;andomize</source>
+        <translation>&amp;Mischen</translation>
+    </message>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>&amp;Alle auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Invert Selection</source>
+        <translation>Auswahl &amp;umkehren</translation>
+    </message>
+    <message>
+        <source>&amp;Unselect All</source>
+        <translation>Auswahl au&amp;fheben</translation>
+    </message>
+    <message>
+        <source>&amp;Dock Me!</source>
+        <translation>&amp;Andocken!</translation>
     </message>
 </context>
 </TS>

@@ -150,26 +150,25 @@ void MainForm::BuildControls() {
     m_media->SetVideoWindow(m_display->VideoWindow());
     connect(m_media.get(), &MediaPlayer::StateChange, this, [this] { LayOut(); });
 
-    m_fadeOut = PictureButton(m_player1, "F_Out", ButtonPictures::FadeOut(),
-                              QStringLiteral("Fade Out Current Song"));
-    m_fadeIn = PictureButton(m_player1, "F_IN", ButtonPictures::FadeIn(),
-                             QStringLiteral("Fade In Current Song"));
+    m_fadeOut =
+        PictureButton(m_player1, "F_Out", ButtonPictures::FadeOut(), tr("Fade Out Current Song"));
+    m_fadeIn =
+        PictureButton(m_player1, "F_IN", ButtonPictures::FadeIn(), tr("Fade In Current Song"));
     const QFont small(QStringLiteral("Arial"), 7);
     m_fadeOut->setFont(small);
     m_fadeIn->setFont(small);
 
-    m_volumeF = Frame(m_player1, "VolumeF", QStringLiteral("Volume"));
-    m_volumeF->setToolTip(QStringLiteral("Select waveOutSetVolume:"));
+    m_volumeF = Frame(m_player1, "VolumeF", tr("Volume"));
+    m_volumeF->setToolTip(tr("Select waveOutSetVolume:"));
     m_volumeH = Bar(m_volumeF, "VolumeH", PlaybackLevels::kVolumeMinimum,
                     PlaybackLevels::kVolumeMaximum, 150, 1000, m_levels->Volume());
-    m_playrateF = Frame(m_player1, "PlayrateF", QStringLiteral("Playrate:"));
-    m_playrateF->setToolTip(QStringLiteral("Select Playrate:"));
+    m_playrateF = Frame(m_player1, "PlayrateF", tr("Playrate:"));
+    m_playrateF->setToolTip(tr("Select Playrate:"));
     m_playrateH = Bar(m_playrateF, "PlayrateH", PlaybackLevels::kRateMinimum,
                       PlaybackLevels::kRateMaximum, 1, 15, m_levels->Rate());
 
-    m_back1 = PictureButton(m_player1, "Back1", ButtonPictures::Previous(),
-                            QStringLiteral("Previous Track"));
-    m_for1 = PictureButton(m_player1, "For1", ButtonPictures::Next(), QStringLiteral("Next Track"));
+    m_back1 = PictureButton(m_player1, "Back1", ButtonPictures::Previous(), tr("Previous Track"));
+    m_for1 = PictureButton(m_player1, "For1", ButtonPictures::Next(), tr("Next Track"));
     QFont bold(QStringLiteral("MS Sans Serif"), 10);
     bold.setBold(true);
     for (QPushButton* button : {m_back1, m_for1}) {
@@ -215,7 +214,7 @@ void MainForm::ConnectMenu() {
 
     connect(m.MP_HE, &QAction::triggered, this, [this] {
         m_services.messages->Show(MessageBoxes::Icon::Exclamation, kProgramTitle,
-                                  QStringLiteral("Read the readme.txt file for more informations"));
+                                  tr("Read the readme.txt file for more informations"));
     });
     connect(m.MP_CT, &QAction::triggered, this, [this] {
         m_services.messages->Show(MessageBoxes::Icon::Information, AboutTexts::ContactTitle(),

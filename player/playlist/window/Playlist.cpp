@@ -42,11 +42,11 @@ Playlist::Playlist(PlaylistModel& model, QMenu* addMenu, QMenu* removeMenu)
     setCentralWidget(area);
 
     m_list = new PlaylistView(model, area);
-    m_add = new QPushButton(QStringLiteral("Add ..."), area);
+    m_add = new QPushButton(tr("Add ..."), area);
     m_add->setObjectName(QStringLiteral("ADD_Button"));
-    m_edit = new QPushButton(QStringLiteral("Edit..."), area);
+    m_edit = new QPushButton(tr("Edit..."), area);
     m_edit->setObjectName(QStringLiteral("Edit_Button"));
-    m_remove = new QPushButton(QStringLiteral("Remove ..."), area);
+    m_remove = new QPushButton(tr("Remove ..."), area);
     m_remove->setObjectName(QStringLiteral("Remove_Button"));
     // The up/down control: both steps are larger than the range, so every click lands on -1
     // (up) or 1 (down), and the handler puts the value back to 0.
@@ -72,29 +72,28 @@ Playlist::Playlist(PlaylistModel& model, QMenu* addMenu, QMenu* removeMenu)
 void Playlist::BuildMenus() {
     Menu& m = m_menu;
     QMenuBar* bar = menuBar();
-    m.PL_Fi = bar->addMenu(QStringLiteral("&File"));
+    m.PL_Fi = bar->addMenu(tr("&File"));
     m.PL_Fi->setObjectName(QStringLiteral("PL_Fi"));
-    m.MP_NPL = Entry(m.PL_Fi, "MP_NPL", QStringLiteral("&New Playlist"), Qt::CTRL | Qt::Key_N);
-    m.PL_OP = Entry(m.PL_Fi, "PL_OP", QStringLiteral("&Open Playlist..."), Qt::CTRL | Qt::Key_O);
-    m.PL_SP = Entry(m.PL_Fi, "PL_SP", QStringLiteral("&Save Playlist..."), Qt::CTRL | Qt::Key_S);
-    m.PL_SAS = Entry(m.PL_Fi, "PL_SAS", QStringLiteral("Save Playlist &As..."));
+    m.MP_NPL = Entry(m.PL_Fi, "MP_NPL", tr("&New Playlist"), Qt::CTRL | Qt::Key_N);
+    m.PL_OP = Entry(m.PL_Fi, "PL_OP", tr("&Open Playlist..."), Qt::CTRL | Qt::Key_O);
+    m.PL_SP = Entry(m.PL_Fi, "PL_SP", tr("&Save Playlist..."), Qt::CTRL | Qt::Key_S);
+    m.PL_SAS = Entry(m.PL_Fi, "PL_SAS", tr("Save Playlist &As..."));
     Separator(m.PL_Fi, "PL_TR1");
-    m.PL_EX = Entry(m.PL_Fi, "PL_EX", QStringLiteral("Close"));
+    m.PL_EX = Entry(m.PL_Fi, "PL_EX", tr("Close"));
 
-    m.PL_ED = bar->addMenu(QStringLiteral("&Edit"));
+    m.PL_ED = bar->addMenu(tr("&Edit"));
     m.PL_ED->setObjectName(QStringLiteral("PL_ED"));
-    m.MP_EID3T =
-        Entry(m.PL_ED, "MP_EID3T", QStringLiteral("Edit ID3 &Tag..."), Qt::CTRL | Qt::Key_T);
+    m.MP_EID3T = Entry(m.PL_ED, "MP_EID3T", tr("Edit ID3 &Tag..."), Qt::CTRL | Qt::Key_T);
     Separator(m.PL_ED, "MP_TEST");
-    m.PL_SO = Entry(m.PL_ED, "PL_SO", QStringLiteral("S&ort"));
-    m.PL_RE = Entry(m.PL_ED, "PL_RE", QStringLiteral("&Reverse"));
-    m.PL_RA = Entry(m.PL_ED, "PL_RA", QStringLiteral("R&andomize"));
+    m.PL_SO = Entry(m.PL_ED, "PL_SO", tr("S&ort"));
+    m.PL_RE = Entry(m.PL_ED, "PL_RE", tr("&Reverse"));
+    m.PL_RA = Entry(m.PL_ED, "PL_RA", tr("R&andomize"));
     Separator(m.PL_ED, "PL_TR2");
-    m.MP_SA = Entry(m.PL_ED, "MP_SA", QStringLiteral("&Select All"));
-    m.PL_IS = Entry(m.PL_ED, "PL_IS", QStringLiteral("&Invert Selection"));
-    m.PL_UA = Entry(m.PL_ED, "PL_UA", QStringLiteral("&Unselect All"));
+    m.MP_SA = Entry(m.PL_ED, "MP_SA", tr("&Select All"));
+    m.PL_IS = Entry(m.PL_ED, "PL_IS", tr("&Invert Selection"));
+    m.PL_UA = Entry(m.PL_ED, "PL_UA", tr("&Unselect All"));
 
-    m.MP_DM = bar->addAction(QStringLiteral("&Dock Me!"));
+    m.MP_DM = bar->addAction(tr("&Dock Me!"));
     m.MP_DM->setObjectName(QStringLiteral("MP_DM"));
 }
 

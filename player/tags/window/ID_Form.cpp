@@ -57,7 +57,7 @@ ID_Form::ID_Form(QWidget* parent)
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("Command2"));
-    m_save = new QPushButton(QStringLiteral("Save ID3"), this);
+    m_save = new QPushButton(tr("Save ID3"), this);
     m_save->setObjectName(QStringLiteral("Command1"));
     m_save->setDefault(true);
     auto* buttons = new QVBoxLayout;

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +49,10 @@ void tst_Translations::germanMenus() {
     QCOMPARE(m.MP_AB->text(), u"\u00DC&ber Velmora'98..."_s);
     QCOMPARE(m.MP_ADD->title(), u"Zur Wiedergabeliste &hinzuf\u00FCgen"_s);
     QCOMPARE(m.MP_HE->shortcut(), QKeySequence(Qt::Key_F1));
+    // The playlist window's own menus and buttons.
+    Playlist* playlist = f.form->PlaylistWindow();
+    QCOMPARE(playlist->Menus().PL_SO->text(), u"S&ortieren"_s);
+    QCOMPARE(playlist->findChild<QPushButton*>(u"ADD_Button"_s)->text(), u"Hinzuf\u00FCgen ..."_s);
 }
 
 void tst_Translations::germanPlaylistToggle() {
