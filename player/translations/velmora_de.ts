@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Change &amp;Audio Settings...</source>
-        <translation>&amp;Audioeinstellungen ändern...</translation>
+        <translation>A&amp;udioeinstellungen ändern...</translation>
     </message>
     <message>
         <source>Change &amp;Display Settings...</source>

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The real velmora under LANG=de_DE.UTF-8, read through the accessibility bus: its panels and
+# the help message are German, and so are Qt's own buttons in the fade-time box.
+set -euo pipefail
+
+bin=${SUITE_BIN_DIR:?SUITE_BIN_DIR must name the directory of the programs}
+here=$(dirname "$0")
+if ! command -v Xvfb >/dev/null; then
+  echo "SKIP: Xvfb is not installed (Debian package xvfb)"
+  exit 77
+fi
+if ! /usr/bin/python3 -c "import pyatspi" 2>/dev/null || [[ ! -x /usr/libexec/at-spi-bus-launcher ]]; then
+  echo "SKIP: the accessibility bus is not installed (Debian packages python3-pyatspi, at-spi2-core)"
+  exit 77
+fi
+for tool in openbox xdotool xprop dbus-run-session; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
+done
+
+# The session bus carries the accessibility bus; everything below runs inside it.
+if [[ -z ${VELMORA_E2E_IN_SESSION:-} ]]; then
+  export VELMORA_E2E_IN_SESSION=1
+  exec dbus-run-session -- "$0" "$@"
+fi
+
+source "$here/../../support/x11-session.sh"
+start_x_session
+export VELMORA_NULL_OUTPUT=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y.log" 2>&1 &
+pids+=($!)
+
+a11y() { /usr/bin/python3 "$here/a11y.py" "$@" 2>>"$work/a11y-calls.log"; }
+shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+panel_shown() { a11y panels "$1" | grep -qxF -- "$2"; }
+label_shown() { a11y labels "$1" | grep -qxF -- "$2"; }
+button_shown() { a11y centre "$1" "$2" >/dev/null; }
+
+# Qt reads the language from the environment; the locale need not be generated.
+unset LC_ALL LC_MESSAGES LANGUAGE
+LANG=de_DE.UTF-8 "$bin/velmora" >"$work/velmora.log" 2>&1 &
+velmora=$!
+pids+=($velmora)
+eventually shown "About Velmora'98" || fail "the splash did not show"
+id=$(window "About Velmora'98")
+eval "$(xdotool getwindowgeometry --shell "$id")"
+xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 2 + 40)) click 1
+eventually not shown "About Velmora'98" || fail "the splash did not close"
+main="Velmora - Speed: 100%"
+
+for panel in "Lautstärke" "Tempo:"; do
+  eventually panel_shown "$main" "$panel" || fail "no panel \"$panel\": $(a11y panels "$main" | tr '\n' '|')"
+done
+echo "panels: $(a11y panels "$main" | grep -v '^$' | tr '\n' '|')"
+
+xdotool windowactivate --sync "$(window "$main")" key --clearmodifiers F1
+text="Weitere Informationen stehen in der Datei readme.txt"
+eventually label_shown Velmora98 "$text" || fail "the help message is not German"
+xdotool windowactivate --sync "$(window Velmora98)" key --clearmodifiers Return
+eventually not shown Velmora98 || fail "the help message did not close"
+echo "help: $text"
+
+# The entry's action waits for the box, so the click through the bus runs beside the test.
+a11y toggle "$main" "Einblendzeit wählen..." &
+pids+=($!)
+eventually button_shown Velmora98 Abbrechen ||
+  fail "Qt's buttons are not German: $(a11y labels Velmora98 | tr '\n' '|')"
+xdotool windowactivate --sync "$(window Velmora98)" key --clearmodifiers Escape
+eventually not shown Velmora98 || fail "the fade-time box did not close"
+echo "Qt's own button: Abbrechen"
+
+xdotool windowactivate --sync "$(window "$main")" key --clearmodifiers ctrl+e
+eventually not kill -0 "$velmora" || fail "velmora did not end after Ctrl+E"
+wait "$velmora" || fail "velmora ended with status $?"
+echo "PASS"
