@@ -6,6 +6,7 @@
 #include "player/extras/ExplodeFrames.h"
 #include "player/playlist/window/Playlist.h"
 #include "player/playlist/window/PlaylistView.h"
+#include "player/window/MediaDisplay.h"
 
 #include <QAction>
 #include <QDialog>
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void autoStartFollowsItsCheck();
     void startsTheSiblingPrograms_data();
     void startsTheSiblingPrograms();
+    void doubleClickRestartsAsANewInstance();
     void helpAndAboutMessages();
     void ctrlTReachesTheTagEditorOncePerKeyPress();
     void playlistToggleFollowsTheCaption();
@@ -260,6 +262,15 @@ void tst_MainForm::startsTheSiblingPrograms() {
     f.form->findChild<QAction*>(entry)->trigger();
     // The starter reports the program missing; nothing is shown for that.
     QCOMPARE(f.journal.entries, QStringList{started});
+}
+
+void tst_MainForm::doubleClickRestartsAsANewInstance() {
+    MainFormFixture f;
+    Q_EMIT f.form->findChild<MediaDisplay*>()->DoubleClicked();
+    // The new player must not hand over to this one, which is ending.
+    QVERIFY(f.journal.entries.contains(
+        QStringLiteral("start: /opt/velmora/bin/velmora [--new-instance]")));
+    QCOMPARE(f.quits, 1);
 }
 
 void tst_MainForm::helpAndAboutMessages() {
