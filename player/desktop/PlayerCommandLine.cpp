@@ -24,7 +24,7 @@ void AppendList(QString& text, const QString& heading, const QStringList& lines)
         text += u'\n' + lines[i];
     }
     if (lines.size() > kListedAtMost) {
-        text += u"\n... and %1 more"_s.arg(lines.size() - kListedAtMost);
+        text += u'\n' + PlayerCommandLine::tr("... and %1 more").arg(lines.size() - kListedAtMost);
     }
 }
 
@@ -156,9 +156,9 @@ QString PlayerCommandLine::NotOpenedMessage(const QList<Item>& items) {
     }
     QString text;
     AppendList(text,
-               missing.size() == 1 ? u"This file or folder does not exist:"_s
-                                   : u"These files or folders do not exist:"_s,
+               missing.size() == 1 ? tr("This file or folder does not exist:")
+                                   : tr("These files or folders do not exist:"),
                missing);
-    AppendList(text, u"Only files on this computer can be played, not:"_s, remote);
+    AppendList(text, tr("Only files on this computer can be played, not:"), remote);
     return text;
 }

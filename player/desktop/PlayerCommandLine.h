@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -45,4 +46,6 @@ public:
 
     // The one message about what could not be opened, or an empty text when all could.
     [[nodiscard]] static QString NotOpenedMessage(const QList<Item>& items);
+
+    Q_DECLARE_TR_FUNCTIONS(PlayerCommandLine)
 };

@@ -227,6 +227,25 @@
     </message>
 </context>
 <context>
+    <name>PlayerCommandLine</name>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>This file or folder does not exist:</source>
+        <translation>Diese Datei oder dieser Ordner existiert nicht:</translation>
+    </message>
+    <message>
+        <source>These files or folders do not exist:</source>
+        <translation>Diese Dateien oder Ordner existieren nicht:</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be played, not:</source>
+        <translation>Nur Dateien auf diesem Computer können gespielt werden, nicht:</translation>
+    </message>
+</context>
+<context>
     <name>Playlist</name>
     <message>
         <source>Add ...</source>

@@ -2,6 +2,7 @@
 // untouched without a translation, and the playlist toggle still turning under the German caption.
 #include "MainFormFixture.h"
 #include "common/desktop/SuiteTranslator.h"
+#include "player/desktop/PlayerCommandLine.h"
 #include "player/playlist/window/Playlist.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@ private Q_SLOTS:
     void englishNeedsNoTranslation();
     void germanMenus();
     void germanPlaylistToggle();
+    void germanNotOpenedMessage();
     void qtsOwnButtonsInGerman();
 };
 
@@ -67,6 +69,16 @@ void tst_Translations::germanPlaylistToggle() {
     toggle->trigger();
     QVERIFY(f.form->PlaylistWindow()->isVisible());
     QCOMPARE(toggle->text(), u"Wiedergabeliste aus&blenden"_s);
+}
+
+void tst_Translations::germanNotOpenedMessage() {
+    const SuiteTranslator translator(u"velmora"_s, kGerman);
+    using Kind = PlayerCommandLine::Kind;
+    QCOMPARE(PlayerCommandLine::NotOpenedMessage(
+                 {{u"/m/a.mp3"_s, Kind::Missing}, {u"http://h/b.mp3"_s, Kind::Remote}}),
+             u"Diese Datei oder dieser Ordner existiert nicht:\n/m/a.mp3\n\n"
+             "Nur Dateien auf diesem Computer k\u00F6nnen gespielt werden, nicht:\n"
+             "http://h/b.mp3"_s);
 }
 
 void tst_Translations::qtsOwnButtonsInGerman() {
