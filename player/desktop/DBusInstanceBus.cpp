@@ -51,7 +51,11 @@ void DBusInstanceBus::QueueForName() {
 }
 
 bool DBusInstanceBus::HandOver(const QStringList& arguments, const QStringList& commands) {
-    if (!m_connection.isConnected() || !Call(u"Open"_s, arguments)) {
+    if (!m_connection.isConnected()) {
+        return false;
+    }
+    // A bare --next from a desktop action leaves the window where it is.
+    if ((!arguments.isEmpty() || commands.isEmpty()) && !Call(u"Open"_s, arguments)) {
         return false;
     }
     for (const QString& command : commands) {

@@ -18,8 +18,9 @@ public:
     [[nodiscard]] virtual Claim ClaimName() = 0;
     // Takes the name as soon as its holder lets it go.
     virtual void QueueForName() = 0;
-    // Asks the holder to open `arguments` (absolute paths and URIs, in order; none only raises
-    // its window), then to run `commands`. False when it did not answer in time.
+    // Asks the holder to open `arguments` (absolute paths and URIs, in order), bringing its
+    // window up, then to run `commands`. With neither it only brings the window up; commands
+    // alone leave the window as it is. False when it did not answer in time.
     [[nodiscard]] virtual bool HandOver(const QStringList& arguments,
                                         const QStringList& commands) = 0;
 };

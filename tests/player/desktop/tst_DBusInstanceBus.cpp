@@ -73,6 +73,8 @@ void tst_DBusInstanceBus::handsOverToTheRunningPlayer() {
     DBusInstanceBus second(m_bus->Connect(u"second"_s), unused);
     QCOMPARE(second.ClaimName(), Claim::Taken);
     QVERIFY(second.HandOver({u"/m/a b.mp3"_s, u"file:///m/c.mp3"_s}, {u"next"_s, u"play-pause"_s}));
+    // A desktop action's bare command does not bring the window up.
+    QVERIFY(second.HandOver({}, {u"previous"_s}));
     running.quit();
     QVERIFY(running.wait(5000));
     first.reset();
@@ -81,7 +83,7 @@ void tst_DBusInstanceBus::handsOverToTheRunningPlayer() {
     QStringList opened;
     inbox.Start(control, [&opened](const QStringList& arguments) { opened << arguments; });
     QCOMPARE(opened, (QStringList{u"/m/a b.mp3"_s, u"file:///m/c.mp3"_s}));
-    QCOMPARE(control.calls, (QStringList{u"Raise"_s, u"Next"_s, u"PlayPause"_s}));
+    QCOMPARE(control.calls, (QStringList{u"Raise"_s, u"Next"_s, u"PlayPause"_s, u"Previous"_s}));
 }
 
 void tst_DBusInstanceBus::withoutABusEveryPlayerStarts() {
