@@ -1,4 +1,4 @@
-// A dry run says what the real run then does.
+// A dry run says what the real run then does, and a run that finds nothing says where to look.
 #include "Mp3Fixture.h"
 #include "QuilletRun.h"
 
@@ -69,6 +69,7 @@ class tst_QuilletDryRun : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void unwritableDirectoryInTheDryRun();
+    void directoryWithoutMp3FilesDirectly();
 
 private:
     QTemporaryDir m_state;
@@ -104,6 +105,24 @@ void tst_QuilletDryRun::unwritableDirectoryInTheDryRun() {
     QCOMPARE(real.err, refused);
     QCOMPARE(real.status, 1);
     QCOMPARE(fixture.entries(u"music/ro"_qs), QStringList{u"b.mp3"_qs});
+}
+
+// A folder of artist folders run without recursion.
+void tst_QuilletDryRun::directoryWithoutMp3FilesDirectly() {
+    const Mp3Fixture fixture;
+    fixture.write(u"music/Kino/a.mp3"_qs, Mp3Fixture::Tagged({.title = "One", .artist = "Abc"}));
+    fixture.write(u"music/cover.jpg"_qs, "jpeg");
+
+    for (const QStringList& args : {QStringList{u"music"_qs}, QStringList{u"-n"_qs, u"music"_qs}}) {
+        const Result run = Quillet(fixture.root(), args);
+        QVERIFY(run.out.startsWith("0 of 0 files "));
+        QCOMPARE(run.err, QByteArray("quillet: music holds no MP3 files directly; --recurse walks "
+                                     "its subdirectories\n"));
+        QCOMPARE(run.status, 0);
+    }
+    // With the subdirectories, or with a file directly, nothing to say.
+    QCOMPARE(Quillet(fixture.root(), {u"-n"_qs, u"-r"_qs, u"music"_qs}).err, QByteArray());
+    QCOMPARE(Quillet(fixture.root(), {u"-n"_qs, u"music/Kino"_qs}).err, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(tst_QuilletDryRun)
