@@ -361,6 +361,8 @@ void MainForm1::Label1_Click() {
                                                   m_check1->isChecked() ? m_file1->Names()
                                                                         : m_file1->SelectedNames()};
     }
+    m_quietOpenErrors = false;
+    m_leftAlone.clear();
     std::optional<quillet::RunReport> report;
     if (preview) {
         report = PreviewThenRun(std::move(options), tree, tree ? m_dir1->Path() : m_file1->Path());
@@ -373,8 +375,9 @@ void MainForm1::Label1_Click() {
     m_file1->Refresh();
     // The user learns why files kept their names, as the command line tells it.
     if (report && report->LeftAlone() > 0 && !m_closing) {
-        m_messages.Show(MessageBoxes::Icon::Information, kTitle,
-                        QString::fromStdString(report->Summary()));
+        m_messages.ShowWithDetails(MessageBoxes::Icon::Information, kTitle,
+                                   QString::fromStdString(report->Summary()),
+                                   m_leftAlone.join(QLatin1Char('\n')));
     }
 }
 
@@ -402,11 +405,15 @@ std::optional<quillet::RunReport> MainForm1::PreviewThenRun(quillet::RenameOptio
     const auto applied = RunOver(std::move(options), tree, static_cast<qint64>(m_plan.Renames()));
     // The end summary tells the whole run: the files the preview showed left alone too.
     quillet::RunReport report;
+    QStringList planLeftAlone;
     for (const auto& entry : m_plan.Entries()) {
         if (entry.result.outcome != quillet::FileOutcome::Renamed) {
             report.Add(entry.result);
+            planLeftAlone.append(Shown(entry.directory + entry.name) + QStringLiteral(": ") +
+                                 Shown(quillet::Reason(entry.result)));
         }
     }
+    m_leftAlone = planLeftAlone + m_leftAlone;
     report.Add(applied);
     return report;
 }
@@ -499,9 +506,16 @@ void MainForm1::FileDone(const std::string& directory, const std::string& name,
                          const quillet::FileResult& result) {
     if (m_planning) {
         m_plan.Add(directory, name, result);
-    } else if (result.outcome == quillet::FileOutcome::CannotOpen) {
-        m_messages.Show(MessageBoxes::Icon::Critical, kTitle,
-                        QStringLiteral("Error by opening the source file!"));
+    } else if (result.outcome != quillet::FileOutcome::Renamed) {
+        const QString path = Shown(directory + name);
+        m_leftAlone.append(path + QStringLiteral(": ") + Shown(quillet::Reason(result)));
+        // One box a file could be a hundred on a big tree: the user may skip the rest.
+        if (result.outcome == quillet::FileOutcome::CannotOpen && !m_quietOpenErrors) {
+            m_quietOpenErrors = m_messages.ShowOffering(
+                MessageBoxes::Icon::Critical, kTitle,
+                QStringLiteral("Error by opening the source file!\n") + path,
+                QStringLiteral("Skip the rest of such messages in this run"));
+        }
     }
     if (m_treeRun) {
         m_progressBar->StepIt();

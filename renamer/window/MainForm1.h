@@ -90,6 +90,8 @@ private:
     PreviewSetting m_previewFirst;
     quillet::RenamePlan m_plan; // filled while a run plans
     bool m_planning = false;
+    bool m_quietOpenErrors = false; // the user skipped the rest of them in this run
+    QStringList m_leftAlone;        // "path: reason" of each file this run left alone
     QStringList m_volumes;
     QHash<QString, QString> m_driveDirs; // the last directory shown on each volume
     QString m_drive;

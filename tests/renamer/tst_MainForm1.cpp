@@ -35,6 +35,7 @@ struct Message {
     MessageBoxes::Icon icon;
     QString title;
     QString text;
+    QString extra{}; // the check box offered, or the details
 };
 
 class RecordingMessageBoxes : public MessageBoxes {
@@ -46,8 +47,18 @@ public:
         shown.push_back({icon, title, text});
         return answer;
     }
+    bool ShowOffering(Icon icon, const QString& title, const QString& text,
+                      const QString& offer) override {
+        shown.push_back({icon, title, text, offer});
+        return takeOffer;
+    }
+    void ShowWithDetails(Icon icon, const QString& title, const QString& text,
+                         const QString& details) override {
+        shown.push_back({icon, title, text, details});
+    }
     std::vector<Message> shown;
     bool answer = false;
+    bool takeOffer = false;
 };
 
 class FakeVolumes : public Volumes {
@@ -120,6 +131,7 @@ private Q_SLOTS:
     void closingEndsATreeRunAfterTheCurrentFile();
     void templateEditDuringATreeRunAppliesToTheNextFile();
     void fileThatCannotBeOpenedIsReported();
+    void skippedOpenErrorsStayQuietForTheRun();
     void unreadableDriveReturnsToThePreviousOne();
     void directoryChangeCounts();
     void focusStaysWhereTheUserLeftIt();
@@ -422,6 +434,7 @@ void tst_MainForm1::fileThatCannotBeOpenedIsReported() {
     const Mp3Fixture fixture;
     fixture.write(u"a.mp3"_qs, Song("Abc", "One"));
     fixture.write(u"b.mp3"_qs, Song("Abc", "Two"));
+    fixture.write(u"c.mp3"_qs, Mp3Fixture::Untagged());
     Window w(fixture.root());
     w.previewOff();
     QVERIFY(QFile::remove(fixture.path(u"a.mp3"_qs))); // gone since the list was read
@@ -431,11 +444,50 @@ void tst_MainForm1::fileThatCannotBeOpenedIsReported() {
     QCOMPARE(w.messages.shown.size(), 2U);
     QCOMPARE(w.messages.shown[0].icon, MessageBoxes::Icon::Critical);
     QCOMPARE(w.messages.shown[0].title, u"Quillet'98"_qs);
-    QCOMPARE(w.messages.shown[0].text, u"Error by opening the source file!"_qs);
-    // After the run, why the file kept its name.
-    QCOMPARE(w.messages.shown[1].text,
-             u"1 of 2 files was left alone:\n\n1 file: cannot open: No such file or directory"_qs);
-    QCOMPARE(fixture.entries(), QStringList{u"Abc - Two.mp3"_qs});
+    QCOMPARE(w.messages.shown[0].text,
+             u"Error by opening the source file!\n"_qs + fixture.path(u"a.mp3"_qs));
+    QCOMPARE(w.messages.shown[0].extra, u"Skip the rest of such messages in this run"_qs);
+    // After the run, why the files kept their names, and which they are.
+    QCOMPARE(w.messages.shown[1].text, u"2 of 3 files were left alone:\n\n"
+                                       "1 file: cannot open: No such file or directory\n"
+                                       "1 file: no tag"_qs);
+    QCOMPARE(w.messages.shown[1].extra, fixture.path(u"a.mp3"_qs) +
+                                            u": cannot open: No such file or directory\n"_qs +
+                                            fixture.path(u"c.mp3"_qs) + u": no tag"_qs);
+    QCOMPARE(fixture.entries(), (QStringList{u"Abc - Two.mp3"_qs, u"c.mp3"_qs}));
+}
+
+// Files gone between the preview and the rename: one box each until the user skips the rest.
+void tst_MainForm1::skippedOpenErrorsStayQuietForTheRun() {
+    const Mp3Fixture fixture;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        fixture.write(QString::fromLatin1(name) + u".mp3"_qs, Song("Abc", name));
+    }
+    Window w(fixture.root());
+    w.preview.beforeAnswer = [&] {
+        for (const char* name : {"a", "b", "c"}) {
+            QVERIFY(QFile::remove(fixture.path(QString::fromLatin1(name) + u".mp3"_qs)));
+        }
+    };
+    w.messages.takeOffer = true;
+
+    w.click("Label1");
+
+    QCOMPARE(w.messages.shown.size(), 2U);
+    QCOMPARE(w.messages.shown[0].text,
+             u"Error by opening the source file!\n"_qs + fixture.path(u"a.mp3"_qs));
+    QVERIFY(w.messages.shown[1].text.startsWith(u"3 of 4 files were left alone:"_qs));
+    QCOMPARE(w.messages.shown[1].extra.count(u"cannot open"_qs), 3);
+    QCOMPARE(fixture.entries(), QStringList{u"Abc - d.mp3"_qs});
+
+    // The next run asks again.
+    fixture.write(u"e.mp3"_qs, Song("Abc", "e"));
+    w.file1()->Refresh();
+    w.preview.beforeAnswer = [&] { QVERIFY(QFile::remove(fixture.path(u"e.mp3"_qs))); };
+    w.click("Label1");
+    QCOMPARE(w.messages.shown.size(), 4U);
+    QCOMPARE(w.messages.shown[2].text,
+             u"Error by opening the source file!\n"_qs + fixture.path(u"e.mp3"_qs));
 }
 
 void tst_MainForm1::unreadableDriveReturnsToThePreviousOne() {
