@@ -340,7 +340,15 @@ void MainForm1::Label1_Click() {
     if (tree && !preview && !ConfirmTreeRun()) {
         return;
     }
-    if (!tree && !m_check1->isChecked() && m_file1->count() == 0) {
+    if (!tree && m_file1->count() == 0) {
+        // A folder of artist folders: the files are a level further down.
+        if (m_check1->isChecked() &&
+            !QDir(m_file1->Path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) {
+            m_messages.Show(MessageBoxes::Icon::Information, kTitle,
+                            QStringLiteral("%1 holds no MP3 files directly. \"Recurse "
+                                           "subdirectories\" renames those of its subdirectories.")
+                                .arg(m_file1->Path()));
+        }
         return;
     }
     quillet::RenameOptions options{

@@ -123,6 +123,7 @@ private Q_SLOTS:
     void previewShowsThePlanAndRenamesWhatItShowed();
     void cancelledPreviewChangesNothing();
     void previewTurnedOffRunsAtOnce();
+    void folderOfFoldersPointsToRecursion();
     void check1TogglesListAndRecursion();
     void allFilesRun();
     void selectedFilesRun();
@@ -223,6 +224,27 @@ void tst_MainForm1::previewTurnedOffRunsAtOnce() {
 
     QVERIFY(w.preview.shown.empty());
     QCOMPARE(fixture.entries(), QStringList{u"Abc - One.mp3"_qs});
+}
+
+void tst_MainForm1::folderOfFoldersPointsToRecursion() {
+    const Mp3Fixture fixture;
+    fixture.write(u"Kino/a.mp3"_qs, Song("Abc", "One"));
+    Window w(fixture.root());
+
+    w.click("Label1");
+
+    QVERIFY(w.preview.shown.empty());
+    QCOMPARE(w.messages.shown.size(), 1U);
+    QCOMPARE(w.messages.shown[0].text,
+             fixture.root() + u" holds no MP3 files directly. \"Recurse subdirectories\" renames "
+                              "those of its subdirectories."_qs);
+    QCOMPARE(fixture.entries(u"Kino"_qs), QStringList{u"a.mp3"_qs});
+
+    // An empty folder: nothing to say, nothing done.
+    const Mp3Fixture empty;
+    Window e(empty.root());
+    e.click("Label1");
+    QVERIFY(e.messages.shown.empty());
 }
 
 void tst_MainForm1::startsReadyOnTheStartPlace() {
