@@ -12,6 +12,7 @@
 #include "renamer/core/UndoCommand.h"
 #include "renamer/window/DirListBox.h"
 #include "renamer/window/FileListBox.h"
+#include "renamer/window/PreviewText.h"
 #include "renamer/window/Progress_Bar.h"
 #include "renamer/window/StepProgressBar.h"
 #include "renamer/window/Volumes.h"
@@ -82,31 +83,6 @@ QPushButton* ButtonLabel(QWidget* parent, const char* name, const QString& text,
 
 std::string Bytes(const QString& path) {
     return QFile::encodeName(path).toStdString();
-}
-
-QString Shown(const std::string& bytes) {
-    return QFile::decodeName(QByteArray::fromStdString(bytes));
-}
-
-// The plan as the preview lists it, each file named from the folder the run acts on.
-RenamePreview::Plan PreviewOf(const quillet::RenamePlan& plan, const QString& directory,
-                              const std::string& top) {
-    RenamePreview::Plan shown{.directory = directory,
-                              .counts = QString::fromStdString(plan.Counts()),
-                              .renames = {},
-                              .leftAlone = {}};
-    for (const auto& entry : plan.Entries()) {
-        const std::string where =
-            entry.directory.starts_with(top) ? entry.directory.substr(top.size()) : entry.directory;
-        const QString name = Shown(where + entry.name);
-        if (entry.result.outcome == quillet::FileOutcome::Renamed) {
-            shown.renames.append(name + QStringLiteral(" \u2192 ") + Shown(entry.result.newName));
-        } else {
-            shown.leftAlone.append(name + QStringLiteral(": ") +
-                                   Shown(quillet::Reason(entry.result)));
-        }
-    }
-    return shown;
 }
 
 } // namespace
@@ -417,8 +393,7 @@ std::optional<quillet::RunReport> MainForm1::PreviewThenRun(quillet::RenameOptio
     for (const auto& entry : m_plan.Entries()) {
         if (entry.result.outcome != quillet::FileOutcome::Renamed) {
             report.Add(entry.result);
-            planLeftAlone.append(Shown(entry.directory + entry.name) + QStringLiteral(": ") +
-                                 Shown(quillet::Reason(entry.result)));
+            planLeftAlone.append(LeftAloneLine(entry.directory + entry.name, entry.result));
         }
     }
     m_leftAlone = planLeftAlone + m_leftAlone;
@@ -515,8 +490,8 @@ void MainForm1::FileDone(const std::string& directory, const std::string& name,
     if (m_planning) {
         m_plan.Add(directory, name, result);
     } else if (result.outcome != quillet::FileOutcome::Renamed) {
-        const QString path = Shown(directory + name);
-        m_leftAlone.append(path + QStringLiteral(": ") + Shown(quillet::Reason(result)));
+        const QString path = ShownName(directory + name);
+        m_leftAlone.append(LeftAloneLine(directory + name, result));
         // One box a file could be a hundred on a big tree: the user may skip the rest.
         if (result.outcome == quillet::FileOutcome::CannotOpen && !m_quietOpenErrors) {
             m_quietOpenErrors = m_messages.ShowOffering(
