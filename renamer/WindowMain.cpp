@@ -1,6 +1,7 @@
 // The window of quillet, started by `quillet` when it gets no arguments.
 #include "renamer/window/MainForm1.h"
 #include "renamer/window/MountedVolumes.h"
+#include "renamer/window/QtRenamePreview.h"
 
 #include "common/desktop/QtMessageBoxes.h"
 #include "common/desktop/QtSettingsStore.h"
@@ -23,11 +24,13 @@ QString StartPlace() {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QtMessageBoxes messages;
+    QtRenamePreview preview;
     QtSettingsStore settings(kSuiteSettingsApplication);
     MountedVolumes volumes;
-    MainForm1 window(messages, settings, volumes, StartPlace(),
+    MainForm1 window(messages, preview, settings, volumes, StartPlace(),
                      quillet::JournalDirectory::Default());
     messages.SetOwner(&window);
+    preview.SetOwner(&window);
     window.show();
     return QApplication::exec();
 }

@@ -1,6 +1,8 @@
 #include "common/desktop/QtMessageBoxes.h"
 
+#include <QCheckBox>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -33,4 +35,26 @@ void QtMessageBoxes::Show(Icon icon, const QString& title, const QString& text) 
 bool QtMessageBoxes::AskYesNo(Icon icon, const QString& title, const QString& text) {
     QMessageBox box(ShownIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, m_owner);
     return box.exec() == QMessageBox::Yes;
+}
+
+bool QtMessageBoxes::ShowOffering(Icon icon, const QString& title, const QString& text,
+                                  const QString& offer) {
+    QMessageBox box(ShownIcon(icon), title, text, QMessageBox::Ok, m_owner);
+    auto* check = new QCheckBox(offer, &box);
+    box.setCheckBox(check);
+    box.exec();
+    return check->isChecked();
+}
+
+void QtMessageBoxes::ShowWithDetails(Icon icon, const QString& title, const QString& text,
+                                     const QString& details) {
+    QMessageBox box(ShownIcon(icon), title, text, QMessageBox::Ok, m_owner);
+    box.setDetailedText(details);
+    // Qt captions its button "Show Details..."; the box names it plainly.
+    for (QAbstractButton* button : box.buttons()) {
+        if (box.buttonRole(button) == QMessageBox::ActionRole) {
+            button->setText(QStringLiteral("Details"));
+        }
+    }
+    box.exec();
 }

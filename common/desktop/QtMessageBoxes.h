@@ -15,6 +15,10 @@ public:
 
     void Show(Icon icon, const QString& title, const QString& text) override;
     [[nodiscard]] bool AskYesNo(Icon icon, const QString& title, const QString& text) override;
+    [[nodiscard]] bool ShowOffering(Icon icon, const QString& title, const QString& text,
+                                    const QString& offer) override;
+    void ShowWithDetails(Icon icon, const QString& title, const QString& text,
+                         const QString& details) override;
 
 private:
     QPointer<QWidget> m_owner;

@@ -14,4 +14,18 @@ public:
     virtual void Show(Icon icon, const QString& title, const QString& text) = 0;
     // Yes and No; true for Yes.
     [[nodiscard]] virtual bool AskYesNo(Icon icon, const QString& title, const QString& text) = 0;
+    // One OK button and a check box captioned `offer`; true when the user ticked it. A box
+    // that cannot offer it shows the text alone.
+    [[nodiscard]] virtual bool ShowOffering(Icon icon, const QString& title, const QString& text,
+                                            const QString& offer) {
+        (void)offer;
+        Show(icon, title, text);
+        return false;
+    }
+    // One OK button and a "Details" button that shows `details`, one item a line.
+    virtual void ShowWithDetails(Icon icon, const QString& title, const QString& text,
+                                 const QString& details) {
+        (void)details;
+        Show(icon, title, text);
+    }
 };

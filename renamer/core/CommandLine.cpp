@@ -197,7 +197,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (options->undo) {
         return UndoJournal(options->paths.empty() ? std::nullopt
                                                   : std::optional(options->paths.front()),
-                           journals, out, err);
+                           journals, out, err, options->dryRun, AskOnTerminal(err));
     }
     const bool directoryMode = options->paths.size() == 1 && IsDirectory(options->paths.front());
     if (!directoryMode) {
@@ -241,7 +241,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                    .journals = keepJournal ? journals : std::nullopt},
                   printer);
     const RunReport report = run.Run();
-    return printer.Finish(report, options->dryRun);
+    const int status = printer.Finish(report, options->dryRun);
+    if (directoryMode && !options->recurse && report.Files() == 0) {
+        printer.NothingDirectly(options->paths.front());
+    }
+    return status;
 }
 
 } // namespace quillet

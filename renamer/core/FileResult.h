@@ -20,6 +20,7 @@ enum class FileOutcome {
     Unsafe,       // the file system offers no rename that refuses to replace
     Failed,       // the file system refused the rename; `error` says why
     NoJournal,    // the undo journal could not be written, so the rename was not made
+    Changed,      // its tag now gives another name than the one planned: left alone
 };
 
 // What became of one file: its new name, or the reason it keeps its old one.

@@ -6,7 +6,10 @@
 #include "renamer/core/TagName.h"
 
 #include <array>
+#include <cerrno>
 #include <climits>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace quillet {
 namespace {
@@ -58,6 +61,10 @@ FileResult PlanRename(const DirectoryListing& listing, const std::string& name,
     } else if (listing.IsTaken(result.newName) && !IsSameFile(listing.Fd(), name, result.newName)) {
         // The file itself under both names is a rename by link interrupted: applying finishes it.
         result.outcome = FileOutcome::NameTaken;
+    } else if (::faccessat(listing.Fd(), ".", W_OK, AT_EACCESS) != 0) {
+        // A plan tells what the rename itself would meet in a directory it may not write.
+        result.outcome = FileOutcome::Failed;
+        result.error = errno;
     }
     return result;
 }

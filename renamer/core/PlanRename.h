@@ -14,7 +14,7 @@ namespace quillet {
 // `templateText` (UTF-8) with the tags' text in `codePage`: Renamed with the name the file
 // would get, or the reason it keeps its own. Reads the file's tail and nothing changes on disk
 // or in the listing; a rename that could not be made without replacing another entry of the
-// listing is planned as NameTaken.
+// listing is planned as NameTaken, and one in a directory the user may not write as Failed.
 [[nodiscard]] FileResult PlanRename(const DirectoryListing& listing, const std::string& name,
                                     std::string_view templateText, common::CodePage codePage = {});
 

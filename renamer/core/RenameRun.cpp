@@ -1,6 +1,8 @@
 #include "renamer/core/RenameRun.h"
 
+#include "renamer/core/ApplyRename.h"
 #include "renamer/core/JournalWriter.h"
+#include "renamer/core/PlanRename.h"
 
 #include "common/DirectoryWalk.h"
 #include "common/OrderedPool.h"
@@ -37,6 +39,9 @@ std::string RenameRun::RunDirectory() const {
     }
     if (const auto* tree = std::get_if<CountedTree>(&m_options.entries)) {
         return tree->directories.empty() ? std::string() : tree->directories.front();
+    }
+    if (const auto* planned = std::get_if<PlannedFiles>(&m_options.entries)) {
+        return planned->directory;
     }
     if (const auto* files = std::get_if<DirectoryFiles>(&m_options.entries)) {
         return common::WithTrailingSlash(files->directory);
@@ -144,6 +149,39 @@ void RenameRun::Feed(const NamedFiles& entries) {
             return;
         }
     }
+}
+
+void RenameRun::Feed(const PlannedFiles& entries) {
+    std::optional<DirectoryListing> listing;
+    for (const auto& file : entries.files) {
+        if (!listing || listing->Directory() != file.directory) {
+            if (listing) {
+                m_observer.DirectoryDone();
+            }
+            listing.emplace(file.directory, Mp3Entries::AllFiles);
+        }
+        if (!Tell(file.directory, file.name, Planned(*listing, file))) {
+            break;
+        }
+    }
+    if (listing) {
+        m_observer.DirectoryDone();
+    }
+}
+
+FileResult RenameRun::Planned(DirectoryListing& listing, const PlannedFile& file) const {
+    auto now = PlanRename(listing, file.name, m_options.templateText(), m_options.codePage);
+    if (now.outcome != FileOutcome::Renamed) {
+        return now;
+    }
+    if (now.newName != file.newName) {
+        return {.outcome = FileOutcome::Changed, .newName = std::move(now.newName), .error = 0};
+    }
+    if (!m_options.apply) {
+        listing.RecordRename(file.name, file.newName);
+        return now;
+    }
+    return ApplyRename(listing, file.name, file.newName, m_context.journal);
 }
 
 FileResult RenameRun::NamedFile(std::map<std::string, DirectoryListing>& listings,

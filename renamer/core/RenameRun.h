@@ -42,7 +42,22 @@ struct NamedFiles {
     std::vector<std::string> paths;
 };
 
-using RenameEntries = std::variant<WalkedDirectory, CountedTree, DirectoryFiles, NamedFiles>;
+// One rename a plan showed: the file `name` of `directory` (ending in "/") to `newName`.
+struct PlannedFile {
+    std::string directory;
+    std::string name;
+    std::string newName;
+};
+
+// The renames of a plan the user has seen, made in its order and nothing else. Each file is
+// checked again as a run checks it, and one whose tag now gives another name is left alone.
+struct PlannedFiles {
+    std::string directory; // the folder the plan was made for
+    std::vector<PlannedFile> files;
+};
+
+using RenameEntries =
+    std::variant<WalkedDirectory, CountedTree, DirectoryFiles, NamedFiles, PlannedFiles>;
 
 struct RenameOptions {
     RenameEntries entries;
@@ -82,12 +97,14 @@ private:
     void Feed(const CountedTree& entries);
     void Feed(const DirectoryFiles& entries);
     void Feed(const NamedFiles& entries);
+    void Feed(const PlannedFiles& entries);
 
     // The folder the run was started on, as its journal keeps it.
     [[nodiscard]] std::string RunDirectory() const;
     // Safe on several threads for different listings.
     [[nodiscard]] FileResult File(DirectoryListing& listing, const std::string& name) const;
     [[nodiscard]] Part RenameListing(DirectoryListing& listing) const;
+    [[nodiscard]] FileResult Planned(DirectoryListing& listing, const PlannedFile& file) const;
     [[nodiscard]] FileResult NamedFile(std::map<std::string, DirectoryListing>& listings,
                                        const std::string& directory, const std::string& name) const;
     // False once the observer ends the run.

@@ -51,3 +51,12 @@ int RunPrinter::Finish(const RunReport& report, bool dryRun) {
 }
 
 } // namespace quillet
+
+namespace quillet {
+
+void RunPrinter::NothingDirectly(const std::string& directory) {
+    m_err << "quillet: " << Shown(directory)
+          << " holds no MP3 files directly; --recurse walks its subdirectories\n";
+}
+
+} // namespace quillet

@@ -22,6 +22,8 @@ public:
 
     // Prints the summary of the run; returns its exit status.
     [[nodiscard]] int Finish(const RunReport& report, bool dryRun);
+    // After a run over `directory` alone that met no MP3 file, where they may be.
+    void NothingDirectly(const std::string& directory);
 
 private:
     std::ostream& m_out;

@@ -44,6 +44,8 @@ std::string ReasonKind(const FileResult& result) {
         return "the file system cannot rename without the risk of replacing a file";
     case FileOutcome::NoJournal:
         return WithError("cannot write the undo journal", result.error);
+    case FileOutcome::Changed:
+        return "changed since the preview";
     case FileOutcome::Failed:
         break;
     }
@@ -71,6 +73,21 @@ void RunReport::Add(const FileResult& result) {
         return;
     }
     CountReason(m_reasons, ReasonKind(result));
+}
+
+void RunReport::Add(const RunReport& other) {
+    m_files += other.m_files;
+    m_renamed += other.m_renamed;
+    m_failed = m_failed || other.m_failed;
+    for (const auto& [kind, count] : other.m_reasons) {
+        const auto known = std::find_if(m_reasons.begin(), m_reasons.end(),
+                                        [&](const auto& reason) { return reason.first == kind; });
+        if (known != m_reasons.end()) {
+            known->second += count;
+        } else {
+            m_reasons.emplace_back(kind, count);
+        }
+    }
 }
 
 std::string CountOfFiles(std::size_t count) {

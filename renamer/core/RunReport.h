@@ -31,6 +31,8 @@ void CountReason(ReasonCounts& counts, std::string kind);
 class RunReport {
 public:
     void Add(const FileResult& result);
+    // The files of another part of the same run.
+    void Add(const RunReport& other);
     // A directory of the run could not be read: its files, whatever they are, failed.
     void AddUnreadableDirectory() { m_failed = true; }
 

@@ -4,9 +4,13 @@
 
 #include "renamer/core/RunReport.h"
 
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iostream>
 #include <ostream>
+#include <unistd.h>
 
 namespace quillet {
 namespace {
@@ -23,7 +27,41 @@ std::string FileName(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
 
+// The path with every link resolved; as it stands where it cannot be.
+std::string Resolved(const std::string& path) {
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+}
+
+// Whether one of the two directories holds the other, or they are one.
+bool SameTree(const std::string& a, const std::string& b) {
+    const auto within = [](const std::string& inner, const std::string& outer) {
+        return inner == outer || outer == "/" ||
+               (inner.starts_with(outer) && inner[outer.size()] == '/');
+    };
+    return within(a, b) || within(b, a);
+}
+
+std::string CurrentDirectory() {
+    char cwd[PATH_MAX];
+    return ::getcwd(cwd, sizeof cwd) != nullptr ? std::string(cwd) : std::string();
+}
+
 } // namespace
+
+AskUser AskOnTerminal(std::ostream& err) {
+    return [&err](const std::string& question) -> std::optional<bool> {
+        if (::isatty(STDIN_FILENO) == 0) {
+            return std::nullopt;
+        }
+        err << question << " [y/N] " << std::flush;
+        std::string answer;
+        if (!std::getline(std::cin, answer)) {
+            return false;
+        }
+        return answer == "y" || answer == "Y" || answer == "yes";
+    };
+}
 
 std::string JournalTime(std::int64_t time) {
     const auto seconds = static_cast<std::time_t>(time);
@@ -107,7 +145,7 @@ int ListJournals(const std::optional<JournalDirectory>& directory, std::ostream&
 
 int UndoJournal(const std::optional<std::string>& journal,
                 const std::optional<JournalDirectory>& directory, std::ostream& out,
-                std::ostream& err) {
+                std::ostream& err, bool dryRun, const AskUser& ask) {
     std::string path;
     if (journal && journal->find('/') != std::string::npos) {
         path = *journal;
@@ -118,14 +156,32 @@ int UndoJournal(const std::optional<std::string>& journal,
     } else if (journal) {
         path = directory->Path() + '/' + *journal;
     } else if (const auto last = directory->Last()) {
+        // A second undo goes on to an older run, which may lie in quite another tree.
+        const std::string runDirectory = Resolved(last->RunDirectory());
+        const std::string here = CurrentDirectory();
+        if (!SameTree(Resolved(here), runDirectory)) {
+            const auto yes = ask ? ask("The last rename run was in " + Shown(runDirectory) +
+                                       ", not in " + Shown(here) + ". Undo it?")
+                                 : std::nullopt;
+            if (!yes) {
+                err << "quillet: the last rename run was in " << Shown(runDirectory)
+                    << ", another tree; name it with --undo JOURNAL (--journals lists them)\n";
+                return 1;
+            }
+            if (!*yes) {
+                return 1;
+            }
+        }
         path = last->Path();
     } else {
         err << "quillet: no rename run to undo in " << Shown(directory->Path()) << '\n';
         return 1;
     }
 
-    const UndoResult result = UndoRun(path);
-    if (!result.opened) {
+    int readError = 0;
+    const auto undone = Journal::Read(path, &readError);
+    const UndoResult result = UndoRun(path, !dryRun);
+    if (!result.opened || !undone) {
         err << "quillet: " << Shown(path) << ": "
             << (result.error == 0 ? "not an undo journal" : std::strerror(result.error)) << '\n';
         return 1;
@@ -136,12 +192,23 @@ int UndoJournal(const std::optional<std::string>& journal,
                "ended\n";
         return 1;
     }
+    out << (dryRun ? "Would undo" : "Undoing") << " the run of " << JournalTime(undone->Time())
+        << " in " << Shown(undone->RunDirectory()) << " (" << CountOfFiles(undone->UndoableCount())
+        << ")\n";
+    if (dryRun) {
+        for (const auto& file : result.restoredFiles) {
+            out << Shown(Joined(file.directory, file.newName)) << " -> "
+                << Shown(Joined(file.directory, file.oldName)) << '\n';
+        }
+    }
+    out.flush();
     for (const auto& file : result.leftAlone) {
         err << Shown(Joined(file.directory, file.newName)) << ": " << Shown(UndoReason(file))
             << '\n';
     }
-    out << result.restored << (result.restored == 1 ? " file" : " files") << " restored, "
-        << result.leftAlone.size() << " left alone\n";
+    out << result.restored << (result.restored == 1 ? " file" : " files")
+        << (dryRun ? " would be restored, " : " restored, ") << result.leftAlone.size()
+        << " left alone\n";
     out.flush();
     return result.leftAlone.empty() ? 0 : 1;
 }

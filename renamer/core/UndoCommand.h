@@ -3,6 +3,7 @@
 #include "renamer/core/JournalDirectory.h"
 #include "renamer/core/UndoRun.h"
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -15,11 +16,20 @@ namespace quillet {
 [[nodiscard]] int ListJournals(const std::optional<JournalDirectory>& directory, std::ostream& out,
                                std::ostream& err);
 
+// A yes-or-no question to the user: the answer, or nothing where there is no one to ask.
+using AskUser = std::function<std::optional<bool>(const std::string& question)>;
+
+// Asks on the terminal of stdin, writing the question to `err`; nothing without a terminal.
+[[nodiscard]] AskUser AskOnTerminal(std::ostream& err);
+
 // Undoes the journal named (a path, or a file name in the journal folder), else the last run
-// with something left to undo. Exit status 0 when every file was restored, 1 otherwise.
+// with something left to undo; that one, when it lies in another tree than the current
+// directory, only once `ask` agrees. Names the run first. A `dryRun` lists what would be
+// restored and changes nothing. Exit status 0 when every file was (or would be) restored, 1
+// otherwise.
 [[nodiscard]] int UndoJournal(const std::optional<std::string>& journal,
                               const std::optional<JournalDirectory>& directory, std::ostream& out,
-                              std::ostream& err);
+                              std::ostream& err, bool dryRun = false, const AskUser& ask = {});
 
 // Why a file kept its new name, as the command line and the window say it.
 [[nodiscard]] std::string UndoReason(const UndoneFile& file);

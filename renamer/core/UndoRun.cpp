@@ -56,8 +56,10 @@ Identity IdentityOf(int dirFd, const std::string& name) {
 // Appends to the journal while the undo runs; holding its lock keeps a second undo out.
 class JournalMarks {
 public:
-    explicit JournalMarks(const std::string& path)
-        : m_fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC)) {
+    // Without `write` it only checks that no run or undo holds the journal.
+    JournalMarks(const std::string& path, bool write)
+        : m_fd(::open(path.c_str(), (write ? O_WRONLY | O_APPEND : O_RDONLY) | O_CLOEXEC))
+        , m_write(write) {
         if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
             m_busy = errno == EWOULDBLOCK;
         }
@@ -74,7 +76,7 @@ public:
 
     // Without a writable journal the undo still works; a second one finds the files in place.
     void MarkUndone(std::size_t entry) const {
-        if (m_fd >= 0) {
+        if (m_fd >= 0 && m_write) {
             const std::string line = JournalFormat::UndoneLine(entry);
             (void)::write(m_fd, line.data(), line.size());
         }
@@ -82,6 +84,7 @@ public:
 
 private:
     int m_fd;
+    bool m_write;
     bool m_busy = false;
 };
 
@@ -93,9 +96,19 @@ UndoneFile Report(const JournalEntry& entry, UndoOutcome outcome, int error = 0)
             .error = error};
 }
 
+// What the undo of one rename would meet, without making it: what the file system would
+// refuse the rename back for, as far as it can be known beforehand.
+UndoOutcome WouldRestore(int dirFd, int* error) {
+    if (::faccessat(dirFd, ".", W_OK, AT_EACCESS) != 0) {
+        *error = errno;
+        return UndoOutcome::Failed;
+    }
+    return UndoOutcome::Restored;
+}
+
 } // namespace
 
-UndoResult UndoRun(const std::string& journalPath) {
+UndoResult UndoRun(const std::string& journalPath, bool apply) {
     UndoResult result;
     int error = 0;
     const auto journal = Journal::Read(journalPath, &error);
@@ -104,7 +117,7 @@ UndoResult UndoRun(const std::string& journalPath) {
         return result;
     }
     result.opened = true;
-    const JournalMarks marks(journalPath);
+    const JournalMarks marks(journalPath, apply);
     if (marks.Busy()) {
         result.busy = true;
         return result;
@@ -142,17 +155,30 @@ UndoResult UndoRun(const std::string& journalPath) {
             // Only the run's last line can precede a rename that never came.
             if (old.exists && i + 1 == entries.size()) {
                 ++result.neverMade;
-                marks.MarkUndone(i);
+                if (apply) {
+                    marks.MarkUndone(i);
+                }
             } else {
                 result.leftAlone.push_back(Report(entry, UndoOutcome::NewNameGone));
             }
             continue;
         }
-        if (old.exists) {
-            if (old.device != renamed.device || old.inode != renamed.inode) {
-                result.leftAlone.push_back(Report(entry, UndoOutcome::OldNameTaken));
-                continue;
+        if (old.exists && (old.device != renamed.device || old.inode != renamed.inode)) {
+            result.leftAlone.push_back(Report(entry, UndoOutcome::OldNameTaken));
+            continue;
+        }
+        if (!apply) {
+            int accessError = 0;
+            const UndoOutcome outcome = WouldRestore(dir.Get(), &accessError);
+            if (outcome == UndoOutcome::Restored) {
+                ++result.restored;
+                result.restoredFiles.push_back(Report(entry, outcome));
+            } else {
+                result.leftAlone.push_back(Report(entry, outcome, accessError));
             }
+            continue;
+        }
+        if (old.exists) {
             // One file under both names: dropping the new name restores it, and no copy is
             // made.
             if (::unlinkat(dir.Get(), entry.newName.c_str(), 0) != 0) {
@@ -161,6 +187,7 @@ UndoResult UndoRun(const std::string& journalPath) {
             }
             ++result.restored;
             ++result.completed;
+            result.restoredFiles.push_back(Report(entry, UndoOutcome::Restored));
             marks.MarkUndone(i);
             continue;
         }
@@ -168,6 +195,7 @@ UndoResult UndoRun(const std::string& journalPath) {
         switch (back.outcome) {
         case RenameOutcome::Renamed:
             ++result.restored;
+            result.restoredFiles.push_back(Report(entry, UndoOutcome::Restored));
             marks.MarkUndone(i);
             break;
         case RenameOutcome::Exists:

@@ -24,7 +24,8 @@ struct UndoneFile {
 struct UndoResult {
     bool opened = false; // false: the journal could not be read; `error` says why (0: no journal)
     bool busy = false;   // a run still writes the journal; nothing was done
-    std::size_t restored = 0;
+    std::size_t restored = 0;              // or, undoing nothing, would be
+    std::vector<UndoneFile> restoredFiles; // the same, the newest rename first
     // Of the restored: a rename by link that was cut off between its link and its unlink, so
     // the file bore both names; the new name was removed.
     std::size_t completed = 0;
@@ -35,7 +36,8 @@ struct UndoResult {
 };
 
 // Renames every file of the journal back to its old name, the newest rename first, never over
-// another file. Each one restored is marked in the journal, so undoing again skips it.
-[[nodiscard]] UndoResult UndoRun(const std::string& journalPath);
+// another file. Each one restored is marked in the journal, so undoing again skips it. Without
+// `apply`, nothing changes on disk or in the journal: the result tells what an undo would do.
+[[nodiscard]] UndoResult UndoRun(const std::string& journalPath, bool apply = true);
 
 } // namespace quillet

@@ -1,14 +1,18 @@
 #include "renamer/window/MainForm1.h"
 
+#include "common/PathText.h"
 #include "common/TagPlaceholders.h"
 #include "common/desktop/CodePageMenu.h"
 #include "common/desktop/WaitCursor.h"
 #include "common/desktop/WhiteOnBlack.h"
 #include "common/services/CodePageSetting.h"
 #include "common/services/MessageBoxes.h"
+#include "common/services/RenamePreview.h"
+#include "renamer/core/RunReport.h"
 #include "renamer/core/UndoCommand.h"
 #include "renamer/window/DirListBox.h"
 #include "renamer/window/FileListBox.h"
+#include "renamer/window/PreviewText.h"
 #include "renamer/window/Progress_Bar.h"
 #include "renamer/window/StepProgressBar.h"
 #include "renamer/window/Volumes.h"
@@ -37,7 +41,7 @@ const QString kTitle = QStringLiteral("Quillet'98");
 const QString kReady = QStringLiteral("Status: Ready");
 const QString kScanning = QStringLiteral("Status: Scanning subdirectories... PLEASE WAIT");
 constexpr QSize kClientSize(540, 380);
-// Tree runs over more files than this ask before they start.
+// Without the preview, tree runs over more files than this ask before they start.
 constexpr qint64 kAskAbove = 1000;
 
 // 752616 as "752,616".
@@ -83,14 +87,16 @@ std::string Bytes(const QString& path) {
 
 } // namespace
 
-MainForm1::MainForm1(MessageBoxes& messages, SettingsStore& settings, const Volumes& volumes,
-                     const QString& startPlace, std::optional<quillet::JournalDirectory> journals,
-                     QWidget* parent)
+MainForm1::MainForm1(MessageBoxes& messages, RenamePreview& preview, SettingsStore& settings,
+                     const Volumes& volumes, const QString& startPlace,
+                     std::optional<quillet::JournalDirectory> journals, QWidget* parent)
     // A fixed frame with a close button only, above the other windows.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , m_messages(messages)
+    , m_preview(preview)
     , m_codePage(settings)
+    , m_previewFirst(settings)
     , m_volumes(volumes.Mounted())
     , m_module({
           .yield = [] { QCoreApplication::processEvents(); },
@@ -131,6 +137,12 @@ MainForm1::MainForm1(MessageBoxes& messages, SettingsStore& settings, const Volu
     m_undo = m_contextMenu->addAction(QStringLiteral("Undo last rename run"), this,
                                       &MainForm1::UndoLastRun);
     m_undo->setObjectName(QStringLiteral("UndoLastRun"));
+    m_previewAction = m_contextMenu->addAction(QStringLiteral("Preview before renaming"));
+    m_previewAction->setObjectName(QStringLiteral("PreviewFirst"));
+    m_previewAction->setCheckable(true);
+    m_previewAction->setChecked(m_previewFirst.Read());
+    connect(m_previewAction, &QAction::toggled, this,
+            [this](bool on) { m_previewFirst.Write(on); });
     m_contextMenu->addSeparator();
     m_codePages = new CodePageMenu(m_contextMenu);
     m_contextMenu->addMenu(m_codePages);
@@ -300,7 +312,19 @@ void MainForm1::RefreshCount() {
 
 void MainForm1::Label1_Click() {
     const bool tree = m_check1->isChecked() && m_check2->isChecked();
-    if (tree && !ConfirmTreeRun()) {
+    const bool preview = m_previewFirst.Read();
+    if (tree && !preview && !ConfirmTreeRun()) {
+        return;
+    }
+    if (!tree && m_file1->count() == 0) {
+        // A folder of artist folders: the files are a level further down.
+        if (m_check1->isChecked() &&
+            !QDir(m_file1->Path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) {
+            m_messages.Show(MessageBoxes::Icon::Information, kTitle,
+                            QStringLiteral("%1 holds no MP3 files directly. \"Recurse "
+                                           "subdirectories\" renames those of its subdirectories.")
+                                .arg(m_file1->Path()));
+        }
         return;
     }
     quillet::RenameOptions options{
@@ -313,28 +337,82 @@ void MainForm1::Label1_Click() {
         .codePage = m_codePage.Read(),
         .journals = m_journals,
     };
-    quillet::RunReport report;
-    {
-        const WaitCursor wait;
+    const qint64 fileTotal = m_mp3Founded->text().toLongLong();
+    if (tree) {
+        options.entries = quillet::CountedTree{m_module.DirList(), fileTotal};
+    } else {
+        options.entries = quillet::DirectoryFiles{Bytes(m_file1->Path()),
+                                                  m_check1->isChecked() ? m_file1->Names()
+                                                                        : m_file1->SelectedNames()};
+    }
+    m_quietOpenErrors = false;
+    m_leftAlone.clear();
+    std::optional<quillet::RunReport> report;
+    if (preview) {
+        report = PreviewThenRun(std::move(options), tree, tree ? m_dir1->Path() : m_file1->Path());
+    } else {
+        report = RunOver(std::move(options), tree, fileTotal);
         if (tree) {
-            report = RenameTree(std::move(options));
-        } else if (m_check1->isChecked() || m_file1->count() > 0) {
-            options.entries = quillet::DirectoryFiles{
-                Bytes(m_file1->Path()),
-                m_check1->isChecked() ? m_file1->Names() : m_file1->SelectedNames()};
-            report = quillet::RenameRun(std::move(options), *this).Run();
+            m_mp3Founded->setText(QString::number(report->Files()));
         }
     }
     m_file1->Refresh();
     // The user learns why files kept their names, as the command line tells it.
-    if (report.LeftAlone() > 0 && !m_closing) {
-        m_messages.Show(MessageBoxes::Icon::Information, kTitle,
-                        QString::fromStdString(report.Summary()));
+    if (report && report->LeftAlone() > 0 && !m_closing) {
+        m_messages.ShowWithDetails(MessageBoxes::Icon::Information, kTitle,
+                                   QString::fromStdString(report->Summary()),
+                                   m_leftAlone.join(QLatin1Char('\n')));
     }
+}
+
+std::optional<quillet::RunReport> MainForm1::PreviewThenRun(quillet::RenameOptions options,
+                                                            bool tree, const QString& directory) {
+    // The plan and its renames follow the template as it was when the user pressed Rename.
+    options.templateText = [text = options.templateText()] { return text; };
+    options.apply = false;
+    m_plan = {};
+    m_planning = true;
+    const auto planned = RunOver(options, tree, m_mp3Founded->text().toLongLong());
+    m_planning = false;
+    if (m_closing || planned.Files() == 0) {
+        return std::nullopt;
+    }
+    if (tree) {
+        m_mp3Founded->setText(QString::number(planned.Files()));
+    }
+    const std::string top = common::WithTrailingSlash(Bytes(directory));
+    if (!m_preview.Confirm(PreviewOf(m_plan, directory, top))) {
+        return std::nullopt;
+    }
+    options.entries = m_plan.ToApply(top);
+    options.apply = true;
+    const auto applied = RunOver(std::move(options), tree, static_cast<qint64>(m_plan.Renames()));
+    // The end summary tells the whole run: the files the preview showed left alone too.
+    quillet::RunReport report;
+    QStringList planLeftAlone;
+    for (const auto& entry : m_plan.Entries()) {
+        if (entry.result.outcome != quillet::FileOutcome::Renamed) {
+            report.Add(entry.result);
+            planLeftAlone.append(LeftAloneLine(entry.directory + entry.name, entry.result));
+        }
+    }
+    m_leftAlone = planLeftAlone + m_leftAlone;
+    report.Add(applied);
+    return report;
+}
+
+quillet::RunReport MainForm1::RunOver(quillet::RenameOptions options, bool tree,
+                                      qint64 barMaximum) {
+    const WaitCursor wait;
+    if (tree) {
+        return RenameTree(std::move(options), barMaximum);
+    }
+    return quillet::RenameRun(std::move(options), *this).Run();
 }
 
 void MainForm1::contextMenuEvent(QContextMenuEvent* event) {
     m_undo->setEnabled(!m_busy && m_journals.has_value());
+    m_previewAction->setChecked(m_previewFirst.Read());
     m_codePages->SetPage(m_codePage.Read());
     m_contextMenu->popup(event->globalPos());
 }
@@ -381,20 +459,17 @@ bool MainForm1::ConfirmTreeRun() {
                                    .arg(GroupedCount(fileTotal), m_dir1->Path()));
 }
 
-quillet::RunReport MainForm1::RenameTree(quillet::RenameOptions options) {
-    const qint64 fileTotal = m_mp3Founded->text().toLongLong();
+quillet::RunReport MainForm1::RenameTree(quillet::RenameOptions options, qint64 barMaximum) {
     // The bar takes an int; a tree that big is counted on anyway.
-    SetBarRange(m_progressBar, static_cast<int>(std::clamp<qint64>(fileTotal, 1, INT_MAX)), 1);
+    SetBarRange(m_progressBar, static_cast<int>(std::clamp<qint64>(barMaximum, 1, INT_MAX)), 1);
     m_progressBar->setValue(0);
     SetStatus({});
     m_progressBar->show();
     SetBusy(true);
-    options.entries = quillet::CountedTree{m_module.DirList(), fileTotal};
     m_treeRun = true;
     auto report = quillet::RenameRun(std::move(options), *this).Run();
     m_treeRun = false;
     SetBusy(false);
-    m_mp3Founded->setText(QString::number(report.Files()));
     m_progressBar->setValue(0);
     m_progressBar->hide();
     SetStatus(kReady);
@@ -410,11 +485,20 @@ void MainForm1::Label2_Click() {
                        "directory using the ID3 Tags (if present)."));
 }
 
-void MainForm1::FileDone(const std::string& /*directory*/, const std::string& /*name*/,
+void MainForm1::FileDone(const std::string& directory, const std::string& name,
                          const quillet::FileResult& result) {
-    if (result.outcome == quillet::FileOutcome::CannotOpen) {
-        m_messages.Show(MessageBoxes::Icon::Critical, kTitle,
-                        QStringLiteral("Error by opening the source file!"));
+    if (m_planning) {
+        m_plan.Add(directory, name, result);
+    } else if (result.outcome != quillet::FileOutcome::Renamed) {
+        const QString path = ShownName(directory + name);
+        m_leftAlone.append(LeftAloneLine(directory + name, result));
+        // One box a file could be a hundred on a big tree: the user may skip the rest.
+        if (result.outcome == quillet::FileOutcome::CannotOpen && !m_quietOpenErrors) {
+            m_quietOpenErrors = m_messages.ShowOffering(
+                MessageBoxes::Icon::Critical, kTitle,
+                QStringLiteral("Error by opening the source file!\n") + path,
+                QStringLiteral("Skip the rest of such messages in this run"));
+        }
     }
     if (m_treeRun) {
         m_progressBar->StepIt();

@@ -3,7 +3,9 @@
 #include "renamer/core/JournalDirectory.h"
 #include "renamer/core/MainModule.h"
 #include "renamer/core/RenameObserver.h"
+#include "renamer/core/RenamePlan.h"
 #include "renamer/core/RenameRun.h"
+#include "renamer/window/PreviewSetting.h"
 
 #include "common/services/CodePageSetting.h"
 
@@ -25,6 +27,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStatusBar;
+class RenamePreview;
 class SettingsStore;
 class StepProgressBar;
 class Volumes;
@@ -37,13 +40,15 @@ class MainForm1 : public QWidget, private quillet::RenameObserver {
 public:
     // Starts in `startPlace`, on the volume that holds it. Each run that renames a file writes
     // an undo journal into `journals`; without it the runs keep none and nothing can be undone.
-    // The code page of the tags is the suite's setting in `settings`.
-    MainForm1(MessageBoxes& messages, SettingsStore& settings, const Volumes& volumes,
-              const QString& startPlace,
+    // The code page of the tags is the suite's setting in `settings`. Unless the user turned it
+    // off, each run shows its plan in `preview` first and renames only what the user saw.
+    MainForm1(MessageBoxes& messages, RenamePreview& preview, SettingsStore& settings,
+              const Volumes& volumes, const QString& startPlace,
               std::optional<quillet::JournalDirectory> journals = std::nullopt,
               QWidget* parent = nullptr);
 
-    // The context menu: "Undo last rename run" and the code page of the tags.
+    // The context menu: "Undo last rename run", "Preview before renaming" and the code page of
+    // the tags.
     [[nodiscard]] QMenu* ContextMenu() const { return m_contextMenu; }
 
 public Q_SLOTS:
@@ -64,7 +69,14 @@ private:
     void GoTo(const QString& path);
     void RefreshCount();
     [[nodiscard]] bool ConfirmTreeRun();
-    [[nodiscard]] quillet::RunReport RenameTree(quillet::RenameOptions options);
+    // A run over the tree with its bar going up to `barMaximum`, or over the list.
+    [[nodiscard]] quillet::RunReport RunOver(quillet::RenameOptions options, bool tree,
+                                             qint64 barMaximum);
+    [[nodiscard]] quillet::RunReport RenameTree(quillet::RenameOptions options, qint64 barMaximum);
+    // Plans the run of `options`, shows the plan and, once the user agrees, renames what it
+    // showed. Nothing when the user cancelled or the window closed.
+    [[nodiscard]] std::optional<quillet::RunReport>
+    PreviewThenRun(quillet::RenameOptions options, bool tree, const QString& directory);
     void SetStatus(const QString& text);
     void SetBusy(bool busy);
     void FileDone(const std::string& directory, const std::string& name,
@@ -73,7 +85,13 @@ private:
     [[nodiscard]] QString VolumeOf(const QString& path) const;
 
     MessageBoxes& m_messages;
+    RenamePreview& m_preview;
     CodePageSetting m_codePage;
+    PreviewSetting m_previewFirst;
+    quillet::RenamePlan m_plan; // filled while a run plans
+    bool m_planning = false;
+    bool m_quietOpenErrors = false; // the user skipped the rest of them in this run
+    QStringList m_leftAlone;        // "path: reason" of each file this run left alone
     QStringList m_volumes;
     QHash<QString, QString> m_driveDirs; // the last directory shown on each volume
     QString m_drive;
@@ -98,5 +116,6 @@ private:
     StepProgressBar* m_progressBar = nullptr;
     QMenu* m_contextMenu = nullptr;
     QAction* m_undo = nullptr;
+    QAction* m_previewAction = nullptr;
     CodePageMenu* m_codePages = nullptr;
 };

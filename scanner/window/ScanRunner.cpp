@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -78,8 +80,11 @@ bool ScanRunner::RunScan(const ScanSettings& settings) {
         return false;
     }
     if (result.outcome == ScanJob::Outcome::NotCreated) {
+        // Which file, and why: the user can choose another place at once.
         m_messages.Show(MessageBoxes::Icon::Exclamation, u"Error"_s,
-                        u"Error creating database..."_s);
+                        u"Error creating database...\n%1: %2"_s.arg(
+                            QDir::toNativeSeparators(QFileInfo(m_databaseName).absoluteFilePath()),
+                            QString::fromLocal8Bit(std::strerror(result.error))));
         return false;
     }
     // The run went through its database, written or not.

@@ -1,8 +1,10 @@
 #include "Mp3Fixture.h"
+#include "ScriptedPreview.h"
 
 #include "renamer/window/DirListBox.h"
 #include "renamer/window/FileListBox.h"
 #include "renamer/window/MainForm1.h"
+#include "renamer/window/PreviewSetting.h"
 #include "renamer/window/StepProgressBar.h"
 #include "renamer/window/Volumes.h"
 
@@ -13,8 +15,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -31,6 +35,7 @@ struct Message {
     MessageBoxes::Icon icon;
     QString title;
     QString text;
+    QString extra{}; // the check box offered, or the details
 };
 
 class RecordingMessageBoxes : public MessageBoxes {
@@ -42,8 +47,18 @@ public:
         shown.push_back({icon, title, text});
         return answer;
     }
+    bool ShowOffering(Icon icon, const QString& title, const QString& text,
+                      const QString& offer) override {
+        shown.push_back({icon, title, text, offer});
+        return takeOffer;
+    }
+    void ShowWithDetails(Icon icon, const QString& title, const QString& text,
+                         const QString& details) override {
+        shown.push_back({icon, title, text, details});
+    }
     std::vector<Message> shown;
     bool answer = false;
+    bool takeOffer = false;
 };
 
 class FakeVolumes : public Volumes {
@@ -60,7 +75,7 @@ private:
 struct Window {
     explicit Window(const QString& start, QStringList roots = {})
         : volumes(roots.isEmpty() ? QStringList{start} : roots)
-        , form(messages, settings, this->volumes, start) {}
+        , form(messages, preview, settings, this->volumes, start) {}
 
     template <typename T>
     T* get(const char* name) {
@@ -74,8 +89,19 @@ struct Window {
     QString status() { return get<QStatusBar>("WState")->currentMessage(); }
     FileListBox* file1() { return get<FileListBox>("File1"); }
     void click(const char* name) { get<QAbstractButton>(name)->click(); }
+    // The context menu's entry, as a right click shows it.
+    QAction* previewEntry() {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                form.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&form, &event);
+        form.ContextMenu()->close();
+        return form.ContextMenu()->findChild<QAction*>(QStringLiteral("PreviewFirst"));
+    }
+    // The Part's immediate run.
+    void previewOff() { previewEntry()->setChecked(false); }
 
     RecordingMessageBoxes messages;
+    ScriptedPreview preview;
     QtSettingsStore settings{kSuiteSettingsApplication};
     FakeVolumes volumes;
     MainForm1 form;
@@ -92,7 +118,12 @@ class tst_MainForm1 : public QObject {
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void startsReadyOnTheStartPlace();
+    void previewShowsThePlanAndRenamesWhatItShowed();
+    void cancelledPreviewChangesNothing();
+    void previewTurnedOffRunsAtOnce();
+    void folderOfFoldersPointsToRecursion();
     void check1TogglesListAndRecursion();
     void allFilesRun();
     void selectedFilesRun();
@@ -101,6 +132,7 @@ private Q_SLOTS:
     void closingEndsATreeRunAfterTheCurrentFile();
     void templateEditDuringATreeRunAppliesToTheNextFile();
     void fileThatCannotBeOpenedIsReported();
+    void skippedOpenErrorsStayQuietForTheRun();
     void unreadableDriveReturnsToThePreviousOne();
     void directoryChangeCounts();
     void focusStaysWhereTheUserLeftIt();
@@ -111,6 +143,108 @@ private Q_SLOTS:
 void tst_MainForm1::initTestCase() {
     // A run reads the suite's code-page setting: never the user's own.
     QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_MainForm1::init() {
+    QtSettingsStore settings{kSuiteSettingsApplication};
+    PreviewSetting(settings).Write(true);
+}
+
+// A tree run shows its plan first; Rename then renames what the preview listed and nothing
+// else, each file checked again.
+void tst_MainForm1::previewShowsThePlanAndRenamesWhatItShowed() {
+    const Mp3Fixture fixture;
+    fixture.write(u"a.mp3"_qs, Song("Abc", "One"));
+    fixture.write(u"plain.mp3"_qs, Mp3Fixture::Untagged());
+    fixture.write(u"sub/b.mp3"_qs, Song("Abc", "Two"));
+    fixture.write(u"sub/c.mp3"_qs, Song("Abc", "Three"));
+    Window w(fixture.root());
+    w.click("Check2");
+    QCOMPARE(w.founded(), u"4"_qs);
+    QStringList whileShown;
+    w.preview.beforeAnswer = [&] {
+        whileShown = fixture.entries() + fixture.entries(u"sub"_qs);
+        // Between the preview and the rename: a tag changes, a file comes.
+        fixture.write(u"sub/c.mp3"_qs, Song("Abc", "Other"));
+        fixture.write(u"sub/d.mp3"_qs, Song("Abc", "Four"));
+    };
+
+    w.click("Label1");
+
+    QCOMPARE(w.preview.shown.size(), 1U);
+    const auto& plan = w.preview.shown[0];
+    QCOMPARE(plan.directory, fixture.root());
+    QCOMPARE(plan.counts, u"3 files to rename, 1 left alone"_qs);
+    QCOMPARE(plan.renames,
+             (QStringList{u"a.mp3 → Abc - One.mp3"_qs, u"sub/b.mp3 → Abc - Two.mp3"_qs,
+                          u"sub/c.mp3 → Abc - Three.mp3"_qs}));
+    QCOMPARE(plan.leftAlone, QStringList{u"plain.mp3: no tag"_qs});
+    QCOMPARE(whileShown,
+             (QStringList{u"a.mp3"_qs, u"plain.mp3"_qs, u"sub"_qs, u"b.mp3"_qs, u"c.mp3"_qs}));
+    QCOMPARE(fixture.entries(), (QStringList{u"Abc - One.mp3"_qs, u"plain.mp3"_qs, u"sub"_qs}));
+    QCOMPARE(fixture.entries(u"sub"_qs),
+             (QStringList{u"Abc - Two.mp3"_qs, u"c.mp3"_qs, u"d.mp3"_qs}));
+    QCOMPARE(w.messages.shown.size(), 1U);
+    QCOMPARE(
+        w.messages.shown[0].text,
+        u"2 of 4 files were left alone:\n\n1 file: no tag\n1 file: changed since the preview"_qs);
+    QCOMPARE(w.founded(), u"4"_qs);
+}
+
+void tst_MainForm1::cancelledPreviewChangesNothing() {
+    const Mp3Fixture fixture;
+    fixture.write(u"a.mp3"_qs, Song("Abc", "One"));
+    Window w(fixture.root());
+    w.preview.answer = false;
+
+    w.click("Label1");
+
+    QCOMPARE(w.preview.shown.size(), 1U);
+    QCOMPARE(w.preview.shown[0].renames, QStringList{u"a.mp3 → Abc - One.mp3"_qs});
+    QCOMPARE(fixture.entries(), QStringList{u"a.mp3"_qs});
+    QVERIFY(w.messages.shown.empty());
+}
+
+// The context menu turns the preview off, and the store keeps that for the next window.
+void tst_MainForm1::previewTurnedOffRunsAtOnce() {
+    const Mp3Fixture fixture;
+    fixture.write(u"a.mp3"_qs, Song("Abc", "One"));
+    {
+        Window w(fixture.root());
+        QAction* entry = w.previewEntry();
+        QCOMPARE(entry->text(), u"Preview before renaming"_qs);
+        QVERIFY(entry->isCheckable());
+        QVERIFY(entry->isChecked());
+        entry->setChecked(false);
+    }
+    Window w(fixture.root());
+    QVERIFY(!w.previewEntry()->isChecked());
+
+    w.click("Label1");
+
+    QVERIFY(w.preview.shown.empty());
+    QCOMPARE(fixture.entries(), QStringList{u"Abc - One.mp3"_qs});
+}
+
+void tst_MainForm1::folderOfFoldersPointsToRecursion() {
+    const Mp3Fixture fixture;
+    fixture.write(u"Kino/a.mp3"_qs, Song("Abc", "One"));
+    Window w(fixture.root());
+
+    w.click("Label1");
+
+    QVERIFY(w.preview.shown.empty());
+    QCOMPARE(w.messages.shown.size(), 1U);
+    QCOMPARE(w.messages.shown[0].text,
+             fixture.root() + u" holds no MP3 files directly. \"Recurse subdirectories\" renames "
+                              "those of its subdirectories."_qs);
+    QCOMPARE(fixture.entries(u"Kino"_qs), QStringList{u"a.mp3"_qs});
+
+    // An empty folder: nothing to say, nothing done.
+    const Mp3Fixture empty;
+    Window e(empty.root());
+    e.click("Label1");
+    QVERIFY(e.messages.shown.empty());
 }
 
 void tst_MainForm1::startsReadyOnTheStartPlace() {
@@ -261,13 +395,15 @@ void tst_MainForm1::treeRunShowsCountsStatusAndProgress() {
     QCOMPARE(fixture.checksums(), before);
 }
 
-// One click on a tree of more than 1,000 files asks first; No changes nothing.
+// Without the preview, one click on a tree of more than 1,000 files asks first; No changes
+// nothing.
 void tst_MainForm1::bigTreeRunAsksFirst() {
     const Mp3Fixture fixture;
     for (int i = 0; i < 1001; ++i) {
         fixture.write(u"sub%1/f%2.mp3"_qs.arg(i / 100).arg(i), Song("Abc", QByteArray::number(i)));
     }
     Window w(fixture.root());
+    w.previewOff();
     w.click("Check2");
     QCOMPARE(w.founded(), u"1001"_qs);
 
@@ -290,6 +426,7 @@ void tst_MainForm1::closingEndsATreeRunAfterTheCurrentFile() {
     fixture.write(u"b.mp3"_qs, Song("Abc", "Two"));
     fixture.write(u"sub/c.mp3"_qs, Song("Abc", "Three"));
     Window w(fixture.root());
+    w.previewOff();
     w.form.show();
     w.click("Check2");
     QTimer::singleShot(0, &w.form, [&] { w.form.close(); });
@@ -306,6 +443,7 @@ void tst_MainForm1::templateEditDuringATreeRunAppliesToTheNextFile() {
     fixture.write(u"a.mp3"_qs, Song("Abc", "One"));
     fixture.write(u"b.mp3"_qs, Song("Abc", "Two"));
     Window w(fixture.root());
+    w.previewOff();
     w.click("Check2");
     QTimer::singleShot(0, &w.form, [&] { w.get<QLineEdit>("Text1")->setText(u"§2"_qs); });
 
@@ -318,7 +456,9 @@ void tst_MainForm1::fileThatCannotBeOpenedIsReported() {
     const Mp3Fixture fixture;
     fixture.write(u"a.mp3"_qs, Song("Abc", "One"));
     fixture.write(u"b.mp3"_qs, Song("Abc", "Two"));
+    fixture.write(u"c.mp3"_qs, Mp3Fixture::Untagged());
     Window w(fixture.root());
+    w.previewOff();
     QVERIFY(QFile::remove(fixture.path(u"a.mp3"_qs))); // gone since the list was read
 
     w.click("Label1");
@@ -326,11 +466,50 @@ void tst_MainForm1::fileThatCannotBeOpenedIsReported() {
     QCOMPARE(w.messages.shown.size(), 2U);
     QCOMPARE(w.messages.shown[0].icon, MessageBoxes::Icon::Critical);
     QCOMPARE(w.messages.shown[0].title, u"Quillet'98"_qs);
-    QCOMPARE(w.messages.shown[0].text, u"Error by opening the source file!"_qs);
-    // After the run, why the file kept its name.
-    QCOMPARE(w.messages.shown[1].text,
-             u"1 of 2 files was left alone:\n\n1 file: cannot open: No such file or directory"_qs);
-    QCOMPARE(fixture.entries(), QStringList{u"Abc - Two.mp3"_qs});
+    QCOMPARE(w.messages.shown[0].text,
+             u"Error by opening the source file!\n"_qs + fixture.path(u"a.mp3"_qs));
+    QCOMPARE(w.messages.shown[0].extra, u"Skip the rest of such messages in this run"_qs);
+    // After the run, why the files kept their names, and which they are.
+    QCOMPARE(w.messages.shown[1].text, u"2 of 3 files were left alone:\n\n"
+                                       "1 file: cannot open: No such file or directory\n"
+                                       "1 file: no tag"_qs);
+    QCOMPARE(w.messages.shown[1].extra, fixture.path(u"a.mp3"_qs) +
+                                            u": cannot open: No such file or directory\n"_qs +
+                                            fixture.path(u"c.mp3"_qs) + u": no tag"_qs);
+    QCOMPARE(fixture.entries(), (QStringList{u"Abc - Two.mp3"_qs, u"c.mp3"_qs}));
+}
+
+// Files gone between the preview and the rename: one box each until the user skips the rest.
+void tst_MainForm1::skippedOpenErrorsStayQuietForTheRun() {
+    const Mp3Fixture fixture;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        fixture.write(QString::fromLatin1(name) + u".mp3"_qs, Song("Abc", name));
+    }
+    Window w(fixture.root());
+    w.preview.beforeAnswer = [&] {
+        for (const char* name : {"a", "b", "c"}) {
+            QVERIFY(QFile::remove(fixture.path(QString::fromLatin1(name) + u".mp3"_qs)));
+        }
+    };
+    w.messages.takeOffer = true;
+
+    w.click("Label1");
+
+    QCOMPARE(w.messages.shown.size(), 2U);
+    QCOMPARE(w.messages.shown[0].text,
+             u"Error by opening the source file!\n"_qs + fixture.path(u"a.mp3"_qs));
+    QVERIFY(w.messages.shown[1].text.startsWith(u"3 of 4 files were left alone:"_qs));
+    QCOMPARE(w.messages.shown[1].extra.count(u"cannot open"_qs), 3);
+    QCOMPARE(fixture.entries(), QStringList{u"Abc - d.mp3"_qs});
+
+    // The next run asks again.
+    fixture.write(u"e.mp3"_qs, Song("Abc", "e"));
+    w.file1()->Refresh();
+    w.preview.beforeAnswer = [&] { QVERIFY(QFile::remove(fixture.path(u"e.mp3"_qs))); };
+    w.click("Label1");
+    QCOMPARE(w.messages.shown.size(), 4U);
+    QCOMPARE(w.messages.shown[2].text,
+             u"Error by opening the source file!\n"_qs + fixture.path(u"e.mp3"_qs));
 }
 
 void tst_MainForm1::unreadableDriveReturnsToThePreviousOne() {

@@ -1,6 +1,7 @@
 // The renamer's window: its undo, its report after a run and its code page.
 #include "Mp3Fixture.h"
 #include "QuilletRun.h"
+#include "ScriptedPreview.h"
 
 #include "renamer/window/FileListBox.h"
 #include "renamer/window/MainForm1.h"
@@ -54,7 +55,7 @@ private:
 struct Window {
     Window(const QString& start, std::optional<quillet::JournalDirectory> journals)
         : volume(start)
-        , form(messages, settings, volume, start, std::move(journals)) {}
+        , form(messages, preview, settings, volume, start, std::move(journals)) {}
 
     void Click(const char* name) {
         form.findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
@@ -69,6 +70,7 @@ struct Window {
     }
 
     RecordingMessageBoxes messages;
+    ScriptedPreview preview;
     QtSettingsStore settings{kSuiteSettingsApplication};
     OneVolume volume;
     MainForm1 form;

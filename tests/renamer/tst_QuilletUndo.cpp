@@ -4,6 +4,8 @@
 #include "renamer/core/JournalDirectory.h"
 #include "renamer/core/MainModule.h"
 #include "renamer/core/RenameRun.h"
+#include "renamer/core/RunReport.h"
+#include "renamer/core/UndoCommand.h"
 
 #include "common/CodePage.h"
 
@@ -13,6 +15,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +37,13 @@ void MakeTree(const Mp3Fixture& fixture, int dirs, int perDir) {
     fixture.write(u"tree/line\nfeed.mp3"_qs, Mp3Fixture::Tagged({.title = "Lf", .artist = "X"}));
 }
 
+// The line an undo of `journal` begins with.
+QByteArray Undoing(const quillet::Journal& journal, const char* verb = "Undoing") {
+    return QByteArray(verb) + " the run of " + quillet::JournalTime(journal.Time()).c_str() +
+           " in " + journal.RunDirectory().c_str() + " (" +
+           quillet::CountOfFiles(journal.UndoableCount()).c_str() + ")\n";
+}
+
 } // namespace
 
 class tst_QuilletUndo : public QObject {
@@ -45,6 +55,8 @@ private Q_SLOTS:
     void undoLeavesAloneANameTakenSince();
     void undoOfANamedJournal();
     void killedRunIsUndone();
+    void dryRunOfAnUndoChangesNothing();
+    void undoOfARunInAnotherTreeAsks();
     void runsWithoutRenamesKeepNoJournal();
     void journalListShowsControlsAsQuestionMarks();
     void codePages_data();
@@ -86,7 +98,7 @@ void tst_QuilletUndo::treeRunIsUndoneToTheStart() {
     // The program itself finds the journal the in-process run wrote.
     const Result undo = Quillet(fixture.root(), {u"--undo"_qs});
     QCOMPARE(undo.err, QByteArray());
-    QCOMPARE(undo.out, QByteArray("181 files restored, 0 left alone\n"));
+    QCOMPARE(undo.out, Undoing(journals[0]) + "181 files restored, 0 left alone\n");
     QCOMPARE(undo.status, 0);
     QCOMPARE(TreeSnapshot(fixture.path(u"tree"_qs)), before);
 
@@ -103,9 +115,10 @@ void tst_QuilletUndo::undoLeavesAloneANameTakenSince() {
     QCOMPARE(QuilletInProcess(fixture.root(), {u"m"_qs}).status, 0);
     fixture.write(u"m/a.mp3"_qs, "a new file");
 
+    const auto journal = *Journals().Last();
     const Result undo = QuilletInProcess(fixture.root(), {u"--undo"_qs});
     QCOMPARE(undo.status, 1);
-    QCOMPARE(undo.out, QByteArray("1 file restored, 1 left alone\n"));
+    QCOMPARE(undo.out, Undoing(journal) + "1 file restored, 1 left alone\n");
     QCOMPARE(undo.err, fixture.path(u"m/A - One.mp3"_qs).toUtf8() +
                            ": another file bears the old name a.mp3\n");
     QCOMPARE(fixture.entries(u"m"_qs), (QStringList{u"A - One.mp3"_qs, u"a.mp3"_qs, u"b.mp3"_qs}));
@@ -125,7 +138,7 @@ void tst_QuilletUndo::undoOfANamedJournal() {
     const QString first = QString::fromStdString(journals[0].Path()).section(QLatin1Char('/'), -1);
 
     const Result undo = QuilletInProcess(fixture.root(), {u"--undo"_qs, first});
-    QCOMPARE(undo.out, QByteArray("1 file restored, 0 left alone\n"));
+    QCOMPARE(undo.out, Undoing(journals[0]) + "1 file restored, 0 left alone\n");
     QCOMPARE(fixture.entries(u"one"_qs), QStringList{u"a.mp3"_qs});
     QCOMPARE(fixture.entries(u"two"_qs), QStringList{u"B - Two.mp3"_qs});
 
@@ -181,11 +194,88 @@ void tst_QuilletUndo::killedRunIsUndone() {
     QVERIFY(TreeSnapshot(fixture.path(u"tree"_qs)) != before);
     QCOMPARE(journals.List().at(0).RenamedCount(), std::size_t{50});
 
+    const auto journal = journals.List().at(0);
     const Result undo = QuilletInProcess(fixture.root(), {u"--undo"_qs});
-    QCOMPARE(undo.out, QByteArray("50 files restored, 0 left alone\n"));
+    QCOMPARE(undo.out, Undoing(journal) + "50 files restored, 0 left alone\n");
     QCOMPARE(TreeSnapshot(fixture.path(u"tree"_qs)), before);
     // The marks of the undo follow the room the killed run had reserved, and are read.
     QCOMPARE(journals.List().at(0).UndoableCount(), std::size_t{0});
+}
+
+// Both spellings list what the undo would restore, and what it would leave, and change nothing.
+void tst_QuilletUndo::dryRunOfAnUndoChangesNothing() {
+    Mp3Fixture fixture;
+    fixture.write(u"m/a.mp3"_qs, Mp3Fixture::Tagged({.title = "One", .artist = "A"}));
+    fixture.write(u"m/b.mp3"_qs, Mp3Fixture::Tagged({.title = "Two", .artist = "B"}));
+    fixture.write(u"m/c.mp3"_qs, Mp3Fixture::Tagged({.title = "Three", .artist = "C"}));
+    QCOMPARE(QuilletInProcess(fixture.root(), {u"m"_qs}).status, 0);
+    fixture.write(u"m/c.mp3"_qs, "a new file");
+    const auto journal = *Journals().Last();
+    const auto after = TreeSnapshot(fixture.path(u"m"_qs));
+    const QByteArray m = fixture.path(u"m/"_qs).toUtf8();
+
+    for (const QStringList& args :
+         {QStringList{u"--undo"_qs, u"--dry-run"_qs}, QStringList{u"-n"_qs, u"--undo"_qs}}) {
+        const Result dry = Quillet(fixture.root(), args);
+        QCOMPARE(dry.status, 1);
+        QCOMPARE(dry.out, Undoing(journal, "Would undo") + m + "B - Two.mp3 -> " + m + "b.mp3\n" +
+                              m + "A - One.mp3 -> " + m + "a.mp3\n" +
+                              "2 files would be restored, 1 left alone\n");
+        QCOMPARE(dry.err, m + "C - Three.mp3: another file bears the old name c.mp3\n");
+        QCOMPARE(TreeSnapshot(fixture.path(u"m"_qs)), after);
+        QCOMPARE(Journals().Last()->UndoableCount(), std::size_t{3});
+    }
+
+    // The real undo then does what the dry run said.
+    const Result undo = QuilletInProcess(fixture.root(), {u"--undo"_qs});
+    QVERIFY(undo.out.endsWith("2 files restored, 1 left alone\n"));
+    QCOMPARE(fixture.entries(u"m"_qs),
+             (QStringList{u"C - Three.mp3"_qs, u"a.mp3"_qs, u"b.mp3"_qs, u"c.mp3"_qs}));
+}
+
+// The last run lies in another tree than the current directory: asked on a terminal, refused
+// without one.
+void tst_QuilletUndo::undoOfARunInAnotherTreeAsks() {
+    Mp3Fixture fixture;
+    fixture.write(u"music/m/a.mp3"_qs, Mp3Fixture::Tagged({.title = "One", .artist = "A"}));
+    fixture.makeDir(u"elsewhere"_qs);
+    QCOMPARE(QuilletInProcess(fixture.path(u"music"_qs), {u"m"_qs}).status, 0);
+    const QString renamed = u"music/m/A - One.mp3"_qs;
+
+    const Result refused = Quillet(fixture.path(u"elsewhere"_qs), {u"--undo"_qs});
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(refused.out, QByteArray());
+    QCOMPARE(refused.err, "quillet: the last rename run was in " +
+                              fixture.path(u"music/m"_qs).toUtf8() +
+                              ", another tree; name it with --undo JOURNAL (--journals lists "
+                              "them)\n");
+    QVERIFY(QFile::exists(fixture.path(renamed)));
+
+    // From the tree above the run, or with the run named, no question.
+    const Result dry = Quillet(fixture.root(), {u"--undo"_qs, u"-n"_qs});
+    QCOMPARE(dry.status, 0);
+
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(fixture.path(u"elsewhere"_qs)));
+    std::vector<std::string> questions;
+    std::ostringstream out;
+    std::ostringstream err;
+    const auto no = [&](const std::string& question) -> std::optional<bool> {
+        questions.push_back(question);
+        return false;
+    };
+    const int declined = quillet::UndoJournal(std::nullopt, Journals(), out, err, false, no);
+    const auto yes = [](const std::string&) -> std::optional<bool> { return true; };
+    const int agreed = quillet::UndoJournal(std::nullopt, Journals(), out, err, false, yes);
+    QVERIFY(QDir::setCurrent(previous));
+    QCOMPARE(declined, 1);
+    QCOMPARE(questions.size(), 1U);
+    QCOMPARE(questions[0], "The last rename run was in " +
+                               fixture.path(u"music/m"_qs).toStdString() + ", not in " +
+                               fixture.path(u"elsewhere"_qs).toStdString() + ". Undo it?");
+    QCOMPARE(agreed, 0);
+    QVERIFY(!QFile::exists(fixture.path(renamed)));
+    QVERIFY(QFile::exists(fixture.path(u"music/m/a.mp3"_qs)));
 }
 
 void tst_QuilletUndo::runsWithoutRenamesKeepNoJournal() {

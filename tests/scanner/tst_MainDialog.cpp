@@ -187,7 +187,8 @@ void tst_MainDialog::unwritableDatabase() {
     QCOMPARE(m_dialogs->messages.size(), 2);
     QCOMPARE(m_dialogs->messages[0].kind, u"warning"_s);
     QCOMPARE(m_dialogs->messages[0].title, u"Error"_s);
-    QCOMPARE(m_dialogs->messages[0].text, u"Error creating database..."_s);
+    QCOMPARE(m_dialogs->messages[0].text,
+             u"Error creating database...\n"_s + m_fx->path(u"db.txt"_s) + u": Is a directory"_s);
     QCOMPARE(m_dialogs->messages[1].text, u"The Expected Error Occured"_s);
     QVERIFY(QApplication::overrideCursor() == nullptr);
 }
