@@ -2,6 +2,7 @@
 
 #include "common/Cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -15,26 +16,30 @@ struct PageInfo {
     std::string_view caption;
     std::string_view script;
     const char* iconvName; // nullptr: no iconv converter is used
+    // Other spellings a user may know the page by, blank-separated: iconv's names and the
+    // usual aliases. Case, "-", "_" and blanks never matter (see Folded).
+    std::string_view aliases;
 };
 
 // Indexed by CodePage::Id. Shift-JIS is read as CP932, the form Windows writes: glibc's
 // SHIFT_JIS would turn every "\" and "~" of a tag into a yen sign and an overline.
 constexpr std::array<PageInfo, 15> kPages = {{
-    {"windows-1250", "Windows-1250", "Central European", "CP1250"},
-    {"windows-1251", "Windows-1251", "Cyrillic", "CP1251"},
-    {"windows-1252", "Windows-1252", "Western European", nullptr},
-    {"windows-1253", "Windows-1253", "Greek", "CP1253"},
-    {"windows-1254", "Windows-1254", "Turkish", "CP1254"},
-    {"windows-1257", "Windows-1257", "Baltic", "CP1257"},
-    {"iso-8859-1", "ISO-8859-1", "Western European", "ISO-8859-1"},
-    {"iso-8859-2", "ISO-8859-2", "Central European", "ISO-8859-2"},
-    {"iso-8859-5", "ISO-8859-5", "Cyrillic", "ISO-8859-5"},
-    {"iso-8859-7", "ISO-8859-7", "Greek", "ISO-8859-7"},
-    {"iso-8859-15", "ISO-8859-15", "Western European with the euro", "ISO-8859-15"},
-    {"koi8-r", "KOI8-R", "Russian", "KOI8-R"},
-    {"shift-jis", "Shift-JIS", "Japanese", "CP932"},
-    {"gbk", "GBK", "Simplified Chinese", "GBK"},
-    {"utf-8", "UTF-8, else Windows-1252", "", nullptr},
+    {"windows-1250", "Windows-1250", "Central European", "CP1250", "cp1250 ms-ee"},
+    {"windows-1251", "Windows-1251", "Cyrillic", "CP1251", "cp1251 ms-cyrl"},
+    {"windows-1252", "Windows-1252", "Western European", nullptr, "cp1252 ms-ansi"},
+    {"windows-1253", "Windows-1253", "Greek", "CP1253", "cp1253 ms-greek"},
+    {"windows-1254", "Windows-1254", "Turkish", "CP1254", "cp1254 ms-turk"},
+    {"windows-1257", "Windows-1257", "Baltic", "CP1257", "cp1257 winbaltrim"},
+    {"iso-8859-1", "ISO-8859-1", "Western European", "ISO-8859-1", "latin1 l1 cp819 iso-ir-100"},
+    {"iso-8859-2", "ISO-8859-2", "Central European", "ISO-8859-2", "latin2 l2 iso-ir-101"},
+    {"iso-8859-5", "ISO-8859-5", "Cyrillic", "ISO-8859-5", "cyrillic iso-ir-144"},
+    {"iso-8859-7", "ISO-8859-7", "Greek", "ISO-8859-7", "greek elot_928 iso-ir-126"},
+    {"iso-8859-15", "ISO-8859-15", "Western European with the euro", "ISO-8859-15",
+     "latin9 latin0 iso-ir-203"},
+    {"koi8-r", "KOI8-R", "Russian", "KOI8-R", "koi8r"},
+    {"shift-jis", "Shift-JIS", "Japanese", "CP932", "shift_jis sjis cp932 ms_kanji windows-31j"},
+    {"gbk", "GBK", "Simplified Chinese", "GBK", "cp936 windows-936 gb2312 euc-cn"},
+    {"utf-8", "UTF-8, else Windows-1252", "", nullptr, "utf8"},
 }};
 
 constexpr std::array<CodePage, kPages.size()> kAll = [] {
@@ -252,17 +257,35 @@ std::string EncodeWith(std::optional<iconv_t> handle, std::string_view utf8, std
     return out;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
+// A name as compared: lower-case letters and digits only, so "Shift_JIS", "shift-jis" and
+// "SHIFT JIS" are one name, as they are to iconv.
+std::string Folded(std::string_view name) {
+    std::string folded;
+    for (const char c : name) {
+        if (c >= 'A' && c <= 'Z') {
+            folded.push_back(static_cast<char>(c - 'A' + 'a'));
+        } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+            folded.push_back(c);
         }
     }
-    return true;
+    return folded;
+}
+
+// The aliases of a page, one at a time.
+template <typename Visit>
+void ForEachAlias(const PageInfo& info, Visit visit) {
+    std::string_view rest = info.aliases;
+    while (!rest.empty()) {
+        const std::size_t blank = rest.find(' ');
+        visit(rest.substr(0, blank));
+        rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    }
+}
+
+bool Names(const PageInfo& info, const std::string& folded) {
+    bool found = Folded(info.name) == folded || Folded(info.caption) == folded;
+    ForEachAlias(info, [&](std::string_view alias) { found = found || Folded(alias) == folded; });
+    return found;
 }
 
 } // namespace
@@ -272,8 +295,12 @@ std::span<const CodePage> CodePage::All() {
 }
 
 std::optional<CodePage> CodePage::FromName(std::string_view name) {
+    const std::string folded = Folded(name);
+    if (folded.empty()) {
+        return std::nullopt;
+    }
     for (const CodePage page : kAll) {
-        if (EqualsIgnoringCase(name, page.Name()) || EqualsIgnoringCase(name, page.Caption())) {
+        if (Names(InfoOf(page.m_id), folded)) {
             return page;
         }
     }
@@ -281,10 +308,14 @@ std::optional<CodePage> CodePage::FromName(std::string_view name) {
 }
 
 std::string CodePage::NameList() {
+    std::size_t width = 0;
+    for (const CodePage page : kAll) {
+        width = std::max(width, page.Name().size());
+    }
     std::string list;
     for (const CodePage page : kAll) {
         std::string line(page.Name());
-        line.resize(14, ' ');
+        line.resize(width + 2, ' ');
         line += page.Caption();
         if (!page.Script().empty()) {
             line += " (";
@@ -294,9 +325,19 @@ std::string CodePage::NameList() {
         if (page == CodePage()) {
             line += ", the default";
         }
+        const char* separator = "; also ";
+        ForEachAlias(InfoOf(page.m_id), [&](std::string_view alias) {
+            line += separator;
+            line += alias;
+            separator = ", ";
+        });
         list += line + '\n';
     }
     return list;
+}
+
+std::string CodePage::UnknownName(std::string_view name) {
+    return "unknown code page " + std::string(name) + "; the names are:\n" + NameList();
 }
 
 std::string_view CodePage::Name() const {

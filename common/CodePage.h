@@ -40,11 +40,15 @@ public:
     // Every page, in the order of `Id`.
     [[nodiscard]] static std::span<const CodePage> All();
 
-    // The page of a command-line name or a caption, in any letter case.
+    // The page of a command-line name, a caption, or one of the usual spellings of either
+    // (iconv's names, "cp1251", "sjis", "latin1"), in any letter case.
     [[nodiscard]] static std::optional<CodePage> FromName(std::string_view name);
 
-    // One line per page: its command-line name, then its caption and script.
+    // One line per page: its command-line name, then its caption, script and aliases.
     [[nodiscard]] static std::string NameList();
+
+    // What a command line says of a name that names no page: the reason, then every name.
+    [[nodiscard]] static std::string UnknownName(std::string_view name);
 
     [[nodiscard]] constexpr Id GetId() const { return m_id; }
     // The command-line and settings name, such as "windows-1251".

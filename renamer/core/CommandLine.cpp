@@ -61,6 +61,7 @@ struct Options {
     unsigned jobs = 1;
     common::CodePage codePage;
     bool listCodePages = false;
+    bool unknownCodePage = false; // said so with the names; no usage follows
     bool journal = true;
     bool undo = false;
     bool listJournals = false;
@@ -75,7 +76,8 @@ bool SetCodePage(Options& options, const std::string& name, std::ostream& err) {
     }
     const auto page = common::CodePage::FromName(name);
     if (!page) {
-        err << "quillet: unknown code page " << name << "; --codepage help lists the names\n";
+        err << "quillet: " << common::CodePage::UnknownName(name);
+        options.unknownCodePage = true;
         return false;
     }
     if (!page->IsAvailable()) {
@@ -110,7 +112,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
             options.listJournals = true;
         } else if (arg.starts_with("--codepage=")) {
             if (!SetCodePage(options, arg.substr(std::strlen("--codepage=")), err)) {
-                return std::nullopt;
+                return options.unknownCodePage ? std::optional(options) : std::nullopt;
             }
         } else if (arg == "-c" || arg == "--codepage") {
             if (i + 1 == args.size()) {
@@ -118,7 +120,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
                 return std::nullopt;
             }
             if (!SetCodePage(options, args[++i], err)) {
-                return std::nullopt;
+                return options.unknownCodePage ? std::optional(options) : std::nullopt;
             }
         } else if (arg.starts_with("--template=")) {
             options.templateText = arg.substr(std::strlen("--template="));
@@ -180,6 +182,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     const auto options = Parse(args, err);
     if (!options) {
         err << kUsage;
+        return 2;
+    }
+    if (options->unknownCodePage) {
         return 2;
     }
     if (options->help) {

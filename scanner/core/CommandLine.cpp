@@ -96,8 +96,9 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
                 return {options, {}};
             }
             if (error.empty() && !page) {
-                error = "unknown code page " + value + "; --codepage help lists the names";
-            } else if (error.empty() && !page->IsAvailable()) {
+                return {std::nullopt, common::CodePage::UnknownName(value), false};
+            }
+            if (error.empty() && !page->IsAvailable()) {
                 error = "this system cannot convert the code page " + value;
             } else if (page) {
                 options.codePage = *page;
@@ -202,7 +203,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                    bool errIsTerminal) {
     const CommandLineParse parse = ParseCommandLine(args);
     if (!parse.options) {
-        err << "dorvane: " << parse.error << '\n' << CommandLineUsage();
+        err << "dorvane: " << parse.error;
+        if (parse.withUsage) {
+            err << '\n' << CommandLineUsage();
+        }
         return 2;
     }
     const CommandLineOptions& options = *parse.options;

@@ -26,7 +26,8 @@ struct CommandLineOptions {
 
 struct CommandLineParse {
     std::optional<CommandLineOptions> options;
-    std::string error; // set when `options` is empty
+    std::string error;     // set when `options` is empty
+    bool withUsage = true; // false where the error lists what to give instead
 };
 
 [[nodiscard]] CommandLineParse ParseCommandLine(const std::vector<std::string>& args);

@@ -34,6 +34,9 @@ private Q_SLOTS:
     void realTextsSurviveARoundTrip();
     void defaultIsTheWindows1252Codec();
     void names();
+    void spellings_data();
+    void spellings();
+    void everyListedAliasNamesItsOwnPage();
     void everyPageIsAvailable();
     void threadsConvertAtOnce();
 };
@@ -218,6 +221,79 @@ void tst_CodePage::names() {
     QVERIFY(!CodePage::FromName("ebcdic"));
     QVERIFY(!CodePage::FromName(""));
     QVERIFY(!CodePage::FromName("help"));
+}
+
+void tst_CodePage::spellings_data() {
+    QTest::addColumn<QString>("spelling");
+    QTest::addColumn<QString>("page"); // "" for none
+
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"cp1251", "windows-1251"},
+        {"CP1251", "windows-1251"},
+        {"WINDOWS-1251", "windows-1251"},
+        {"cp1250", "windows-1250"},
+        {"ms-ansi", "windows-1252"},
+        {"utf8", "utf-8"},
+        {"UTF-8", "utf-8"},
+        {"shift_jis", "shift-jis"},
+        {"SHIFT_JIS", "shift-jis"},
+        {"sjis", "shift-jis"},
+        {"cp932", "shift-jis"},
+        {"ms_kanji", "shift-jis"},
+        {"latin1", "iso-8859-1"},
+        {"LATIN-1", "iso-8859-1"},
+        {"ISO_8859-1", "iso-8859-1"},
+        {"iso8859-1", "iso-8859-1"},
+        {"latin-9", "iso-8859-15"},
+        {"ISO_8859-15", "iso-8859-15"},
+        {"koi8r", "koi8-r"},
+        {"KOI8-R", "koi8-r"},
+        {"gb2312", "gbk"},
+        {"cp936", "gbk"},
+        {"ebcdic", ""},
+        {"cp437", ""},
+        {"", ""},
+        {"-", ""},
+        {"help", ""},
+        {"iso-8859", ""},
+        {"windows", ""},
+        {"utf-16", ""},
+    };
+    for (const auto& [spelling, page] : cases) {
+        QTest::newRow(*spelling ? spelling : "empty")
+            << QString::fromUtf8(spelling) << QString::fromUtf8(page);
+    }
+}
+
+void tst_CodePage::spellings() {
+    QFETCH(QString, spelling);
+    QFETCH(QString, page);
+    const auto found = CodePage::FromName(spelling.toStdString());
+    QCOMPARE(found ? QString::fromUtf8(found->Name().data(), qsizetype(found->Name().size()))
+                   : QString(),
+             page);
+}
+
+void tst_CodePage::everyListedAliasNamesItsOwnPage() {
+    // An alias that an earlier page also answers to would silently name the wrong page.
+    const QStringList lines = QString::fromStdString(CodePage::NameList()).split(u'\n');
+    QCOMPARE(lines.size(), qsizetype(CodePage::All().size()) + 1);
+    int aliases = 0;
+    for (std::size_t i = 0; i < CodePage::All().size(); ++i) {
+        const CodePage page = CodePage::All()[i];
+        const QString& line = lines[qsizetype(i)];
+        const QString name = QString::fromUtf8(page.Name().data(), qsizetype(page.Name().size()));
+        QVERIFY(line.startsWith(name + u' '));
+        const qsizetype also = line.indexOf(QStringLiteral("; also "));
+        if (also < 0) {
+            continue;
+        }
+        for (const QString& alias : line.mid(also + 7).split(QStringLiteral(", "))) {
+            QCOMPARE(CodePage::FromName(alias.toStdString()), std::optional(page));
+            ++aliases;
+        }
+    }
+    QVERIFY(aliases > 30);
 }
 
 void tst_CodePage::everyPageIsAvailable() {

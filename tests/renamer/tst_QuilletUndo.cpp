@@ -263,13 +263,15 @@ void tst_QuilletUndo::codePageNames() {
     const Result help = Quillet(QDir::currentPath(), {u"--codepage"_qs, u"help"_qs});
     QCOMPARE(help.status, 0);
     QCOMPARE(help.out, QByteArray::fromStdString(common::CodePage::NameList()));
-    QVERIFY(help.out.startsWith("windows-1250  Windows-1250 (Central European)\n"));
-    QVERIFY(help.out.contains("\nutf-8         UTF-8, else Windows-1252\n"));
+    QVERIFY(help.out.startsWith("windows-1250  Windows-1250 (Central European); also cp1250"));
+    QVERIFY(help.out.contains("\nutf-8         UTF-8, else Windows-1252; also utf8\n"));
 
+    // The usual spellings, in any case.
+    QCOMPARE(QuilletInProcess(QDir::currentPath(), {u"-c"_qs, u"SJIS"_qs, u"--help"_qs}).status, 0);
+    // A wrong name lists the right ones, without the usage around them.
     const Result unknown = QuilletInProcess(QDir::currentPath(), {u"-c"_qs, u"ebcdic"_qs, u"."_qs});
     QCOMPARE(unknown.status, 2);
-    QVERIFY(unknown.err.startsWith(
-        "quillet: unknown code page ebcdic; --codepage help lists the names\nUsage:"));
+    QCOMPARE(unknown.err, "quillet: unknown code page ebcdic; the names are:\n" + help.out);
     const Result missing = QuilletInProcess(QDir::currentPath(), {u"--codepage"_qs});
     QCOMPARE(missing.status, 2);
     QVERIFY(missing.err.startsWith("quillet: --codepage needs a code page\n"));

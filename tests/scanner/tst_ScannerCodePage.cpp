@@ -78,6 +78,8 @@ void tst_ScannerCodePage::lines_data() {
     const QByteArray blood1251("\xC3\xF0\xF3\xEF\xEF\xE0 \xEA\xF0\xEE\xE2\xE8");
     QTest::newRow("windows-1251") << u"windows-1251"_s << kino1251 << blood1251
                                   << QByteArray("Кино - Группа крови");
+    QTest::newRow("cp1251, in capitals")
+        << u"CP1251"_s << kino1251 << blood1251 << QByteArray("Кино - Группа крови");
     QTest::newRow("windows-1251, by default")
         << QString() << kino1251 << blood1251 << QByteArray("Êèíî - Ãðóïïà êðîâè");
     QTest::newRow("koi8-r") << u"koi8-r"_s << QByteArray("\xEB\xC9\xCE\xCF")
@@ -123,8 +125,7 @@ void tst_ScannerCodePage::codePageNames() {
     QCOMPARE(help.out, QByteArray::fromStdString(common::CodePage::NameList()));
     const Result unknown = Dorvane({u"--codepage=cp437"_s, u"--output"_s, u"db.txt"_s, u"."_s});
     QCOMPARE(unknown.status, 2);
-    QVERIFY(unknown.err.startsWith(
-        "dorvane: unknown code page cp437; --codepage help lists the names\nUsage:"));
+    QCOMPARE(unknown.err, "dorvane: unknown code page cp437; the names are:\n" + help.out);
 }
 
 void tst_ScannerCodePage::windowReadsTheSuiteSetting() {
