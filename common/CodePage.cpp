@@ -22,8 +22,9 @@ struct PageInfo {
 };
 
 // Indexed by CodePage::Id. Shift-JIS is read as CP932, the form Windows writes: glibc's
-// SHIFT_JIS would turn every "\" and "~" of a tag into a yen sign and an overline.
-constexpr std::array<PageInfo, 15> kPages = {{
+// SHIFT_JIS would turn every "\" and "~" of a tag into a yen sign and an overline. For the
+// same reason Big5 is CP950, and Korean is CP949, which holds EUC-KR and the other syllables.
+constexpr std::array<PageInfo, 17> kPages = {{
     {"windows-1250", "Windows-1250", "Central European", "CP1250", "cp1250 ms-ee"},
     {"windows-1251", "Windows-1251", "Cyrillic", "CP1251", "cp1251 ms-cyrl"},
     {"windows-1252", "Windows-1252", "Western European", nullptr, "cp1252 ms-ansi"},
@@ -39,6 +40,8 @@ constexpr std::array<PageInfo, 15> kPages = {{
     {"koi8-r", "KOI8-R", "Russian", "KOI8-R", "koi8r"},
     {"shift-jis", "Shift-JIS", "Japanese", "CP932", "shift_jis sjis cp932 ms_kanji windows-31j"},
     {"gbk", "GBK", "Simplified Chinese", "GBK", "cp936 windows-936 gb2312 euc-cn"},
+    {"cp949", "CP949", "Korean", "CP949", "uhc windows-949 euc-kr ks_c_5601-1987"},
+    {"big5", "Big5", "Traditional Chinese", "CP950", "cp950 windows-950 cn-big5"},
     {"utf-8", "UTF-8, else Windows-1252", "", nullptr, "utf8"},
 }};
 

@@ -30,6 +30,8 @@ public:
         Koi8R,
         ShiftJis,
         Gbk,
+        Cp949,
+        Big5,
         Utf8ElseWindows1252, // valid UTF-8 with a multi-byte sequence, else Windows-1252
     };
 

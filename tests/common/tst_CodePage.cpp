@@ -80,6 +80,20 @@ void tst_CodePage::decode_data() {
         << Page("shift-jis") << QByteArray("\xB1\xB2") << QStringLiteral("ｱｲ");
     QTest::newRow("chinese, gbk") << Page("gbk") << QByteArray("\xD6\xD0\xCE\xC4")
                                   << QStringLiteral("中文");
+    QTest::newRow("korean, cp949")
+        << Page("cp949") << QByteArray("\xC7\xD1\xB1\xB9\xBE\xEE") << QStringLiteral("한국어");
+    // Syllables beyond EUC-KR, whose trail bytes may be letters.
+    QTest::newRow("korean beyond euc-kr")
+        << Page("cp949") << QByteArray("\x8C\x63\xB9\xE6\xB0\xA2\xC7\xCF")
+        << QStringLiteral("똠방각하");
+    QTest::newRow("cp949 broken off at the end")
+        << Page("cp949") << QByteArray("\xC7\xD1\xB1") << QStringLiteral("한\uFFFD");
+    QTest::newRow("traditional chinese, big5")
+        << Page("big5") << QByteArray("\xBB\x4F\xC6\x57") << QStringLiteral("臺灣");
+    QTest::newRow("big5 trail byte 0x5c")
+        << Page("big5") << QByteArray("\xB3\x5C\xBB\x5C\\") << QStringLiteral("許蓋\\");
+    QTest::newRow("big5 lead byte before a blank")
+        << Page("big5") << QByteArray("\xA4 \xA4\xA4") << QStringLiteral("\uFFFD 中");
     QTest::newRow("utf-8 read as utf-8")
         << Page("utf-8") << QByteArray("r\xC3\xA4ksm\xC3\xB6rg\xC3\xA5s")
         << QStringLiteral("räksmörgås");
@@ -145,6 +159,14 @@ void tst_CodePage::encode_data() {
         << Page("shift-jis") << QByteArray("a日本語日本語日本語日本語日本語日本語") << 30
         << QByteArray("a\x93\xFA\x96\x7B\x8C\xEA\x93\xFA\x96\x7B\x8C\xEA\x93\xFA\x96\x7B"
                       "\x8C\xEA\x93\xFA\x96\x7B\x8C\xEA\x93\xFA\x96\x7B");
+    QTest::newRow("korean, cp949") << Page("cp949") << QByteArray("똠방각하") << 30
+                                   << QByteArray("\x8C\x63\xB9\xE6\xB0\xA2\xC7\xCF");
+    QTest::newRow("cp949 cut") << Page("cp949") << QByteArray("한국어") << 5
+                               << QByteArray("\xC7\xD1\xB1\xB9");
+    QTest::newRow("traditional chinese, big5")
+        << Page("big5") << QByteArray("周杰倫") << 30 << QByteArray("\xA9\x50\xAA\x4E\xAD\xDB");
+    QTest::newRow("simplified character missing from big5")
+        << Page("big5") << QByteArray("中国") << 30 << QByteArray("\xA4\xA4?");
     QTest::newRow("gbk cut") << Page("gbk") << QByteArray("中文") << 3 << QByteArray("\xD6\xD0");
     QTest::newRow("utf-8 mode: western text")
         << Page("utf-8") << QByteArray("Björk €") << 30 << QByteArray("Bj\xC3\xB6rk \xE2\x82\xAC");
@@ -185,6 +207,8 @@ void tst_CodePage::realTextsSurviveARoundTrip() {
         {"koi8-r", QStringLiteral("Кино ёж")},
         {"shift-jis", QStringLiteral("表ソニー～カタカナ")},
         {"gbk", QStringLiteral("中文歌曲")},
+        {"cp949", QStringLiteral("서태지와 아이들 똠")},
+        {"big5", QStringLiteral("周杰倫 臺灣")},
         {"utf-8", QStringLiteral("Björk")},
         {"utf-8", QStringLiteral("Кино 日本")},
     };
@@ -209,7 +233,7 @@ void tst_CodePage::defaultIsTheWindows1252Codec() {
 }
 
 void tst_CodePage::names() {
-    QCOMPARE(CodePage::All().size(), std::size_t{15});
+    QCOMPARE(CodePage::All().size(), std::size_t{17});
     for (const CodePage page : CodePage::All()) {
         QCOMPARE(CodePage::FromName(page.Name()), std::optional(page));
         QCOMPARE(CodePage::FromName(page.Caption()), std::optional(page));

@@ -62,7 +62,8 @@ void tst_CodePageMenu::unknownStoredNameReadsAsTheDefault() {
 void tst_CodePageMenu::menuShowsAndReportsThePage() {
     CodePageMenu menu;
     const auto actions = menu.actions();
-    QCOMPARE(actions.size(), 15);
+    QCOMPARE(actions.size(), 17);
+    QCOMPARE(actions[14]->text(), QStringLiteral("CP949 (Korean)"));
     QCOMPARE(actions.last()->text(), QStringLiteral("UTF-8, else Windows-1252"));
     QCOMPARE(actions[1]->text(), QStringLiteral("Windows-1251 (Cyrillic)"));
     const auto checked = [&] {

@@ -98,6 +98,8 @@ void tst_ScannerCodePage::lines_data() {
                            << QByteArray("\xE2") << QByteArray("Άλφα - β");
     QTest::newRow("polish") << u"windows-1250"_s << QByteArray("Ja\x9F\xF1")
                             << QByteArray("\xA3\xF3\x64\x9F") << QByteArray("Jaźń - Łódź");
+    QTest::newRow("korean") << u"cp949"_s << QByteArray("\xBC\xAD\xC5\xC2\xC1\xF6")
+                            << QByteArray("\xC7\xD1") << QByteArray("서태지 - 한");
     QTest::newRow("chinese") << u"gbk"_s << QByteArray("\xD6\xD0\xCE\xC4") << QByteArray("x")
                              << QByteArray("中文 - x");
 }
