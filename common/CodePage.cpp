@@ -24,7 +24,7 @@ struct PageInfo {
 // Indexed by CodePage::Id. Shift-JIS is read as CP932, the form Windows writes: glibc's
 // SHIFT_JIS would turn every "\" and "~" of a tag into a yen sign and an overline. For the
 // same reason Big5 is CP950, and Korean is CP949, which holds EUC-KR and the other syllables.
-constexpr std::array<PageInfo, 17> kPages = {{
+constexpr std::array<PageInfo, 16> kPages = {{
     {"windows-1250", "Windows-1250", "Central European", "CP1250", "cp1250 ms-ee"},
     {"windows-1251", "Windows-1251", "Cyrillic", "CP1251", "cp1251 ms-cyrl"},
     {"windows-1252", "Windows-1252", "Western European", nullptr, "cp1252 ms-ansi"},
@@ -42,16 +42,37 @@ constexpr std::array<PageInfo, 17> kPages = {{
     {"gbk", "GBK", "Simplified Chinese", "GBK", "cp936 windows-936 gb2312 euc-cn"},
     {"cp949", "CP949", "Korean", "CP949", "uhc windows-949 euc-kr ks_c_5601-1987"},
     {"big5", "Big5", "Traditional Chinese", "CP950", "cp950 windows-950 cn-big5"},
-    {"utf-8", "UTF-8, else Windows-1252", "", nullptr, "utf8"},
 }};
 
-constexpr std::array<CodePage, kPages.size()> kAll = [] {
-    std::array<CodePage, kPages.size()> all{};
+constexpr std::array<CodePage, kPages.size()* 2> kAll = [] {
+    std::array<CodePage, kPages.size() * 2> all{};
     for (std::size_t i = 0; i < all.size(); ++i) {
-        all[i] = CodePage(static_cast<CodePage::Id>(i));
+        all[i] = CodePage(static_cast<CodePage::Id>(i % kPages.size()), i >= kPages.size());
     }
     return all;
 }();
+
+constexpr std::string_view kUtf8ElseName = "utf-8-else-";
+constexpr std::string_view kUtf8ElseCaption = "UTF-8, else ";
+// What "UTF-8, else Windows-1252" was called when it was the only such page: settings keep it.
+constexpr std::string_view kUtf8ElseWindows1252Aliases = "utf-8 utf8";
+
+struct Utf8ElseNames {
+    std::array<std::string, kPages.size()> names;
+    std::array<std::string, kPages.size()> captions;
+};
+
+const Utf8ElseNames& Utf8Else() {
+    static const Utf8ElseNames names = [] {
+        Utf8ElseNames built;
+        for (std::size_t i = 0; i < kPages.size(); ++i) {
+            built.names[i] = std::string(kUtf8ElseName) + std::string(kPages[i].name);
+            built.captions[i] = std::string(kUtf8ElseCaption) + std::string(kPages[i].caption);
+        }
+        return built;
+    }();
+    return names;
+}
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
 
@@ -274,10 +295,10 @@ std::string Folded(std::string_view name) {
     return folded;
 }
 
-// The aliases of a page, one at a time.
+// Blank-separated aliases, one at a time.
 template <typename Visit>
-void ForEachAlias(const PageInfo& info, Visit visit) {
-    std::string_view rest = info.aliases;
+void ForEachAlias(std::string_view aliases, Visit visit) {
+    std::string_view rest = aliases;
     while (!rest.empty()) {
         const std::size_t blank = rest.find(' ');
         visit(rest.substr(0, blank));
@@ -287,7 +308,8 @@ void ForEachAlias(const PageInfo& info, Visit visit) {
 
 bool Names(const PageInfo& info, const std::string& folded) {
     bool found = Folded(info.name) == folded || Folded(info.caption) == folded;
-    ForEachAlias(info, [&](std::string_view alias) { found = found || Folded(alias) == folded; });
+    ForEachAlias(info.aliases,
+                 [&](std::string_view alias) { found = found || Folded(alias) == folded; });
     return found;
 }
 
@@ -302,12 +324,19 @@ std::optional<CodePage> CodePage::FromName(std::string_view name) {
     if (folded.empty()) {
         return std::nullopt;
     }
-    for (const CodePage page : kAll) {
-        if (Names(InfoOf(page.m_id), folded)) {
-            return page;
+    // "utf-8-else-" before any spelling of a page, as in "UTF-8, else CP1251".
+    const std::string utf8Else = Folded(kUtf8ElseName);
+    const bool utf8First = folded.starts_with(utf8Else) && folded.size() > utf8Else.size();
+    const std::string page = utf8First ? folded.substr(utf8Else.size()) : folded;
+    for (std::size_t i = 0; i < kPages.size(); ++i) {
+        if (Names(kPages[i], page)) {
+            return CodePage(static_cast<Id>(i), utf8First);
         }
     }
-    return std::nullopt;
+    bool old = false;
+    ForEachAlias(kUtf8ElseWindows1252Aliases,
+                 [&](std::string_view alias) { old = old || Folded(alias) == folded; });
+    return old ? std::optional(CodePage(Id::Windows1252, true)) : std::nullopt;
 }
 
 std::string CodePage::NameList() {
@@ -329,7 +358,11 @@ std::string CodePage::NameList() {
             line += ", the default";
         }
         const char* separator = "; also ";
-        ForEachAlias(InfoOf(page.m_id), [&](std::string_view alias) {
+        const std::string_view aliases = !page.m_utf8First ? InfoOf(page.m_id).aliases
+                                         : page.m_id == Id::Windows1252
+                                             ? kUtf8ElseWindows1252Aliases
+                                             : std::string_view();
+        ForEachAlias(aliases, [&](std::string_view alias) {
             line += separator;
             line += alias;
             separator = ", ";
@@ -344,11 +377,11 @@ std::string CodePage::UnknownName(std::string_view name) {
 }
 
 std::string_view CodePage::Name() const {
-    return InfoOf(m_id).name;
+    return m_utf8First ? Utf8Else().names[static_cast<std::size_t>(m_id)] : InfoOf(m_id).name;
 }
 
 std::string_view CodePage::Caption() const {
-    return InfoOf(m_id).caption;
+    return m_utf8First ? Utf8Else().captions[static_cast<std::size_t>(m_id)] : InfoOf(m_id).caption;
 }
 
 std::string_view CodePage::Script() const {
@@ -365,28 +398,24 @@ bool CodePage::IsAvailable() const {
 }
 
 std::string CodePage::Decode(std::string_view bytes) const {
-    switch (m_id) {
-    case Id::Windows1252:
+    if (m_utf8First && IsMultiByteUtf8(bytes)) {
+        return std::string(bytes);
+    }
+    if (m_id == Id::Windows1252) {
         return Cp1252ToUtf8(bytes);
-    case Id::Utf8ElseWindows1252:
-        return IsMultiByteUtf8(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);
-    default:
-        break;
     }
     const auto handle = ThreadConverters().Get(m_id, Converters::Direction::ToUtf8);
     return handle ? DecodeWith(*handle, bytes) : DecodeAsciiOnly(bytes);
 }
 
 std::string CodePage::Encode(std::string_view utf8, std::size_t limit) const {
-    switch (m_id) {
-    case Id::Windows1252:
-        // One byte per character, so the cut never splits one.
-        return Utf8ToCp1252(utf8).substr(0, limit);
-    case Id::Utf8ElseWindows1252:
+    if (m_utf8First) {
         // UTF-8, the page's first choice: what it writes reads back as written.
         return CutUtf8(utf8, limit);
-    default:
-        break;
+    }
+    if (m_id == Id::Windows1252) {
+        // One byte per character, so the cut never splits one.
+        return Utf8ToCp1252(utf8).substr(0, limit);
     }
     return EncodeWith(ThreadConverters().Get(m_id, Converters::Direction::FromUtf8), utf8, limit);
 }

@@ -103,6 +103,25 @@ void tst_CodePage::decode_data() {
         << Page("utf-8") << QByteArray("Bj\xF6rk") << QStringLiteral("Björk");
     QTest::newRow("broken utf-8 read as windows-1252")
         << Page("utf-8") << QByteArray("\xC3\xA4\xE6\x97") << QStringLiteral("Ã¤æ—");
+    // Each page with UTF-8 first: UTF-8 fields as UTF-8, the others in the page.
+    QTest::newRow("utf-8 under utf-8-else-windows-1251")
+        << Page("utf-8-else-windows-1251") << QByteArray("Sigur R\xC3\xB3s")
+        << QStringLiteral("Sigur Rós");
+    QTest::newRow("windows-1251 under utf-8-else-windows-1251")
+        << Page("utf-8-else-windows-1251") << QByteArray("\xCA\xE8\xED\xEE")
+        << QStringLiteral("Кино");
+    QTest::newRow("utf-8 under utf-8-else-gbk")
+        << Page("utf-8-else-gbk") << QByteArray("\xE6\x97\xA5\xE6\x9C\xAC")
+        << QStringLiteral("日本");
+    QTest::newRow("gbk under utf-8-else-gbk")
+        << Page("utf-8-else-gbk") << QByteArray("\xD6\xD0\xCE\xC4") << QStringLiteral("中文");
+    QTest::newRow("shift-jis under utf-8-else-shift-jis")
+        << Page("utf-8-else-shift-jis") << QByteArray("\x93\xFA\x96\x7B") << QStringLiteral("日本");
+    QTest::newRow("cp949 under utf-8-else-cp949")
+        << Page("utf-8-else-cp949") << QByteArray("\xC7\xD1\xB1\xB9") << QStringLiteral("한국");
+    QTest::newRow("koi8-r under utf-8-else-koi8-r")
+        << Page("utf-8-else-koi8-r") << QByteArray("\xEB\xC9\xCE\xCF\xD2")
+        << QStringLiteral("Кинор");
     QTest::newRow("utf-8 read as windows-1252 by default")
         << CodePage() << QByteArray("r\xC3\xA4ksm\xC3\xB6rg\xC3\xA5s")
         << QStringLiteral("rÃ¤ksmÃ¶rgÃ¥s");
@@ -178,6 +197,9 @@ void tst_CodePage::encode_data() {
         << Page("utf-8") << QByteArray("ЖЖЖ") << 5 << QByteArray("\xD0\x96\xD0\x96");
     QTest::newRow("utf-8 mode: a four-byte character does not fit")
         << Page("utf-8") << QByteArray("ab😀") << 5 << QByteArray("ab");
+    QTest::newRow("utf-8-else-windows-1251 writes utf-8")
+        << Page("utf-8-else-windows-1251") << QByteArray("Кино") << 5
+        << QByteArray("\xD0\x9A\xD0\xB8");
     QTest::newRow("default: missing character")
         << CodePage() << QByteArray("Кино") << 30 << QByteArray("????");
     QTest::newRow("default: cut") << CodePage() << QByteArray("Björk") << 4
@@ -211,6 +233,8 @@ void tst_CodePage::realTextsSurviveARoundTrip() {
         {"big5", QStringLiteral("周杰倫 臺灣")},
         {"utf-8", QStringLiteral("Björk")},
         {"utf-8", QStringLiteral("Кино 日本")},
+        {"utf-8-else-gbk", QStringLiteral("中文 Björk")},
+        {"utf-8-else-iso-8859-7", QStringLiteral("Ελλάδα Sigur Rós")},
     };
     for (const auto& [name, text] : cases) {
         const CodePage page = Page(name);
@@ -233,7 +257,7 @@ void tst_CodePage::defaultIsTheWindows1252Codec() {
 }
 
 void tst_CodePage::names() {
-    QCOMPARE(CodePage::All().size(), std::size_t{17});
+    QCOMPARE(CodePage::All().size(), std::size_t{32});
     for (const CodePage page : CodePage::All()) {
         QCOMPARE(CodePage::FromName(page.Name()), std::optional(page));
         QCOMPARE(CodePage::FromName(page.Caption()), std::optional(page));
@@ -257,8 +281,8 @@ void tst_CodePage::spellings_data() {
         {"WINDOWS-1251", "windows-1251"},
         {"cp1250", "windows-1250"},
         {"ms-ansi", "windows-1252"},
-        {"utf8", "utf-8"},
-        {"UTF-8", "utf-8"},
+        {"utf8", "utf-8-else-windows-1252"},
+        {"UTF-8", "utf-8-else-windows-1252"},
         {"shift_jis", "shift-jis"},
         {"SHIFT_JIS", "shift-jis"},
         {"sjis", "shift-jis"},
@@ -274,6 +298,12 @@ void tst_CodePage::spellings_data() {
         {"KOI8-R", "koi8-r"},
         {"gb2312", "gbk"},
         {"cp936", "gbk"},
+        {"UTF-8, else CP1251", "utf-8-else-windows-1251"},
+        {"utf8-else-sjis", "utf-8-else-shift-jis"},
+        {"Utf-8-Else-Big5", "utf-8-else-big5"},
+        {"utf-8-else", ""},
+        {"utf-8-else-ebcdic", ""},
+        {"utf-8-else-utf-8", ""},
         {"ebcdic", ""},
         {"cp437", ""},
         {"", ""},

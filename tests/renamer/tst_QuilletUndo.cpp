@@ -236,6 +236,10 @@ void tst_QuilletUndo::codePages_data() {
     QTest::newRow("latin-1 under utf-8")
         << QStringList{u"-c"_qs, u"utf-8"_qs} << QByteArray("Bj\xF6rk") << QByteArray("J\xF3ga")
         << u"Björk - Jóga.mp3"_qs;
+    // A mixed collection: UTF-8 and Cyrillic tags side by side, each field read as it was written.
+    QTest::newRow("utf-8 under utf-8-else-windows-1251")
+        << QStringList{u"-c"_qs, u"utf-8-else-windows-1251"_qs} << QByteArray("Sigur R\xC3\xB3s")
+        << kino1251 << u"Sigur Rós - Кино.mp3"_qs;
     QTest::newRow("shift-jis") << QStringList{u"-c"_qs, u"shift-jis"_qs}
                                << QByteArray("\x83\x5C\x83\x6A\x81\x5B")
                                << QByteArray("\x93\xFA\x96\x7B") << u"ソニー - 日本.mp3"_qs;
@@ -263,8 +267,8 @@ void tst_QuilletUndo::codePageNames() {
     const Result help = Quillet(QDir::currentPath(), {u"--codepage"_qs, u"help"_qs});
     QCOMPARE(help.status, 0);
     QCOMPARE(help.out, QByteArray::fromStdString(common::CodePage::NameList()));
-    QVERIFY(help.out.startsWith("windows-1250  Windows-1250 (Central European); also cp1250"));
-    QVERIFY(help.out.contains("\nutf-8         UTF-8, else Windows-1252; also utf8\n"));
+    QVERIFY(help.out.startsWith("windows-1250             Windows-1250 (Central European); also "));
+    QVERIFY(help.out.contains("\nutf-8-else-windows-1251  UTF-8, else Windows-1251 (Cyrillic)\n"));
 
     // The usual spellings, in any case.
     QCOMPARE(QuilletInProcess(QDir::currentPath(), {u"-c"_qs, u"SJIS"_qs, u"--help"_qs}).status, 0);

@@ -98,6 +98,12 @@ void tst_ScannerCodePage::lines_data() {
                            << QByteArray("\xE2") << QByteArray("Άλφα - β");
     QTest::newRow("polish") << u"windows-1250"_s << QByteArray("Ja\x9F\xF1")
                             << QByteArray("\xA3\xF3\x64\x9F") << QByteArray("Jaźń - Łódź");
+    QTest::newRow("utf-8 under utf-8-else-windows-1251")
+        << u"utf-8-else-windows-1251"_s << QByteArray("Sigur R\xC3\xB3s") << kino1251
+        << QByteArray("Sigur Rós - Кино");
+    QTest::newRow("korean under utf-8-else-cp949")
+        << u"UTF-8, else CP949"_s << QByteArray("\xBC\xAD\xC5\xC2\xC1\xF6")
+        << QByteArray("\xEC\x84\x9C") << QByteArray("서태지 - 서");
     QTest::newRow("korean") << u"cp949"_s << QByteArray("\xBC\xAD\xC5\xC2\xC1\xF6")
                             << QByteArray("\xC7\xD1") << QByteArray("서태지 - 한");
     QTest::newRow("chinese") << u"gbk"_s << QByteArray("\xD6\xD0\xCE\xC4") << QByteArray("x")
