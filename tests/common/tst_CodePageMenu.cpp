@@ -1,3 +1,4 @@
+#include "common/desktop/CodePageLabel.h"
 #include "common/desktop/CodePageMenu.h"
 #include "common/desktop/QtSettingsStore.h"
 #include "common/services/CodePageSetting.h"
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void utf8FirstPagesAreKept();
     void unknownStoredNameReadsAsTheDefault();
     void menuShowsAndReportsThePage();
+    void labelShowsTheActivePage();
 };
 
 void tst_CodePageMenu::initTestCase() {
@@ -113,6 +115,23 @@ void tst_CodePageMenu::menuShowsAndReportsThePage() {
     QCOMPARE(checked(), QStringList{QStringLiteral("utf-8-else-cp949")});
     menu.SetPage(CodePage(CodePage::Id::Windows1251, true));
     QCOMPARE(checked(), QStringList{QStringLiteral("utf-8-else-windows-1251")});
+}
+
+void tst_CodePageMenu::labelShowsTheActivePage() {
+    SuiteCodePage().Write(CodePage(CodePage::Id::Gbk, true));
+    QtSettingsStore store(kSuiteSettingsApplication);
+    QWidget window;
+    CodePageMenu menu;
+    CodePageLabel label(store, menu, &window, &window);
+    QCOMPARE(label.text(), QStringLiteral("Tags: UTF-8, else GBK"));
+    menu.findChild<QAction*>(QStringLiteral("big5"))->trigger();
+    QCOMPARE(label.text(), QStringLiteral("Tags: Big5"));
+    // Another program of the suite changed it: the window shows it when it comes back.
+    SuiteCodePage().Write(CodePage(CodePage::Id::Windows1251));
+    QCOMPARE(label.text(), QStringLiteral("Tags: Big5"));
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activate);
+    QCOMPARE(label.text(), QStringLiteral("Tags: Windows-1251"));
 }
 
 QTEST_MAIN(tst_CodePageMenu)

@@ -16,6 +16,7 @@
 #include "common/services/SuiteSettings.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -149,8 +150,13 @@ void tst_ScannerCodePage::windowReadsTheSuiteSetting() {
 
     // The entry sits in the window's context menu.
     QVERIFY(window.SystemMenu()->actions().contains(window.CodePages()->menuAction()));
+    auto* shown = window.findChild<QLabel*>(u"CodePageLabel"_s);
+    QVERIFY(shown != nullptr);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->text(), u"Tags: Windows-1252"_s);
     window.CodePages()->findChild<QAction*>(u"windows-1251"_s)->trigger();
     QCOMPARE(SuiteCodePage().Read(), common::CodePage(common::CodePage::Id::Windows1251));
+    QCOMPARE(shown->text(), u"Tags: Windows-1251"_s);
 
     fixture.File(u"tree/a.mp3"_s,
                  ScanFixture::Audio() +

@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -187,6 +189,10 @@ void tst_MainFormCommands::tagEditorWritesInTheChosenCodePage() {
     // The choice in the "&Settings" menu is the suite's setting.
     f.form->Menu().MP_TCP->findChild<QAction*>(u"windows-1251"_s)->trigger();
     QCOMPARE(f.settings.values.value(u"Settings/CodePage"_s), u"windows-1251"_s);
+    // The window shows it beside its menus.
+    auto* shown = qobject_cast<QLabel*>(f.form->menuBar()->cornerWidget());
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->text(), u"Tags: Windows-1251"_s);
     f.form->Entries().Append(path);
     f.media->finishLoadsBy = MediaPlayer::Running;
     Load(f, path);
