@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void codePages_data();
     void codePages();
     void codePageNames();
+    void savedCodePageIsTheDefault();
 
 private:
     [[nodiscard]] quillet::JournalDirectory Journals() const {
@@ -279,6 +281,33 @@ void tst_QuilletUndo::codePageNames() {
     const Result missing = QuilletInProcess(QDir::currentPath(), {u"--codepage"_qs});
     QCOMPARE(missing.status, 2);
     QVERIFY(missing.err.startsWith("quillet: --codepage needs a code page\n"));
+}
+
+void tst_QuilletUndo::savedCodePageIsTheDefault() {
+    // The window's choice, in a settings directory of the test's own.
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    {
+        QSettings settings(config.filePath(u"Tarvish's Velmora98.conf"_qs), QSettings::IniFormat);
+        settings.setValue(u"Settings/CodePage"_qs, u"utf-8-else-windows-1251"_qs);
+    }
+    Mp3Fixture fixture;
+    fixture.write(u"m/a.mp3"_qs,
+                  Mp3Fixture::Tagged({.title = "\xCA\xE8\xED\xEE", .artist = "Sigur R\xC3\xB3s"}));
+    const Result run = QuilletInProcess(fixture.root(), {u"-n"_qs, u"m"_qs});
+    const Result help = QuilletInProcess(fixture.root(), {u"--help"_qs});
+    const Result given =
+        QuilletInProcess(fixture.root(), {u"-n"_qs, u"-c"_qs, u"windows-1252"_qs, u"m"_qs});
+    qputenv("XDG_CONFIG_HOME", before);
+
+    QCOMPARE(run.err, QByteArray());
+    QVERIFY2(run.out.startsWith("m/a.mp3 -> m/Sigur Rós - Кино.mp3\n"), run.out);
+    QVERIFY(help.out.contains("(default: the suite's setting,\n"
+                              "                    now utf-8-else-windows-1251); "));
+    // --codepage still wins.
+    QVERIFY2(given.out.startsWith("m/a.mp3 -> m/Sigur RÃ³s - Êèíî.mp3\n"), given.out);
 }
 
 QTEST_GUILESS_MAIN(tst_QuilletUndo)

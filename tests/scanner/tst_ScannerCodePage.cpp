@@ -20,7 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sstream>
@@ -63,10 +63,16 @@ private Q_SLOTS:
     void lines();
     void codePageNames();
     void windowReadsTheSuiteSetting();
+
+private:
+    QTemporaryDir m_config;
 };
 
 void tst_ScannerCodePage::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
+    // The window and the command line share one settings file here, as on a user's machine:
+    // a directory of the test's own, set before Qt's settings first look for it.
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
 }
 
 void tst_ScannerCodePage::lines_data() {
@@ -165,6 +171,17 @@ void tst_ScannerCodePage::windowReadsTheSuiteSetting() {
     dialogs.directoryAnswer = fixture.path(u"tree"_s);
     window.findChild<QPushButton*>(QString::number(ControlIds::kRun))->click();
     QCOMPARE(ScanFixture::Contents(fixture.path(u"db.txt"_s)), QByteArray("Кино - Группа\r\n"));
+    // The command line without --codepage writes the same line, and says which page it takes.
+    const QString cliDatabase = fixture.path(u"cli.txt"_s);
+    QCOMPARE(Dorvane({u"--output"_s, cliDatabase, fixture.path(u"tree"_s)}).status, 0);
+    QCOMPARE(ScanFixture::Contents(cliDatabase), QByteArray("Кино - Группа\r\n"));
+    QVERIFY(Dorvane({u"--help"_s})
+                .out.contains("(default: the suite's setting,\n"
+                              "                now windows-1251);"));
+    QCOMPARE(Dorvane({u"--codepage=cp1252"_s, u"--output"_s, cliDatabase, fixture.path(u"tree"_s)})
+                 .status,
+             0);
+    QCOMPARE(ScanFixture::Contents(cliDatabase), QByteArray("Êèíî - Ãðóïïà\r\n"));
 
     // Set by another program of the suite, the page holds at the next run.
     SuiteCodePage().Write(common::CodePage());
