@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -189,24 +188,24 @@ void tst_MainFormCommands::tagEditorWritesInTheChosenCodePage() {
     // The choice in the "&Settings" menu is the suite's setting.
     f.form->Menu().MP_TCP->findChild<QAction*>(u"windows-1251"_s)->trigger();
     QCOMPARE(f.settings.values.value(u"Settings/CodePage"_s), u"windows-1251"_s);
-    // The window shows it beside its menus.
-    auto* shown = qobject_cast<QLabel*>(f.form->menuBar()->cornerWidget());
-    QVERIFY(shown != nullptr);
-    QCOMPARE(shown->text(), u"Tags: Windows-1251"_s);
     f.form->Entries().Append(path);
     f.media->finishLoadsBy = MediaPlayer::Running;
     Load(f, path);
-    f.waiter.onPass = [&f] {
+    QString shownPage;
+    f.waiter.onPass = [&f, &shownPage] {
         auto* form = f.form->findChild<QDialog*>(u"ID_Form"_s);
         if (form == nullptr || !form->isVisible()) {
             return;
         }
+        // The editor, where the player shows tag text, shows the page it is read in.
+        shownPage = form->findChild<QLabel*>(u"CodePageLabel"_s)->text();
         form->findChild<QLineEdit*>(u"Artist"_s)->setText(u"Кино"_s);
         form->findChild<QPushButton*>(u"Command1"_s)->click();
     };
     f.form->Menu().MP_ETI->trigger();
     QCOMPARE(testfiles::Read(path), audio + "TAG" + QByteArray(30, ' ') + "\xCA\xE8\xED\xEE" +
                                         QByteArray(26 + 30 + 4 + 30 + 1, ' '));
+    QCOMPARE(shownPage, u"Tags: Windows-1251"_s);
 
     // Changed by the renamer or the scanner meanwhile, the menu shows it when it opens.
     f.settings.values[u"Settings/CodePage"_s] = u"koi8-r"_s;
