@@ -1,6 +1,7 @@
 #include "common/CodePage.h"
 
 #include "common/Cp1252.h"
+#include "common/PrintableText.h"
 
 #include <algorithm>
 #include <array>
@@ -373,7 +374,8 @@ std::string CodePage::NameList() {
 }
 
 std::string CodePage::UnknownName(std::string_view name) {
-    return "unknown code page " + std::string(name) + "; the names are:\n" + NameList();
+    // The name is the user's, echoed to a terminal: no control character of it gets there.
+    return "unknown code page " + WithoutControls(name) + "; the names are:\n" + NameList();
 }
 
 std::string_view CodePage::Name() const {

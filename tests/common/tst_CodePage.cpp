@@ -269,6 +269,8 @@ void tst_CodePage::names() {
     QVERIFY(!CodePage::FromName("ebcdic"));
     QVERIFY(!CodePage::FromName(""));
     QVERIFY(!CodePage::FromName("help"));
+    QVERIFY(CodePage::UnknownName("a\x1B[2Jb")
+                .starts_with("unknown code page a?[2Jb; the names are:\n"));
 }
 
 void tst_CodePage::spellings_data() {
