@@ -1,7 +1,9 @@
 #include "common/CodePage.h"
 
 #include "common/Cp1252.h"
+#include "common/PrintableText.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -15,35 +17,63 @@ struct PageInfo {
     std::string_view caption;
     std::string_view script;
     const char* iconvName; // nullptr: no iconv converter is used
+    // Other spellings a user may know the page by, blank-separated: iconv's names and the
+    // usual aliases. Case, "-", "_" and blanks never matter (see Folded).
+    std::string_view aliases;
 };
 
 // Indexed by CodePage::Id. Shift-JIS is read as CP932, the form Windows writes: glibc's
-// SHIFT_JIS would turn every "\" and "~" of a tag into a yen sign and an overline.
-constexpr std::array<PageInfo, 15> kPages = {{
-    {"windows-1250", "Windows-1250", "Central European", "CP1250"},
-    {"windows-1251", "Windows-1251", "Cyrillic", "CP1251"},
-    {"windows-1252", "Windows-1252", "Western European", nullptr},
-    {"windows-1253", "Windows-1253", "Greek", "CP1253"},
-    {"windows-1254", "Windows-1254", "Turkish", "CP1254"},
-    {"windows-1257", "Windows-1257", "Baltic", "CP1257"},
-    {"iso-8859-1", "ISO-8859-1", "Western European", "ISO-8859-1"},
-    {"iso-8859-2", "ISO-8859-2", "Central European", "ISO-8859-2"},
-    {"iso-8859-5", "ISO-8859-5", "Cyrillic", "ISO-8859-5"},
-    {"iso-8859-7", "ISO-8859-7", "Greek", "ISO-8859-7"},
-    {"iso-8859-15", "ISO-8859-15", "Western European with the euro", "ISO-8859-15"},
-    {"koi8-r", "KOI8-R", "Russian", "KOI8-R"},
-    {"shift-jis", "Shift-JIS", "Japanese", "CP932"},
-    {"gbk", "GBK", "Simplified Chinese", "GBK"},
-    {"utf-8", "UTF-8, else Windows-1252", "", nullptr},
+// SHIFT_JIS would turn every "\" and "~" of a tag into a yen sign and an overline. For the
+// same reason Big5 is CP950, and Korean is CP949, which holds EUC-KR and the other syllables.
+constexpr std::array<PageInfo, 16> kPages = {{
+    {"windows-1250", "Windows-1250", "Central European", "CP1250", "cp1250 ms-ee"},
+    {"windows-1251", "Windows-1251", "Cyrillic", "CP1251", "cp1251 ms-cyrl"},
+    {"windows-1252", "Windows-1252", "Western European", nullptr, "cp1252 ms-ansi"},
+    {"windows-1253", "Windows-1253", "Greek", "CP1253", "cp1253 ms-greek"},
+    {"windows-1254", "Windows-1254", "Turkish", "CP1254", "cp1254 ms-turk"},
+    {"windows-1257", "Windows-1257", "Baltic", "CP1257", "cp1257 winbaltrim"},
+    {"iso-8859-1", "ISO-8859-1", "Western European", "ISO-8859-1", "latin1 l1 cp819 iso-ir-100"},
+    {"iso-8859-2", "ISO-8859-2", "Central European", "ISO-8859-2", "latin2 l2 iso-ir-101"},
+    {"iso-8859-5", "ISO-8859-5", "Cyrillic", "ISO-8859-5", "cyrillic iso-ir-144"},
+    {"iso-8859-7", "ISO-8859-7", "Greek", "ISO-8859-7", "greek elot_928 iso-ir-126"},
+    {"iso-8859-15", "ISO-8859-15", "Western European with the euro", "ISO-8859-15",
+     "latin9 latin0 iso-ir-203"},
+    {"koi8-r", "KOI8-R", "Russian", "KOI8-R", "koi8r"},
+    {"shift-jis", "Shift-JIS", "Japanese", "CP932", "shift_jis sjis cp932 ms_kanji windows-31j"},
+    {"gbk", "GBK", "Simplified Chinese", "GBK", "cp936 windows-936 gb2312 euc-cn"},
+    {"cp949", "CP949", "Korean", "CP949", "uhc windows-949 euc-kr ks_c_5601-1987"},
+    {"big5", "Big5", "Traditional Chinese", "CP950", "cp950 windows-950 cn-big5"},
 }};
 
-constexpr std::array<CodePage, kPages.size()> kAll = [] {
-    std::array<CodePage, kPages.size()> all{};
+constexpr std::array<CodePage, kPages.size()* 2> kAll = [] {
+    std::array<CodePage, kPages.size() * 2> all{};
     for (std::size_t i = 0; i < all.size(); ++i) {
-        all[i] = CodePage(static_cast<CodePage::Id>(i));
+        all[i] = CodePage(static_cast<CodePage::Id>(i % kPages.size()), i >= kPages.size());
     }
     return all;
 }();
+
+constexpr std::string_view kUtf8ElseName = "utf-8-else-";
+constexpr std::string_view kUtf8ElseCaption = "UTF-8, else ";
+// What "UTF-8, else Windows-1252" was called when it was the only such page: settings keep it.
+constexpr std::string_view kUtf8ElseWindows1252Aliases = "utf-8 utf8";
+
+struct Utf8ElseNames {
+    std::array<std::string, kPages.size()> names;
+    std::array<std::string, kPages.size()> captions;
+};
+
+const Utf8ElseNames& Utf8Else() {
+    static const Utf8ElseNames names = [] {
+        Utf8ElseNames built;
+        for (std::size_t i = 0; i < kPages.size(); ++i) {
+            built.names[i] = std::string(kUtf8ElseName) + std::string(kPages[i].name);
+            built.captions[i] = std::string(kUtf8ElseCaption) + std::string(kPages[i].caption);
+        }
+        return built;
+    }();
+    return names;
+}
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
 
@@ -252,17 +282,36 @@ std::string EncodeWith(std::optional<iconv_t> handle, std::string_view utf8, std
     return out;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
+// A name as compared: lower-case letters and digits only, so "Shift_JIS", "shift-jis" and
+// "SHIFT JIS" are one name, as they are to iconv.
+std::string Folded(std::string_view name) {
+    std::string folded;
+    for (const char c : name) {
+        if (c >= 'A' && c <= 'Z') {
+            folded.push_back(static_cast<char>(c - 'A' + 'a'));
+        } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+            folded.push_back(c);
         }
     }
-    return true;
+    return folded;
+}
+
+// Blank-separated aliases, one at a time.
+template <typename Visit>
+void ForEachAlias(std::string_view aliases, Visit visit) {
+    std::string_view rest = aliases;
+    while (!rest.empty()) {
+        const std::size_t blank = rest.find(' ');
+        visit(rest.substr(0, blank));
+        rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    }
+}
+
+bool Names(const PageInfo& info, const std::string& folded) {
+    bool found = Folded(info.name) == folded || Folded(info.caption) == folded;
+    ForEachAlias(info.aliases,
+                 [&](std::string_view alias) { found = found || Folded(alias) == folded; });
+    return found;
 }
 
 } // namespace
@@ -272,19 +321,34 @@ std::span<const CodePage> CodePage::All() {
 }
 
 std::optional<CodePage> CodePage::FromName(std::string_view name) {
-    for (const CodePage page : kAll) {
-        if (EqualsIgnoringCase(name, page.Name()) || EqualsIgnoringCase(name, page.Caption())) {
-            return page;
+    const std::string folded = Folded(name);
+    if (folded.empty()) {
+        return std::nullopt;
+    }
+    // "utf-8-else-" before any spelling of a page, as in "UTF-8, else CP1251".
+    const std::string utf8Else = Folded(kUtf8ElseName);
+    const bool utf8First = folded.starts_with(utf8Else) && folded.size() > utf8Else.size();
+    const std::string page = utf8First ? folded.substr(utf8Else.size()) : folded;
+    for (std::size_t i = 0; i < kPages.size(); ++i) {
+        if (Names(kPages[i], page)) {
+            return CodePage(static_cast<Id>(i), utf8First);
         }
     }
-    return std::nullopt;
+    bool old = false;
+    ForEachAlias(kUtf8ElseWindows1252Aliases,
+                 [&](std::string_view alias) { old = old || Folded(alias) == folded; });
+    return old ? std::optional(CodePage(Id::Windows1252, true)) : std::nullopt;
 }
 
 std::string CodePage::NameList() {
+    std::size_t width = 0;
+    for (const CodePage page : kAll) {
+        width = std::max(width, page.Name().size());
+    }
     std::string list;
     for (const CodePage page : kAll) {
         std::string line(page.Name());
-        line.resize(14, ' ');
+        line.resize(width + 2, ' ');
         line += page.Caption();
         if (!page.Script().empty()) {
             line += " (";
@@ -294,17 +358,32 @@ std::string CodePage::NameList() {
         if (page == CodePage()) {
             line += ", the default";
         }
+        const char* separator = "; also ";
+        const std::string_view aliases = !page.m_utf8First ? InfoOf(page.m_id).aliases
+                                         : page.m_id == Id::Windows1252
+                                             ? kUtf8ElseWindows1252Aliases
+                                             : std::string_view();
+        ForEachAlias(aliases, [&](std::string_view alias) {
+            line += separator;
+            line += alias;
+            separator = ", ";
+        });
         list += line + '\n';
     }
     return list;
 }
 
+std::string CodePage::UnknownName(std::string_view name) {
+    // The name is the user's, echoed to a terminal: no control character of it gets there.
+    return "unknown code page " + WithoutControls(name) + "; the names are:\n" + NameList();
+}
+
 std::string_view CodePage::Name() const {
-    return InfoOf(m_id).name;
+    return m_utf8First ? Utf8Else().names[static_cast<std::size_t>(m_id)] : InfoOf(m_id).name;
 }
 
 std::string_view CodePage::Caption() const {
-    return InfoOf(m_id).caption;
+    return m_utf8First ? Utf8Else().captions[static_cast<std::size_t>(m_id)] : InfoOf(m_id).caption;
 }
 
 std::string_view CodePage::Script() const {
@@ -321,28 +400,24 @@ bool CodePage::IsAvailable() const {
 }
 
 std::string CodePage::Decode(std::string_view bytes) const {
-    switch (m_id) {
-    case Id::Windows1252:
+    if (m_utf8First && IsMultiByteUtf8(bytes)) {
+        return std::string(bytes);
+    }
+    if (m_id == Id::Windows1252) {
         return Cp1252ToUtf8(bytes);
-    case Id::Utf8ElseWindows1252:
-        return IsMultiByteUtf8(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);
-    default:
-        break;
     }
     const auto handle = ThreadConverters().Get(m_id, Converters::Direction::ToUtf8);
     return handle ? DecodeWith(*handle, bytes) : DecodeAsciiOnly(bytes);
 }
 
 std::string CodePage::Encode(std::string_view utf8, std::size_t limit) const {
-    switch (m_id) {
-    case Id::Windows1252:
-        // One byte per character, so the cut never splits one.
-        return Utf8ToCp1252(utf8).substr(0, limit);
-    case Id::Utf8ElseWindows1252:
+    if (m_utf8First) {
         // UTF-8, the page's first choice: what it writes reads back as written.
         return CutUtf8(utf8, limit);
-    default:
-        break;
+    }
+    if (m_id == Id::Windows1252) {
+        // One byte per character, so the cut never splits one.
+        return Utf8ToCp1252(utf8).substr(0, limit);
     }
     return EncodeWith(ThreadConverters().Get(m_id, Converters::Direction::FromUtf8), utf8, limit);
 }

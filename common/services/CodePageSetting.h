@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CodePage.h"
+#include "common/SuiteSettingsFile.h"
 
 #include <QString>
 
@@ -12,8 +13,10 @@ class SettingsStore;
 class CodePageSetting {
 public:
     // Where it is kept in the store.
-    static inline const QString kSection = QStringLiteral("Settings");
-    static inline const QString kKey = QStringLiteral("CodePage");
+    static inline const QString kSection = QString::fromUtf8(
+        common::kSettingsSection.data(), qsizetype(common::kSettingsSection.size()));
+    static inline const QString kKey =
+        QString::fromUtf8(common::kCodePageKey.data(), qsizetype(common::kCodePageKey.size()));
 
     explicit CodePageSetting(SettingsStore& store);
 

@@ -91,7 +91,9 @@ void TagEditor::Fill() {
         m_messages.Show(MessageBoxes::Icon::Critical, kPlayerTitle,
                         QStringLiteral("Error opening file"));
     }
-    m_view->SetFields(TagFields::FromRecord(read.record, m_host.CodePage()));
+    const common::CodePage page = m_host.CodePage();
+    m_view->SetCodePage(page);
+    m_view->SetFields(TagFields::FromRecord(read.record, page));
 }
 
 void TagEditor::Save() {

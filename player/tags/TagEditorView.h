@@ -17,6 +17,8 @@ public:
     virtual void BringToFront() = 0;
     virtual void SetCaption(const QString& caption) = 0;
     virtual void SetFields(const TagFields& fields) = 0;
+    // The code page the fields were read in and will be written in.
+    virtual void SetCodePage(common::CodePage page) = 0;
     [[nodiscard]] virtual TagFields Fields() const = 0;
     virtual void Focus() = 0;
 };

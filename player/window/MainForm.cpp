@@ -1,5 +1,6 @@
 #include "player/window/MainForm.h"
 
+#include "common/desktop/CodePageLabel.h"
 #include "common/desktop/TopMost.h"
 #include "common/desktop/WaitCursor.h"
 #include "common/services/ColorDialog.h"
@@ -108,6 +109,7 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
                                    m_playlist.get()},
         m_menu, *m_module, *m_navigator, *m_media, *m_playlistModel, *m_levels, m_services,
         [this] { ExplodeForm(*this, *m_services.waiter, 25, 0, ExplodeFrameMs()); });
+    menuBar()->setCornerWidget(new CodePageLabel(*m_services.settings, *m_menu.MP_TCP, this));
     ConnectMenu();
     ConnectPlaylist();
     ConnectPlayer();

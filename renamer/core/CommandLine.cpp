@@ -5,6 +5,8 @@
 #include "renamer/core/RunPrinter.h"
 #include "renamer/core/UndoCommand.h"
 
+#include "common/SuiteSettingsFile.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -16,7 +18,7 @@
 namespace quillet {
 namespace {
 
-constexpr std::string_view kUsage =
+constexpr std::string_view kUsageHead =
     "Usage: quillet [--template T] [--recurse] [--dry-run] [--jobs N] [--codepage NAME]\n"
     "               DIRECTORY\n"
     "       quillet [--template T] [--dry-run] [--codepage NAME] FILE...\n"
@@ -37,8 +39,9 @@ constexpr std::string_view kUsage =
     "  -n, --dry-run     change nothing, print what would be done\n"
     "  -j, --jobs N      rename N directories at a time (default 1); the output stays in the\n"
     "                    order of a run on one thread\n"
-    "  -c, --codepage NAME  the code page of the tags' text (default windows-1252);\n"
-    "                    \"--codepage help\" lists the names\n"
+    "  -c, --codepage NAME  the code page of the tags' text (default: the suite's setting,\n";
+constexpr std::string_view kUsageTail =
+    "); \"--codepage help\" lists the names\n"
     "      --no-journal  rename without writing an undo journal\n"
     "  -u, --undo [JOURNAL]  rename the files of a run back (default: the last run)\n"
     "      --journals    list the runs that can be undone\n"
@@ -48,6 +51,13 @@ constexpr std::string_view kUsage =
     "journal to $XDG_STATE_HOME/quillet (else ~/.local/state/quillet). Exit status: 0 when\n"
     "every file with a usable tag got its new name (or back its old one), 1 when some could\n"
     "not, 2 for wrong arguments.\n";
+
+// The usage, with the page the suite's setting names now.
+std::string Usage() {
+    return std::string(kUsageHead) + "                    now " +
+           std::string(common::SuiteSettingsFile::CurrentCodePage().Name()) +
+           std::string(kUsageTail);
+}
 
 constexpr std::string_view kDefaultTemplate = "\xC2\xA7"
                                               "1 - \xC2\xA7"
@@ -59,8 +69,10 @@ struct Options {
     bool dryRun = false;
     bool help = false;
     unsigned jobs = 1;
-    common::CodePage codePage;
+    // Without --codepage, the windows' choice: both give the same names for one tree.
+    common::CodePage codePage = common::SuiteSettingsFile::CurrentCodePage();
     bool listCodePages = false;
+    bool unknownCodePage = false; // said so with the names; no usage follows
     bool journal = true;
     bool undo = false;
     bool listJournals = false;
@@ -75,7 +87,8 @@ bool SetCodePage(Options& options, const std::string& name, std::ostream& err) {
     }
     const auto page = common::CodePage::FromName(name);
     if (!page) {
-        err << "quillet: unknown code page " << name << "; --codepage help lists the names\n";
+        err << "quillet: " << common::CodePage::UnknownName(name);
+        options.unknownCodePage = true;
         return false;
     }
     if (!page->IsAvailable()) {
@@ -110,7 +123,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
             options.listJournals = true;
         } else if (arg.starts_with("--codepage=")) {
             if (!SetCodePage(options, arg.substr(std::strlen("--codepage=")), err)) {
-                return std::nullopt;
+                return options.unknownCodePage ? std::optional(options) : std::nullopt;
             }
         } else if (arg == "-c" || arg == "--codepage") {
             if (i + 1 == args.size()) {
@@ -118,7 +131,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
                 return std::nullopt;
             }
             if (!SetCodePage(options, args[++i], err)) {
-                return std::nullopt;
+                return options.unknownCodePage ? std::optional(options) : std::nullopt;
             }
         } else if (arg.starts_with("--template=")) {
             options.templateText = arg.substr(std::strlen("--template="));
@@ -179,11 +192,14 @@ bool IsDirectory(const std::string& path) {
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const auto options = Parse(args, err);
     if (!options) {
-        err << kUsage;
+        err << Usage();
+        return 2;
+    }
+    if (options->unknownCodePage) {
         return 2;
     }
     if (options->help) {
-        out << kUsage;
+        out << Usage();
         return 0;
     }
     if (options->listCodePages) {
@@ -204,12 +220,12 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         for (const auto& path : options->paths) {
             if (IsDirectory(path)) {
                 err << "quillet: " << path << " is a directory; name one directory or files\n"
-                    << kUsage;
+                    << Usage();
                 return 2;
             }
         }
         if (options->recurse) {
-            err << "quillet: --recurse needs a directory\n" << kUsage;
+            err << "quillet: --recurse needs a directory\n" << Usage();
             return 2;
         }
     }

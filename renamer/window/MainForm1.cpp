@@ -2,6 +2,7 @@
 
 #include "common/PathText.h"
 #include "common/TagPlaceholders.h"
+#include "common/desktop/CodePageLabel.h"
 #include "common/desktop/CodePageMenu.h"
 #include "common/desktop/WaitCursor.h"
 #include "common/desktop/WhiteOnBlack.h"
@@ -148,6 +149,7 @@ MainForm1::MainForm1(MessageBoxes& messages, RenamePreview& preview, SettingsSto
     m_contextMenu->addMenu(m_codePages);
     connect(m_codePages, &CodePageMenu::PageChosen, this,
             [this](common::CodePage page) { m_codePage.Write(page); });
+    m_statusBar->addPermanentWidget(new CodePageLabel(settings, *m_codePages, this));
 }
 
 void MainForm1::BuildControls() {

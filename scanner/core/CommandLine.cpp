@@ -5,6 +5,7 @@
 
 #include "common/PathText.h"
 #include "common/PrintableText.h"
+#include "common/SuiteSettingsFile.h"
 
 #include <cerrno>
 #include <charconv>
@@ -37,7 +38,7 @@ bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string
 
 } // namespace
 
-const char* CommandLineUsage() {
+std::string CommandLineUsage() {
     return "Usage: dorvane [--template T] [--quotes] [--append] [--jobs N] [--codepage NAME]\n"
            "               --output FILE DIRECTORY\n"
            "Writes one line per MP3 file below DIRECTORY into the database FILE.\n"
@@ -58,8 +59,10 @@ const char* CommandLineUsage() {
            "  --append      add to FILE instead of replacing it\n"
            "  --jobs N      read tags on N threads (default: one per available CPU, at most 16;\n"
            "                more threads than CPUs lose time; a larger N is used as given)\n"
-           "  --codepage NAME  the code page of the tags' text (default windows-1252);\n"
-           "                \"--codepage help\" lists the names\n"
+           "  --codepage NAME  the code page of the tags' text (default: the suite's setting,\n"
+           "                now " +
+           std::string(common::SuiteSettingsFile::CurrentCodePage().Name()) +
+           "); \"--codepage help\" lists the names\n"
            "  --output FILE the database to write\n"
            "  --help        show this text\n"
            "\n"
@@ -70,6 +73,8 @@ const char* CommandLineUsage() {
 
 CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
     CommandLineOptions options;
+    // Without --codepage, the windows' choice: both write the same lines for one tree.
+    options.codePage = common::SuiteSettingsFile::CurrentCodePage();
     std::vector<std::string> positional;
     std::string error;
     bool outputGiven = false;
@@ -96,8 +101,9 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
                 return {options, {}};
             }
             if (error.empty() && !page) {
-                error = "unknown code page " + value + "; --codepage help lists the names";
-            } else if (error.empty() && !page->IsAvailable()) {
+                return {std::nullopt, common::CodePage::UnknownName(value), false};
+            }
+            if (error.empty() && !page->IsAvailable()) {
                 error = "this system cannot convert the code page " + value;
             } else if (page) {
                 options.codePage = *page;
@@ -202,7 +208,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                    bool errIsTerminal) {
     const CommandLineParse parse = ParseCommandLine(args);
     if (!parse.options) {
-        err << "dorvane: " << parse.error << '\n' << CommandLineUsage();
+        err << "dorvane: " << parse.error;
+        if (parse.withUsage) {
+            err << '\n' << CommandLineUsage();
+        }
         return 2;
     }
     const CommandLineOptions& options = *parse.options;

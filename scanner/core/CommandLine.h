@@ -16,8 +16,8 @@ struct CommandLineOptions {
                                "2";
     bool useQuotes = false;
     bool appendMode = false;
-    unsigned jobs = 0; // 0: one thread per available CPU
-    common::CodePage codePage;
+    unsigned jobs = 0;          // 0: one thread per available CPU
+    common::CodePage codePage;  // without --codepage, the suite's setting
     bool listCodePages = false; // "--codepage help"
     std::string output;
     std::string directory;
@@ -26,12 +26,13 @@ struct CommandLineOptions {
 
 struct CommandLineParse {
     std::optional<CommandLineOptions> options;
-    std::string error; // set when `options` is empty
+    std::string error;     // set when `options` is empty
+    bool withUsage = true; // false where the error lists what to give instead
 };
 
 [[nodiscard]] CommandLineParse ParseCommandLine(const std::vector<std::string>& args);
 
-[[nodiscard]] const char* CommandLineUsage();
+[[nodiscard]] std::string CommandLineUsage();
 
 // `args` leaves out the program's name. Exit codes: 0 written, 1 the database could not be
 // written or something could not be read, 2 wrong arguments. A progress bar goes to `err`

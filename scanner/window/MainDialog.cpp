@@ -7,6 +7,7 @@
 #include "scanner/window/Pictures.h"
 
 #include "common/TagPlaceholders.h"
+#include "common/desktop/CodePageLabel.h"
 #include "common/desktop/CodePageMenu.h"
 #include "common/desktop/WaitCursor.h"
 #include "common/desktop/WhiteOnBlack.h"
@@ -130,6 +131,7 @@ MainDialog::MainDialog(ScannerDialogs& dialogs, MessageBoxes& messages, ProcessS
     m_systemMenu->addMenu(m_codePages);
     connect(m_codePages, &CodePageMenu::PageChosen, this,
             [this](common::CodePage page) { m_codePage.Write(page); });
+    options->insertWidget(2, new CodePageLabel(settings, *m_codePages, this, group));
 }
 
 MainDialog::~MainDialog() = default;

@@ -34,6 +34,9 @@ private Q_SLOTS:
     void realTextsSurviveARoundTrip();
     void defaultIsTheWindows1252Codec();
     void names();
+    void spellings_data();
+    void spellings();
+    void everyListedAliasNamesItsOwnPage();
     void everyPageIsAvailable();
     void threadsConvertAtOnce();
 };
@@ -77,6 +80,20 @@ void tst_CodePage::decode_data() {
         << Page("shift-jis") << QByteArray("\xB1\xB2") << QStringLiteral("ｱｲ");
     QTest::newRow("chinese, gbk") << Page("gbk") << QByteArray("\xD6\xD0\xCE\xC4")
                                   << QStringLiteral("中文");
+    QTest::newRow("korean, cp949")
+        << Page("cp949") << QByteArray("\xC7\xD1\xB1\xB9\xBE\xEE") << QStringLiteral("한국어");
+    // Syllables beyond EUC-KR, whose trail bytes may be letters.
+    QTest::newRow("korean beyond euc-kr")
+        << Page("cp949") << QByteArray("\x8C\x63\xB9\xE6\xB0\xA2\xC7\xCF")
+        << QStringLiteral("똠방각하");
+    QTest::newRow("cp949 broken off at the end")
+        << Page("cp949") << QByteArray("\xC7\xD1\xB1") << QStringLiteral("한\uFFFD");
+    QTest::newRow("traditional chinese, big5")
+        << Page("big5") << QByteArray("\xBB\x4F\xC6\x57") << QStringLiteral("臺灣");
+    QTest::newRow("big5 trail byte 0x5c")
+        << Page("big5") << QByteArray("\xB3\x5C\xBB\x5C\\") << QStringLiteral("許蓋\\");
+    QTest::newRow("big5 lead byte before a blank")
+        << Page("big5") << QByteArray("\xA4 \xA4\xA4") << QStringLiteral("\uFFFD 中");
     QTest::newRow("utf-8 read as utf-8")
         << Page("utf-8") << QByteArray("r\xC3\xA4ksm\xC3\xB6rg\xC3\xA5s")
         << QStringLiteral("räksmörgås");
@@ -86,6 +103,25 @@ void tst_CodePage::decode_data() {
         << Page("utf-8") << QByteArray("Bj\xF6rk") << QStringLiteral("Björk");
     QTest::newRow("broken utf-8 read as windows-1252")
         << Page("utf-8") << QByteArray("\xC3\xA4\xE6\x97") << QStringLiteral("Ã¤æ—");
+    // Each page with UTF-8 first: UTF-8 fields as UTF-8, the others in the page.
+    QTest::newRow("utf-8 under utf-8-else-windows-1251")
+        << Page("utf-8-else-windows-1251") << QByteArray("Sigur R\xC3\xB3s")
+        << QStringLiteral("Sigur Rós");
+    QTest::newRow("windows-1251 under utf-8-else-windows-1251")
+        << Page("utf-8-else-windows-1251") << QByteArray("\xCA\xE8\xED\xEE")
+        << QStringLiteral("Кино");
+    QTest::newRow("utf-8 under utf-8-else-gbk")
+        << Page("utf-8-else-gbk") << QByteArray("\xE6\x97\xA5\xE6\x9C\xAC")
+        << QStringLiteral("日本");
+    QTest::newRow("gbk under utf-8-else-gbk")
+        << Page("utf-8-else-gbk") << QByteArray("\xD6\xD0\xCE\xC4") << QStringLiteral("中文");
+    QTest::newRow("shift-jis under utf-8-else-shift-jis")
+        << Page("utf-8-else-shift-jis") << QByteArray("\x93\xFA\x96\x7B") << QStringLiteral("日本");
+    QTest::newRow("cp949 under utf-8-else-cp949")
+        << Page("utf-8-else-cp949") << QByteArray("\xC7\xD1\xB1\xB9") << QStringLiteral("한국");
+    QTest::newRow("koi8-r under utf-8-else-koi8-r")
+        << Page("utf-8-else-koi8-r") << QByteArray("\xEB\xC9\xCE\xCF\xD2")
+        << QStringLiteral("Кинор");
     QTest::newRow("utf-8 read as windows-1252 by default")
         << CodePage() << QByteArray("r\xC3\xA4ksm\xC3\xB6rg\xC3\xA5s")
         << QStringLiteral("rÃ¤ksmÃ¶rgÃ¥s");
@@ -142,6 +178,14 @@ void tst_CodePage::encode_data() {
         << Page("shift-jis") << QByteArray("a日本語日本語日本語日本語日本語日本語") << 30
         << QByteArray("a\x93\xFA\x96\x7B\x8C\xEA\x93\xFA\x96\x7B\x8C\xEA\x93\xFA\x96\x7B"
                       "\x8C\xEA\x93\xFA\x96\x7B\x8C\xEA\x93\xFA\x96\x7B");
+    QTest::newRow("korean, cp949") << Page("cp949") << QByteArray("똠방각하") << 30
+                                   << QByteArray("\x8C\x63\xB9\xE6\xB0\xA2\xC7\xCF");
+    QTest::newRow("cp949 cut") << Page("cp949") << QByteArray("한국어") << 5
+                               << QByteArray("\xC7\xD1\xB1\xB9");
+    QTest::newRow("traditional chinese, big5")
+        << Page("big5") << QByteArray("周杰倫") << 30 << QByteArray("\xA9\x50\xAA\x4E\xAD\xDB");
+    QTest::newRow("simplified character missing from big5")
+        << Page("big5") << QByteArray("中国") << 30 << QByteArray("\xA4\xA4?");
     QTest::newRow("gbk cut") << Page("gbk") << QByteArray("中文") << 3 << QByteArray("\xD6\xD0");
     QTest::newRow("utf-8 mode: western text")
         << Page("utf-8") << QByteArray("Björk €") << 30 << QByteArray("Bj\xC3\xB6rk \xE2\x82\xAC");
@@ -153,6 +197,9 @@ void tst_CodePage::encode_data() {
         << Page("utf-8") << QByteArray("ЖЖЖ") << 5 << QByteArray("\xD0\x96\xD0\x96");
     QTest::newRow("utf-8 mode: a four-byte character does not fit")
         << Page("utf-8") << QByteArray("ab😀") << 5 << QByteArray("ab");
+    QTest::newRow("utf-8-else-windows-1251 writes utf-8")
+        << Page("utf-8-else-windows-1251") << QByteArray("Кино") << 5
+        << QByteArray("\xD0\x9A\xD0\xB8");
     QTest::newRow("default: missing character")
         << CodePage() << QByteArray("Кино") << 30 << QByteArray("????");
     QTest::newRow("default: cut") << CodePage() << QByteArray("Björk") << 4
@@ -182,8 +229,12 @@ void tst_CodePage::realTextsSurviveARoundTrip() {
         {"koi8-r", QStringLiteral("Кино ёж")},
         {"shift-jis", QStringLiteral("表ソニー～カタカナ")},
         {"gbk", QStringLiteral("中文歌曲")},
+        {"cp949", QStringLiteral("서태지와 아이들 똠")},
+        {"big5", QStringLiteral("周杰倫 臺灣")},
         {"utf-8", QStringLiteral("Björk")},
         {"utf-8", QStringLiteral("Кино 日本")},
+        {"utf-8-else-gbk", QStringLiteral("中文 Björk")},
+        {"utf-8-else-iso-8859-7", QStringLiteral("Ελλάδα Sigur Rós")},
     };
     for (const auto& [name, text] : cases) {
         const CodePage page = Page(name);
@@ -206,7 +257,7 @@ void tst_CodePage::defaultIsTheWindows1252Codec() {
 }
 
 void tst_CodePage::names() {
-    QCOMPARE(CodePage::All().size(), std::size_t{15});
+    QCOMPARE(CodePage::All().size(), std::size_t{32});
     for (const CodePage page : CodePage::All()) {
         QCOMPARE(CodePage::FromName(page.Name()), std::optional(page));
         QCOMPARE(CodePage::FromName(page.Caption()), std::optional(page));
@@ -218,6 +269,87 @@ void tst_CodePage::names() {
     QVERIFY(!CodePage::FromName("ebcdic"));
     QVERIFY(!CodePage::FromName(""));
     QVERIFY(!CodePage::FromName("help"));
+    QVERIFY(CodePage::UnknownName("a\x1B[2Jb")
+                .starts_with("unknown code page a?[2Jb; the names are:\n"));
+}
+
+void tst_CodePage::spellings_data() {
+    QTest::addColumn<QString>("spelling");
+    QTest::addColumn<QString>("page"); // "" for none
+
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"cp1251", "windows-1251"},
+        {"CP1251", "windows-1251"},
+        {"WINDOWS-1251", "windows-1251"},
+        {"cp1250", "windows-1250"},
+        {"ms-ansi", "windows-1252"},
+        {"utf8", "utf-8-else-windows-1252"},
+        {"UTF-8", "utf-8-else-windows-1252"},
+        {"shift_jis", "shift-jis"},
+        {"SHIFT_JIS", "shift-jis"},
+        {"sjis", "shift-jis"},
+        {"cp932", "shift-jis"},
+        {"ms_kanji", "shift-jis"},
+        {"latin1", "iso-8859-1"},
+        {"LATIN-1", "iso-8859-1"},
+        {"ISO_8859-1", "iso-8859-1"},
+        {"iso8859-1", "iso-8859-1"},
+        {"latin-9", "iso-8859-15"},
+        {"ISO_8859-15", "iso-8859-15"},
+        {"koi8r", "koi8-r"},
+        {"KOI8-R", "koi8-r"},
+        {"gb2312", "gbk"},
+        {"cp936", "gbk"},
+        {"UTF-8, else CP1251", "utf-8-else-windows-1251"},
+        {"utf8-else-sjis", "utf-8-else-shift-jis"},
+        {"Utf-8-Else-Big5", "utf-8-else-big5"},
+        {"utf-8-else", ""},
+        {"utf-8-else-ebcdic", ""},
+        {"utf-8-else-utf-8", ""},
+        {"ebcdic", ""},
+        {"cp437", ""},
+        {"", ""},
+        {"-", ""},
+        {"help", ""},
+        {"iso-8859", ""},
+        {"windows", ""},
+        {"utf-16", ""},
+    };
+    for (const auto& [spelling, page] : cases) {
+        QTest::newRow(*spelling ? spelling : "empty")
+            << QString::fromUtf8(spelling) << QString::fromUtf8(page);
+    }
+}
+
+void tst_CodePage::spellings() {
+    QFETCH(QString, spelling);
+    QFETCH(QString, page);
+    const auto found = CodePage::FromName(spelling.toStdString());
+    QCOMPARE(found ? QString::fromUtf8(found->Name().data(), qsizetype(found->Name().size()))
+                   : QString(),
+             page);
+}
+
+void tst_CodePage::everyListedAliasNamesItsOwnPage() {
+    // An alias that an earlier page also answers to would silently name the wrong page.
+    const QStringList lines = QString::fromStdString(CodePage::NameList()).split(u'\n');
+    QCOMPARE(lines.size(), qsizetype(CodePage::All().size()) + 1);
+    int aliases = 0;
+    for (std::size_t i = 0; i < CodePage::All().size(); ++i) {
+        const CodePage page = CodePage::All()[i];
+        const QString& line = lines[qsizetype(i)];
+        const QString name = QString::fromUtf8(page.Name().data(), qsizetype(page.Name().size()));
+        QVERIFY(line.startsWith(name + u' '));
+        const qsizetype also = line.indexOf(QStringLiteral("; also "));
+        if (also < 0) {
+            continue;
+        }
+        for (const QString& alias : line.mid(also + 7).split(QStringLiteral(", "))) {
+            QCOMPARE(CodePage::FromName(alias.toStdString()), std::optional(page));
+            ++aliases;
+        }
+    }
+    QVERIFY(aliases > 30);
 }
 
 void tst_CodePage::everyPageIsAvailable() {

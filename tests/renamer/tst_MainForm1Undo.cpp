@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTest>
@@ -215,6 +216,11 @@ void tst_MainForm1Undo::codePageFromTheContextMenu() {
     QVERIFY(w.form.ContextMenu()->actions().contains(pages->menuAction()));
     pages->findChild<QAction*>(QStringLiteral("windows-1251"))->trigger();
     QCOMPARE(SuiteCodePage().Read(), common::CodePage(common::CodePage::Id::Windows1251));
+    // The status line shows it.
+    auto* shown = w.form.findChild<QLabel*>(QStringLiteral("CodePageLabel"));
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->text(), QStringLiteral("Tags: Windows-1251"));
+    QVERIFY(shown->isVisibleTo(&w.form));
     w.Click("Label1");
     QCOMPARE(fixture.entries(), QStringList{u"Кино - Группа.mp3"_qs});
     // The menu shows the setting, whoever changed it last.

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void codePages_data();
     void codePages();
     void codePageNames();
+    void savedCodePageIsTheDefault();
 
 private:
     [[nodiscard]] quillet::JournalDirectory Journals() const {
@@ -326,6 +328,10 @@ void tst_QuilletUndo::codePages_data() {
     QTest::newRow("latin-1 under utf-8")
         << QStringList{u"-c"_qs, u"utf-8"_qs} << QByteArray("Bj\xF6rk") << QByteArray("J\xF3ga")
         << u"Björk - Jóga.mp3"_qs;
+    // A mixed collection: UTF-8 and Cyrillic tags side by side, each field read as it was written.
+    QTest::newRow("utf-8 under utf-8-else-windows-1251")
+        << QStringList{u"-c"_qs, u"utf-8-else-windows-1251"_qs} << QByteArray("Sigur R\xC3\xB3s")
+        << kino1251 << u"Sigur Rós - Кино.mp3"_qs;
     QTest::newRow("shift-jis") << QStringList{u"-c"_qs, u"shift-jis"_qs}
                                << QByteArray("\x83\x5C\x83\x6A\x81\x5B")
                                << QByteArray("\x93\xFA\x96\x7B") << u"ソニー - 日本.mp3"_qs;
@@ -353,16 +359,45 @@ void tst_QuilletUndo::codePageNames() {
     const Result help = Quillet(QDir::currentPath(), {u"--codepage"_qs, u"help"_qs});
     QCOMPARE(help.status, 0);
     QCOMPARE(help.out, QByteArray::fromStdString(common::CodePage::NameList()));
-    QVERIFY(help.out.startsWith("windows-1250  Windows-1250 (Central European)\n"));
-    QVERIFY(help.out.contains("\nutf-8         UTF-8, else Windows-1252\n"));
+    QVERIFY(help.out.startsWith("windows-1250             Windows-1250 (Central European); also "));
+    QVERIFY(help.out.contains("\nutf-8-else-windows-1251  UTF-8, else Windows-1251 (Cyrillic)\n"));
 
+    // The usual spellings, in any case.
+    QCOMPARE(QuilletInProcess(QDir::currentPath(), {u"-c"_qs, u"SJIS"_qs, u"--help"_qs}).status, 0);
+    // A wrong name lists the right ones, without the usage around them.
     const Result unknown = QuilletInProcess(QDir::currentPath(), {u"-c"_qs, u"ebcdic"_qs, u"."_qs});
     QCOMPARE(unknown.status, 2);
-    QVERIFY(unknown.err.startsWith(
-        "quillet: unknown code page ebcdic; --codepage help lists the names\nUsage:"));
+    QCOMPARE(unknown.err, "quillet: unknown code page ebcdic; the names are:\n" + help.out);
     const Result missing = QuilletInProcess(QDir::currentPath(), {u"--codepage"_qs});
     QCOMPARE(missing.status, 2);
     QVERIFY(missing.err.startsWith("quillet: --codepage needs a code page\n"));
+}
+
+void tst_QuilletUndo::savedCodePageIsTheDefault() {
+    // The window's choice, in a settings directory of the test's own.
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    {
+        QSettings settings(config.filePath(u"Tarvish's Velmora98.conf"_qs), QSettings::IniFormat);
+        settings.setValue(u"Settings/CodePage"_qs, u"utf-8-else-windows-1251"_qs);
+    }
+    Mp3Fixture fixture;
+    fixture.write(u"m/a.mp3"_qs,
+                  Mp3Fixture::Tagged({.title = "\xCA\xE8\xED\xEE", .artist = "Sigur R\xC3\xB3s"}));
+    const Result run = QuilletInProcess(fixture.root(), {u"-n"_qs, u"m"_qs});
+    const Result help = QuilletInProcess(fixture.root(), {u"--help"_qs});
+    const Result given =
+        QuilletInProcess(fixture.root(), {u"-n"_qs, u"-c"_qs, u"windows-1252"_qs, u"m"_qs});
+    qputenv("XDG_CONFIG_HOME", before);
+
+    QCOMPARE(run.err, QByteArray());
+    QVERIFY2(run.out.startsWith("m/a.mp3 -> m/Sigur Rós - Кино.mp3\n"), run.out);
+    QVERIFY(help.out.contains("(default: the suite's setting,\n"
+                              "                    now utf-8-else-windows-1251); "));
+    // --codepage still wins.
+    QVERIFY2(given.out.startsWith("m/a.mp3 -> m/Sigur RÃ³s - Êèíî.mp3\n"), given.out);
 }
 
 QTEST_GUILESS_MAIN(tst_QuilletUndo)

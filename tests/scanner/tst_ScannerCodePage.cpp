@@ -16,10 +16,11 @@
 #include "common/services/SuiteSettings.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sstream>
@@ -62,10 +63,16 @@ private Q_SLOTS:
     void lines();
     void codePageNames();
     void windowReadsTheSuiteSetting();
+
+private:
+    QTemporaryDir m_config;
 };
 
 void tst_ScannerCodePage::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
+    // The window and the command line share one settings file here, as on a user's machine:
+    // a directory of the test's own, set before Qt's settings first look for it.
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
 }
 
 void tst_ScannerCodePage::lines_data() {
@@ -78,6 +85,8 @@ void tst_ScannerCodePage::lines_data() {
     const QByteArray blood1251("\xC3\xF0\xF3\xEF\xEF\xE0 \xEA\xF0\xEE\xE2\xE8");
     QTest::newRow("windows-1251") << u"windows-1251"_s << kino1251 << blood1251
                                   << QByteArray("Кино - Группа крови");
+    QTest::newRow("cp1251, in capitals")
+        << u"CP1251"_s << kino1251 << blood1251 << QByteArray("Кино - Группа крови");
     QTest::newRow("windows-1251, by default")
         << QString() << kino1251 << blood1251 << QByteArray("Êèíî - Ãðóïïà êðîâè");
     QTest::newRow("koi8-r") << u"koi8-r"_s << QByteArray("\xEB\xC9\xCE\xCF")
@@ -96,6 +105,14 @@ void tst_ScannerCodePage::lines_data() {
                            << QByteArray("\xE2") << QByteArray("Άλφα - β");
     QTest::newRow("polish") << u"windows-1250"_s << QByteArray("Ja\x9F\xF1")
                             << QByteArray("\xA3\xF3\x64\x9F") << QByteArray("Jaźń - Łódź");
+    QTest::newRow("utf-8 under utf-8-else-windows-1251")
+        << u"utf-8-else-windows-1251"_s << QByteArray("Sigur R\xC3\xB3s") << kino1251
+        << QByteArray("Sigur Rós - Кино");
+    QTest::newRow("korean under utf-8-else-cp949")
+        << u"UTF-8, else CP949"_s << QByteArray("\xBC\xAD\xC5\xC2\xC1\xF6")
+        << QByteArray("\xEC\x84\x9C") << QByteArray("서태지 - 서");
+    QTest::newRow("korean") << u"cp949"_s << QByteArray("\xBC\xAD\xC5\xC2\xC1\xF6")
+                            << QByteArray("\xC7\xD1") << QByteArray("서태지 - 한");
     QTest::newRow("chinese") << u"gbk"_s << QByteArray("\xD6\xD0\xCE\xC4") << QByteArray("x")
                              << QByteArray("中文 - x");
 }
@@ -123,8 +140,7 @@ void tst_ScannerCodePage::codePageNames() {
     QCOMPARE(help.out, QByteArray::fromStdString(common::CodePage::NameList()));
     const Result unknown = Dorvane({u"--codepage=cp437"_s, u"--output"_s, u"db.txt"_s, u"."_s});
     QCOMPARE(unknown.status, 2);
-    QVERIFY(unknown.err.startsWith(
-        "dorvane: unknown code page cp437; --codepage help lists the names\nUsage:"));
+    QCOMPARE(unknown.err, "dorvane: unknown code page cp437; the names are:\n" + help.out);
 }
 
 void tst_ScannerCodePage::windowReadsTheSuiteSetting() {
@@ -140,8 +156,13 @@ void tst_ScannerCodePage::windowReadsTheSuiteSetting() {
 
     // The entry sits in the window's context menu.
     QVERIFY(window.SystemMenu()->actions().contains(window.CodePages()->menuAction()));
+    auto* shown = window.findChild<QLabel*>(u"CodePageLabel"_s);
+    QVERIFY(shown != nullptr);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->text(), u"Tags: Windows-1252"_s);
     window.CodePages()->findChild<QAction*>(u"windows-1251"_s)->trigger();
     QCOMPARE(SuiteCodePage().Read(), common::CodePage(common::CodePage::Id::Windows1251));
+    QCOMPARE(shown->text(), u"Tags: Windows-1251"_s);
 
     fixture.File(u"tree/a.mp3"_s,
                  ScanFixture::Audio() +
@@ -150,6 +171,17 @@ void tst_ScannerCodePage::windowReadsTheSuiteSetting() {
     dialogs.directoryAnswer = fixture.path(u"tree"_s);
     window.findChild<QPushButton*>(QString::number(ControlIds::kRun))->click();
     QCOMPARE(ScanFixture::Contents(fixture.path(u"db.txt"_s)), QByteArray("Кино - Группа\r\n"));
+    // The command line without --codepage writes the same line, and says which page it takes.
+    const QString cliDatabase = fixture.path(u"cli.txt"_s);
+    QCOMPARE(Dorvane({u"--output"_s, cliDatabase, fixture.path(u"tree"_s)}).status, 0);
+    QCOMPARE(ScanFixture::Contents(cliDatabase), QByteArray("Кино - Группа\r\n"));
+    QVERIFY(Dorvane({u"--help"_s})
+                .out.contains("(default: the suite's setting,\n"
+                              "                now windows-1251);"));
+    QCOMPARE(Dorvane({u"--codepage=cp1252"_s, u"--output"_s, cliDatabase, fixture.path(u"tree"_s)})
+                 .status,
+             0);
+    QCOMPARE(ScanFixture::Contents(cliDatabase), QByteArray("Êèíî - Ãðóïïà\r\n"));
 
     // Set by another program of the suite, the page holds at the next run.
     SuiteCodePage().Write(common::CodePage());

@@ -1,9 +1,11 @@
 #include "player/tags/window/ID_Form.h"
 
+#include "common/desktop/CodePageLabel.h"
 #include "common/desktop/WhiteOnBlack.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,10 +62,17 @@ ID_Form::ID_Form(QWidget* parent)
     m_save = new QPushButton(tr("Save ID3"), this);
     m_save->setObjectName(QStringLiteral("Command1"));
     m_save->setDefault(true);
+    // The player shows tag text only here, so the page it is read in shows here too.
+    m_codePage = new QLabel(this);
+    m_codePage->setObjectName(QStringLiteral("CodePageLabel"));
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(m_ok);
     buttons->addWidget(m_save);
-    grid->addLayout(buttons, row, 1, Qt::AlignRight);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_codePage, 0, Qt::AlignBottom);
+    bottom->addStretch();
+    bottom->addLayout(buttons);
+    grid->addLayout(bottom, row, 1);
 
     setLayout(grid);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -103,6 +112,10 @@ void ID_Form::SetFields(const TagFields& fields) {
     m_album->setText(fields.album);
     m_year->setText(fields.year);
     m_comment->setText(fields.comment);
+}
+
+void ID_Form::SetCodePage(common::CodePage page) {
+    m_codePage->setText(CodePageLabel::Text(page));
 }
 
 TagFields ID_Form::Fields() const {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -22,6 +23,7 @@ public:
     void BringToFront() override;
     void SetCaption(const QString& caption) override;
     void SetFields(const TagFields& fields) override;
+    void SetCodePage(common::CodePage page) override;
     [[nodiscard]] TagFields Fields() const override;
     void Focus() override;
 
@@ -41,6 +43,7 @@ private:
     QLineEdit* m_album = nullptr;
     QLineEdit* m_year = nullptr;
     QLineEdit* m_comment = nullptr;
+    QLabel* m_codePage = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_save = nullptr;
     std::function<void()> m_finish;

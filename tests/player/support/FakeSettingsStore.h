@@ -5,7 +5,9 @@
 
 #include <QMap>
 
-// Settings in memory; reads and writes go into the journal.
+// Settings in memory; reads and writes go into the journal. Reads of the code page are left
+// out: the window shows the page again whenever it comes to the front, which says nothing of
+// the order of the calls the tests check.
 class FakeSettingsStore final : public SettingsStore {
 public:
     explicit FakeSettingsStore(Journal& journal)
@@ -13,7 +15,9 @@ public:
     QMap<QString, QString> values; // "section/key" -> value
 
     [[nodiscard]] QString Value(const QString& section, const QString& key) override {
-        m_journal.add(QStringLiteral("settings: read %1").arg(key));
+        if (key != QStringLiteral("CodePage")) {
+            m_journal.add(QStringLiteral("settings: read %1").arg(key));
+        }
         return values.value(section + QLatin1Char('/') + key);
     }
     void SetValue(const QString& section, const QString& key, const QString& value) override {

@@ -97,6 +97,7 @@ public:
     struct Record {
         QStringList captions;
         QList<TagFields> shown;
+        QList<common::CodePage> codePages; // one per SetFields
         int opened = 0;
         int closed = 0;
         int raised = 0;
@@ -120,6 +121,7 @@ public:
         m_fields = fields;
         m_record.shown << fields;
     }
+    void SetCodePage(common::CodePage page) override { m_record.codePages << page; }
     [[nodiscard]] TagFields Fields() const override { return m_fields; }
     void Focus() override { ++m_record.focused; }
 

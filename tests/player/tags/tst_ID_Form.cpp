@@ -48,11 +48,17 @@ void tst_ID_Form::controls() {
     QVERIFY(!m_form->isModal());
     QStringList labels;
     for (const QLabel* label : m_form->findChildren<QLabel*>()) {
+        if (label->objectName() == u"CodePageLabel"_s) {
+            continue;
+        }
         labels << label->text();
         QVERIFY(label->alignment().testFlag(Qt::AlignRight));
     }
     QCOMPARE(labels,
              (QStringList{u"Title:"_s, u"Artist:"_s, u"Album:"_s, u"Year:"_s, u"Comment:"_s}));
+    // Beside the buttons, the page the fields are in.
+    m_form->SetCodePage(common::CodePage(common::CodePage::Id::Cp949, true));
+    QCOMPARE(m_form->findChild<QLabel*>(u"CodePageLabel"_s)->text(), u"Tags: UTF-8, else CP949"_s);
     QStringList boxes;
     int lastY = -1;
     for (const char* name : {"Title", "Artist", "Album", "Year", "Comment"}) {

@@ -184,6 +184,8 @@ void tst_TagEditor::codePages() {
     m_editor->EditLoadedFile();
 
     QCOMPARE(m_record.shown.value(0).artist, shownArtist);
+    // The window is told the page the fields are in, each time it is given them.
+    QCOMPARE(m_record.codePages, QList<common::CodePage>(m_record.shown.size(), m_host.codePage));
     // The artist, read in the page and written back in it, keeps its bytes.
     QCOMPARE(testfiles::Read(path), audio + Tag(writtenTitle, storedArtist));
 }

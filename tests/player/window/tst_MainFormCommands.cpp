@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -190,17 +191,21 @@ void tst_MainFormCommands::tagEditorWritesInTheChosenCodePage() {
     f.form->Entries().Append(path);
     f.media->finishLoadsBy = MediaPlayer::Running;
     Load(f, path);
-    f.waiter.onPass = [&f] {
+    QString shownPage;
+    f.waiter.onPass = [&f, &shownPage] {
         auto* form = f.form->findChild<QDialog*>(u"ID_Form"_s);
         if (form == nullptr || !form->isVisible()) {
             return;
         }
+        // The editor, where the player shows tag text, shows the page it is read in.
+        shownPage = form->findChild<QLabel*>(u"CodePageLabel"_s)->text();
         form->findChild<QLineEdit*>(u"Artist"_s)->setText(u"Кино"_s);
         form->findChild<QPushButton*>(u"Command1"_s)->click();
     };
     f.form->Menu().MP_ETI->trigger();
     QCOMPARE(testfiles::Read(path), audio + "TAG" + QByteArray(30, ' ') + "\xCA\xE8\xED\xEE" +
                                         QByteArray(26 + 30 + 4 + 30 + 1, ' '));
+    QCOMPARE(shownPage, u"Tags: Windows-1251"_s);
 
     // Changed by the renamer or the scanner meanwhile, the menu shows it when it opens.
     f.settings.values[u"Settings/CodePage"_s] = u"koi8-r"_s;
