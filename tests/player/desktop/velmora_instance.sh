@@ -66,7 +66,7 @@ prop() {
   gdbus call --session --dest "$mpris" --object-path /org/mpris/MediaPlayer2 \
     --method org.freedesktop.DBus.Properties.Get org.mpris.MediaPlayer2.Player "$1"
 }
-prop_has() { prop "$1" 2>/dev/null | grep -q -- "$2"; }
+prop_has() { prop "$1" 2>/dev/null | grep -- "$2" >/dev/null; }
 # A later velmora, from `directory`; it has to end by itself, with status 0.
 hand_over() {
   local directory=$1 status=0

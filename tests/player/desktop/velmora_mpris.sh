@@ -77,7 +77,7 @@ mpris() { # destination, method, arguments
 }
 player=org.mpris.MediaPlayer2.velmora
 prop() { mpris "$player" org.freedesktop.DBus.Properties.Get org.mpris.MediaPlayer2.Player "$1"; }
-prop_has() { prop "$1" | grep -q -- "$2"; }
+prop_has() { prop "$1" | grep -- "$2" >/dev/null; }
 
 # The second as a desktop entry passes it (%U): a file:// URI.
 start_player velmora.log "$work/music/One.wav" "file://$work/music/Two.wav" "$work/music/Three.wav"

@@ -32,8 +32,9 @@ pids+=($!)
 a11y() { /usr/bin/python3 "$here/a11y.py" "$@" 2>>"$work/a11y-calls.log"; }
 shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-panel_shown() { a11y panels "$1" | grep -qxF -- "$2"; }
-label_shown() { a11y labels "$1" | grep -qxF -- "$2"; }
+# grep reads to the end: with pipefail a reader that stops early fails the writer, and the pipe.
+panel_shown() { a11y panels "$1" | grep -xF -- "$2" >/dev/null; }
+label_shown() { a11y labels "$1" | grep -xF -- "$2" >/dev/null; }
 button_shown() { a11y centre "$1" "$2" >/dev/null; }
 
 # Qt reads the language from the environment; the locale need not be generated.

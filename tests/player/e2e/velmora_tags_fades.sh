@@ -38,7 +38,7 @@ a11y() { /usr/bin/python3 "$here/a11y.py" "$@" 2>>"$work/a11y-calls.log"; }
 
 shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-label_shown() { a11y labels "$1" | grep -qxF -- "$2"; }
+label_shown() { a11y labels "$1" | grep -xF -- "$2" >/dev/null; }
 value_is() { [[ $(a11y value "$1" "$2") == "$3" ]]; }
 
 # The message box titled "Velmora98" shows $1; Enter closes it.
@@ -109,7 +109,7 @@ eventually not shown "$song" || fail "the tag editor did not close after Save ID
 cmp -n $((size - 128)) "$song" "$work/audio" || fail "bytes before the tag changed"
 tail -c 128 "$song" | cmp - <(tag "New Title") || fail "the tag is not the one saved"
 # About a second after the save the player is back on the file.
-eventually bash -c "/usr/bin/python3 '$here/a11y.py' panels '$main' | grep -qx Song" ||
+eventually bash -c "/usr/bin/python3 '$here/a11y.py' panels '$main' | grep -x Song >/dev/null" ||
   fail "the player is not back on the file: $(a11y panels "$main" | tr '\n' '|')"
 
 # Fade-out with the hand-over switched off: the bar ends at -3950 after eight seconds.
