@@ -5,6 +5,9 @@
 #include "renamer/core/RunPrinter.h"
 #include "renamer/core/UndoCommand.h"
 
+#include "common/OptionParser.h"
+#include "common/WrittenStream.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -43,11 +46,16 @@ constexpr std::string_view kUsage =
     "  -u, --undo [JOURNAL]  rename the files of a run back (default: the last run)\n"
     "      --journals    list the runs that can be undone\n"
     "  -h, --help        print this help\n"
+    "      --version     print the version\n"
     "\n"
     "A file is never renamed over another one. Every run that renames a file writes an undo\n"
     "journal to $XDG_STATE_HOME/quillet (else ~/.local/state/quillet). Exit status: 0 when\n"
     "every file with a usable tag got its new name (or back its old one), 1 when some could\n"
     "not, 2 for wrong arguments.\n";
+
+// On wrong arguments: where to look, not the whole help.
+constexpr std::string_view kShortUsage = "Usage: quillet [OPTION]... DIRECTORY | FILE...\n"
+                                         "Try 'quillet --help' for more information.\n";
 
 constexpr std::string_view kDefaultTemplate = "\xC2\xA7"
                                               "1 - \xC2\xA7"
@@ -58,6 +66,7 @@ struct Options {
     bool recurse = false;
     bool dryRun = false;
     bool help = false;
+    bool version = false;
     unsigned jobs = 1;
     common::CodePage codePage;
     bool listCodePages = false;
@@ -86,65 +95,89 @@ bool SetCodePage(Options& options, const std::string& name, std::ostream& err) {
     return true;
 }
 
+enum LongOnly { kNoJournal = 256, kJournals, kVersion };
+
+const common::OptionParser& Parser() {
+    using Value = common::OptionParser::Value;
+    static const common::OptionParser parser({{"template", 't', Value::Required},
+                                              {"recurse", 'r'},
+                                              {"dry-run", 'n'},
+                                              {"jobs", 'j', Value::Required},
+                                              {"codepage", 'c', Value::Required},
+                                              {"no-journal", kNoJournal},
+                                              {"undo", 'u'},
+                                              {"journals", kJournals},
+                                              {"help", 'h'},
+                                              {"version", kVersion}});
+    return parser;
+}
+
 // Nothing, with the reason written to `err`, when the arguments make no sense.
 std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream& err) {
+    const auto parsed = Parser().Parse(args);
+    if (!parsed.error.empty()) {
+        switch (parsed.missingValueId) {
+        case 't':
+            err << "quillet: " << parsed.missingValueOf << " needs a template\n";
+            break;
+        case 'c':
+            err << "quillet: " << parsed.missingValueOf << " needs a code page\n";
+            break;
+        case 'j':
+            err << "quillet: --jobs needs a positive number\n";
+            break;
+        default:
+            err << "quillet: " << parsed.error << '\n';
+        }
+        return std::nullopt;
+    }
     Options options;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-            options.paths.push_back(arg);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "-h" || arg == "--help") {
-            options.help = true;
-        } else if (arg == "-r" || arg == "--recurse") {
+    options.paths = parsed.operands;
+    for (const auto& [id, value] : parsed.options) {
+        switch (id) {
+        case 't':
+            options.templateText = value;
+            break;
+        case 'r':
             options.recurse = true;
-        } else if (arg == "-n" || arg == "--dry-run") {
+            break;
+        case 'n':
             options.dryRun = true;
-        } else if (arg == "--no-journal") {
-            options.journal = false;
-        } else if (arg == "-u" || arg == "--undo") {
-            options.undo = true;
-        } else if (arg == "--journals") {
-            options.listJournals = true;
-        } else if (arg.starts_with("--codepage=")) {
-            if (!SetCodePage(options, arg.substr(std::strlen("--codepage=")), err)) {
-                return std::nullopt;
-            }
-        } else if (arg == "-c" || arg == "--codepage") {
-            if (i + 1 == args.size()) {
-                err << "quillet: " << arg << " needs a code page\n";
-                return std::nullopt;
-            }
-            if (!SetCodePage(options, args[++i], err)) {
-                return std::nullopt;
-            }
-        } else if (arg.starts_with("--template=")) {
-            options.templateText = arg.substr(std::strlen("--template="));
-        } else if (arg == "-j" || arg == "--jobs" || arg.starts_with("--jobs=")) {
-            const std::string value = arg.starts_with("--jobs=")
-                                          ? arg.substr(std::strlen("--jobs="))
-                                      : i + 1 < args.size() ? args[++i]
-                                                            : std::string();
+            break;
+        case 'j': {
             const auto [end, ec] =
                 std::from_chars(value.data(), value.data() + value.size(), options.jobs);
             if (ec != std::errc() || end != value.data() + value.size() || options.jobs == 0) {
                 err << "quillet: --jobs needs a positive number\n";
                 return std::nullopt;
             }
-        } else if (arg == "-t" || arg == "--template") {
-            if (i + 1 == args.size()) {
-                err << "quillet: " << arg << " needs a template\n";
+            break;
+        }
+        case 'c':
+            if (!SetCodePage(options, value, err)) {
                 return std::nullopt;
             }
-            options.templateText = args[++i];
-        } else {
-            err << "quillet: unknown option " << arg << '\n';
-            return std::nullopt;
+            break;
+        case kNoJournal:
+            options.journal = false;
+            break;
+        case 'u':
+            options.undo = true;
+            break;
+        case kJournals:
+            options.listJournals = true;
+            break;
+        case 'h':
+            options.help = true;
+            break;
+        case kVersion:
+            options.version = true;
+            break;
+        default:
+            break;
         }
     }
-    if (options.help || options.listCodePages) {
+    if (options.help || options.version || options.listCodePages) {
         return options;
     }
     if (options.undo && options.listJournals) {
@@ -179,16 +212,16 @@ bool IsDirectory(const std::string& path) {
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const auto options = Parse(args, err);
     if (!options) {
-        err << kUsage;
+        err << kShortUsage;
         return 2;
     }
-    if (options->help) {
-        out << kUsage;
-        return 0;
+    if (options->help || options->version) {
+        out << (options->help ? kUsage : "quillet " SUITE_VERSION "\n");
+        return common::Written(out, "quillet", err) ? 0 : 2;
     }
     if (options->listCodePages) {
         out << common::CodePage::NameList();
-        return 0;
+        return common::Written(out, "quillet", err) ? 0 : 2;
     }
     const auto journals = JournalDirectory::Default();
     if (options->listJournals) {
@@ -204,12 +237,12 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         for (const auto& path : options->paths) {
             if (IsDirectory(path)) {
                 err << "quillet: " << path << " is a directory; name one directory or files\n"
-                    << kUsage;
+                    << kShortUsage;
                 return 2;
             }
         }
         if (options->recurse) {
-            err << "quillet: --recurse needs a directory\n" << kUsage;
+            err << "quillet: --recurse needs a directory\n" << kShortUsage;
             return 2;
         }
     }
@@ -241,7 +274,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                    .journals = keepJournal ? journals : std::nullopt},
                   printer);
     const RunReport report = run.Run();
-    return printer.Finish(report, options->dryRun);
+    const int status = printer.Finish(report, options->dryRun);
+    return common::Written(out, "quillet", err) ? status : 1;
 }
 
 } // namespace quillet

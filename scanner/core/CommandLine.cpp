@@ -3,8 +3,10 @@
 #include "scanner/core/ScanJob.h"
 #include "scanner/core/TerminalProgress.h"
 
+#include "common/OptionParser.h"
 #include "common/PathText.h"
 #include "common/PrintableText.h"
+#include "common/WrittenStream.h"
 
 #include <cerrno>
 #include <charconv>
@@ -16,23 +18,19 @@
 
 namespace {
 
-// "--name value" and "--name=value" both work.
-bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name,
-               std::string& value, std::string& error) {
-    const std::string_view arg = args[i];
-    if (arg == name) {
-        if (i + 1 >= args.size()) {
-            error = std::string(name) + " needs a value";
-            return true;
-        }
-        value = args[++i];
-        return true;
-    }
-    if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=') {
-        value = std::string(arg.substr(name.size() + 1));
-        return true;
-    }
-    return false;
+enum LongOnly { kVersion = 256 };
+
+const common::OptionParser& Parser() {
+    using Value = common::OptionParser::Value;
+    static const common::OptionParser parser({{"template", 't', Value::Required},
+                                              {"quotes", 'q'},
+                                              {"append", 'a'},
+                                              {"jobs", 'j', Value::Required},
+                                              {"codepage", 'c', Value::Required},
+                                              {"output", 'o', Value::Required},
+                                              {"help", 'h'},
+                                              {"version", kVersion}});
+    return parser;
 }
 
 } // namespace
@@ -43,25 +41,27 @@ const char* CommandLineUsage() {
            "Writes one line per MP3 file below DIRECTORY into the database FILE.\n"
            "Without arguments dorvane opens its window.\n"
            "\n"
-           "  --template T  line template (default \"\xC2\xA7"
+           "  -t, --template T  line template (default \"\xC2\xA7"
            "1 - \xC2\xA7"
            "2\"): \xC2\xA7"
            "1 artist, \xC2\xA7"
            "2 title,\n"
-           "                \xC2\xA7"
+           "                    \xC2\xA7"
            "3 album, \xC2\xA7"
            "4 year, \xC2\xA7"
            "5 comment, \xC2\xA7"
            "6 path, \xC2\xA7"
            "7 file\n"
-           "  --quotes      write each line between double quotes\n"
-           "  --append      add to FILE instead of replacing it\n"
-           "  --jobs N      read tags on N threads (default: one per available CPU, at most 16;\n"
-           "                more threads than CPUs lose time; a larger N is used as given)\n"
-           "  --codepage NAME  the code page of the tags' text (default windows-1252);\n"
-           "                \"--codepage help\" lists the names\n"
-           "  --output FILE the database to write\n"
-           "  --help        show this text\n"
+           "  -q, --quotes      write each line between double quotes\n"
+           "  -a, --append      add to FILE instead of replacing it\n"
+           "  -j, --jobs N      read tags on N threads (default: one per available CPU, at most\n"
+           "                    16; more threads than CPUs lose time; a larger N is used as "
+           "given)\n"
+           "  -c, --codepage NAME  the code page of the tags' text (default windows-1252);\n"
+           "                    \"--codepage help\" lists the names\n"
+           "  -o, --output FILE the database to write\n"
+           "  -h, --help        show this text\n"
+           "      --version     print the version\n"
            "\n"
            "Exit status: 0 written, 1 the database could not be written or a file or directory\n"
            "could not be read (each is named on stderr; the database is still written), 2 wrong\n"
@@ -69,61 +69,70 @@ const char* CommandLineUsage() {
 }
 
 CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
+    const auto parsed = Parser().Parse(args);
+    if (!parsed.error.empty()) {
+        return {std::nullopt, parsed.error};
+    }
     CommandLineOptions options;
-    std::vector<std::string> positional;
-    std::string error;
     bool outputGiven = false;
-    for (std::size_t i = 0; i < args.size() && error.empty(); ++i) {
-        const std::string& arg = args[i];
-        std::string value;
-        if (arg == "--help" || arg == "-h") {
+    for (const auto& [id, value] : parsed.options) {
+        switch (id) {
+        case 'h':
             options.help = true;
             return {options, {}};
-        }
-        if (arg == "--quotes") {
+        case kVersion:
+            options.version = true;
+            return {options, {}};
+        case 'q':
             options.useQuotes = true;
-        } else if (arg == "--append") {
+            break;
+        case 'a':
             options.appendMode = true;
-        } else if (TakeValue(args, i, "--template", value, error)) {
+            break;
+        case 't':
             options.templateText = value;
-        } else if (TakeValue(args, i, "--output", value, error)) {
+            break;
+        case 'o':
             options.output = value;
             outputGiven = true;
-        } else if (TakeValue(args, i, "--codepage", value, error)) {
-            const auto page = common::CodePage::FromName(value);
+            break;
+        case 'c': {
             if (value == "help") {
                 options.listCodePages = true;
                 return {options, {}};
             }
-            if (error.empty() && !page) {
-                error = "unknown code page " + value + "; --codepage help lists the names";
-            } else if (error.empty() && !page->IsAvailable()) {
-                error = "this system cannot convert the code page " + value;
-            } else if (page) {
-                options.codePage = *page;
+            const auto page = common::CodePage::FromName(value);
+            if (!page) {
+                return {std::nullopt,
+                        "unknown code page " + value + "; --codepage help lists the names"};
             }
-        } else if (TakeValue(args, i, "--jobs", value, error)) {
+            if (!page->IsAvailable()) {
+                return {std::nullopt, "this system cannot convert the code page " + value};
+            }
+            options.codePage = *page;
+            break;
+        }
+        case 'j': {
             unsigned jobs = 0;
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), jobs);
             if (ec != std::errc() || end != value.data() + value.size() || jobs == 0) {
-                error = "--jobs needs a positive number";
+                return {std::nullopt, "--jobs needs a positive number"};
             }
             options.jobs = jobs;
-        } else if (arg == "--") {
-            positional.insert(positional.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                              args.end());
             break;
-        } else if (arg.starts_with("-") && arg != "-") {
-            error = "unknown option " + arg;
-        } else {
-            positional.push_back(arg);
+        }
+        default:
+            break;
         }
     }
-    if (error.empty() && !outputGiven) {
+    // Every option is known to be fine before the first missing piece is named.
+    const auto& positional = parsed.operands;
+    std::string error;
+    if (!outputGiven) {
         error = "--output FILE is missing";
-    } else if (error.empty() && options.output.empty()) {
+    } else if (options.output.empty()) {
         error = "--output needs a file name";
-    } else if (error.empty() && positional.size() != 1) {
+    } else if (positional.size() != 1) {
         error = positional.empty() ? "DIRECTORY is missing" : "only one DIRECTORY can be scanned";
     }
     if (!error.empty()) {
@@ -134,6 +143,10 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 namespace {
+
+// On wrong arguments: where to look, not the whole help.
+constexpr std::string_view kShortUsage = "Usage: dorvane [OPTION]... --output FILE DIRECTORY\n"
+                                         "Try 'dorvane --help' for more information.\n";
 
 // The control characters of a file name would break the line it is reported on.
 std::string Shown(std::string_view path) {
@@ -202,17 +215,17 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                    bool errIsTerminal) {
     const CommandLineParse parse = ParseCommandLine(args);
     if (!parse.options) {
-        err << "dorvane: " << parse.error << '\n' << CommandLineUsage();
+        err << "dorvane: " << parse.error << '\n' << kShortUsage;
         return 2;
     }
     const CommandLineOptions& options = *parse.options;
-    if (options.help) {
-        out << CommandLineUsage() << std::flush;
-        return 0;
+    if (options.help || options.version) {
+        out << (options.help ? CommandLineUsage() : "dorvane " SUITE_VERSION "\n");
+        return common::Written(out, "dorvane", err) ? 0 : 2;
     }
     if (options.listCodePages) {
-        out << common::CodePage::NameList() << std::flush;
-        return 0;
+        out << common::CodePage::NameList();
+        return common::Written(out, "dorvane", err) ? 0 : 2;
     }
     struct stat st {};
     if (::stat(options.directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {

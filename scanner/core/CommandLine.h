@@ -22,6 +22,7 @@ struct CommandLineOptions {
     std::string output;
     std::string directory;
     bool help = false;
+    bool version = false;
 };
 
 struct CommandLineParse {

@@ -15,6 +15,9 @@
 
 namespace {
 
+const QByteArray kShortUsage = "Usage: quillet [OPTION]... DIRECTORY | FILE...\n"
+                               "Try 'quillet --help' for more information.\n";
+
 const QByteArray kUsage =
     "Usage: quillet [--template T] [--recurse] [--dry-run] [--jobs N] [--codepage NAME]\n"
     "               DIRECTORY\n"
@@ -35,6 +38,7 @@ const QByteArray kUsage =
     "  -u, --undo [JOURNAL]  rename the files of a run back (default: the last run)\n"
     "      --journals    list the runs that can be undone\n"
     "  -h, --help        print this help\n"
+    "      --version     print the version\n"
     "\n"
     "A file is never renamed over another one. Every run that renames a file writes an undo\n"
     "journal to $XDG_STATE_HOME/quillet (else ~/.local/state/quillet). Exit status: 0 when\n"
@@ -73,6 +77,7 @@ private Q_SLOTS:
     void namedPathsThatAreNoFiles();
     void wrongArguments_data();
     void wrongArguments();
+    void help_data();
     void help();
     void jobsKeepTheOrderOfOneThread_data();
     void jobsKeepTheOrderOfOneThread();
@@ -115,6 +120,16 @@ void tst_QuilletCommandLine::renames_data() {
                               << QByteArray("music/sub/f.mp3 -> music/sub/2001 Uvw.mp3\n"
                                             "1 of 1 files renamed, 0 left alone\n")
                               << QByteArray() << 0 << untouched;
+    QTest::newRow("bundled, abbreviated and mixed with the directory")
+        << QString() << QStringList{u"music"_qs, u"-rt§2"_qs, u"--dry"_qs, u"--job=2"_qs}
+        << QByteArray("music/a.mp3 -> music/Xyz.mp3\n"
+                      "music/d.mp3 -> music/Jóga.mp3\n"
+                      "music/e.mp3 -> music/Back.mp3\n"
+                      "music/sub/f.mp3 -> music/sub/Uvw.mp3\n"
+                      "4 of 6 files would be renamed, 2 left alone\n")
+        << QByteArray("music/b.mp3: name taken: Xyz.mp3\n"
+                      "music/c.mp3: no tag\n")
+        << 1 << untouched;
     QTest::newRow("template with =")
         << u"music"_qs << QStringList{u"--template=§2"_qs, u"sub"_qs}
         << QByteArray("sub/f.mp3 -> sub/Uvw.mp3\n1 of 1 files renamed, 0 left alone\n")
@@ -227,6 +242,18 @@ void tst_QuilletCommandLine::wrongArguments_data() {
         << QByteArray("quillet: music is a directory; name one directory or files\n");
     QTest::newRow("no number of jobs") << QStringList{u"-r"_qs, u"music"_qs, u"--jobs"_qs}
                                        << QByteArray("quillet: --jobs needs a positive number\n");
+    QTest::newRow("unknown option in a bundle")
+        << QStringList{u"-rxn"_qs, u"music"_qs} << QByteArray("quillet: unknown option -x\n");
+    QTest::newRow("unknown long option")
+        << QStringList{u"--fast"_qs, u"music"_qs} << QByteArray("quillet: unknown option --fast\n");
+    QTest::newRow("ambiguous abbreviation")
+        << QStringList{u"--j"_qs, u"music"_qs}
+        << QByteArray("quillet: option --j is ambiguous (--jobs, --journals)\n");
+    QTest::newRow("value to an option without one")
+        << QStringList{u"--recurse=yes"_qs, u"music"_qs}
+        << QByteArray("quillet: option --recurse takes no value\n");
+    QTest::newRow("bundled template without text")
+        << QStringList{u"music"_qs, u"-rt"_qs} << QByteArray("quillet: -t needs a template\n");
     QTest::newRow("zero jobs") << QStringList{u"--jobs=0"_qs, u"music"_qs}
                                << QByteArray("quillet: --jobs needs a positive number\n");
 }
@@ -241,16 +268,29 @@ void tst_QuilletCommandLine::wrongArguments() {
     const auto result = Quillet(fixture.root(), args);
 
     QCOMPARE(result.out, QByteArray());
-    QCOMPARE(result.err, message + kUsage);
+    QCOMPARE(result.err, message + kShortUsage);
     QCOMPARE(result.status, 2);
     QCOMPARE(fixture.entries(u"music/sub"_qs), QStringList{u"f.mp3"_qs});
     QCOMPARE(fixture.checksums(), before);
 }
 
+void tst_QuilletCommandLine::help_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("out");
+    QTest::newRow("help") << QStringList{u"--help"_qs} << kUsage;
+    QTest::newRow("help among other options") << QStringList{u"-rh"_qs, u"music"_qs} << kUsage;
+    QTest::newRow("version") << QStringList{u"--version"_qs}
+                             << QByteArray("quillet " SUITE_VERSION "\n");
+    QTest::newRow("version abbreviated")
+        << QStringList{u"--vers"_qs} << QByteArray("quillet " SUITE_VERSION "\n");
+}
+
 void tst_QuilletCommandLine::help() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, out);
     const Mp3Fixture fixture;
-    const auto result = Quillet(fixture.root(), {u"--help"_qs});
-    QCOMPARE(result.out, kUsage);
+    const auto result = Quillet(fixture.root(), args);
+    QCOMPARE(result.out, out);
     QCOMPARE(result.err, QByteArray());
     QCOMPARE(result.status, 0);
 }

@@ -98,6 +98,10 @@ void tst_DorvaneCommandLine::wholeDatabase_data() {
     QTest::newRow("defaults, one thread") << QStringList{u"--jobs"_s, u"1"_s} << false;
     QTest::newRow("defaults, four threads") << QStringList{u"--jobs=4"_s} << false;
     QTest::newRow("defaults, all CPUs") << QStringList{} << false;
+    QTest::newRow("short options, bundled")
+        << QStringList{u"-qj2"_s, u"-t\u00A76\u00A77|\u00A74"_s} << true;
+    QTest::newRow("abbreviations")
+        << QStringList{u"--temp=\u00A76\u00A77|\u00A74"_s, u"--quo"_s} << true;
     QTest::newRow("template and quotes")
         << QStringList{u"--template"_s, u"\u00A76\u00A77|\u00A74"_s, u"--quotes"_s} << true;
 }
@@ -138,6 +142,10 @@ void tst_DorvaneCommandLine::wrongArguments_data() {
         << QStringList{u"--fast"_s, u"--output"_s, db, tree} << QByteArray("unknown option --fast");
     QTest::newRow("value missing")
         << QStringList{tree, u"--output"_s} << QByteArray("--output needs a value");
+    QTest::newRow("unknown short option")
+        << QStringList{u"-qx"_s, u"-o"_s, db, tree} << QByteArray("unknown option -x");
+    QTest::newRow("short value missing")
+        << QStringList{tree, u"-o"_s} << QByteArray("-o needs a value");
     QTest::newRow("bad jobs") << QStringList{u"--jobs"_s, u"0"_s, u"--output"_s, db, tree}
                               << QByteArray("--jobs needs a positive number");
     QTest::newRow("not a directory")
@@ -151,6 +159,11 @@ void tst_DorvaneCommandLine::wrongArguments() {
     const Result result = Dorvane(arguments);
     QCOMPARE(result.exitCode, 2);
     QVERIFY2(result.err.contains(message), result.err.constData());
+    // Where to look for the options, not all of them.
+    QVERIFY2(message == "is not a directory" ||
+                 result.err.endsWith("Usage: dorvane [OPTION]... --output FILE DIRECTORY\n"
+                                     "Try 'dorvane --help' for more information.\n"),
+             result.err.constData());
     QVERIFY(!QFile::exists(m_fx.path(u"never.txt"_s)));
 }
 
