@@ -59,7 +59,7 @@ const char* CommandLineUsage() {
            "given)\n"
            "  -c, --codepage NAME  the code page of the tags' text (default windows-1252);\n"
            "                    \"--codepage help\" lists the names\n"
-           "  -o, --output FILE the database to write\n"
+           "  -o, --output FILE the database to write; \"-\" writes it to standard output\n"
            "  -h, --help        show this text\n"
            "      --version     print the version\n"
            "\n"
@@ -232,7 +232,14 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         err << "dorvane: " << Shown(options.directory) << " is not a directory\n";
         return 2;
     }
+    // "-" is standard output, as for most programs that write a file.
+    const bool toStandardOutput = options.output == "-";
+    const std::string shownOutput = toStandardOutput ? "standard output" : Shown(options.output);
+    if (toStandardOutput) {
+        out.flush();
+    }
     const ScanJob job{.database = options.output,
+                      .toStandardOutput = toStandardOutput,
                       .appendMode = options.appendMode,
                       .directory = options.directory,
                       .templateText = options.templateText,
@@ -253,11 +260,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             << ": will not write the database over an MP3 file\n";
         return 2;
     case ScanJob::Outcome::NotCreated:
-        err << "dorvane: Error creating database... " << Shown(options.output) << ": "
+        err << "dorvane: Error creating database... " << shownOutput << ": "
             << std::strerror(result.error) << '\n';
         return 1;
     case ScanJob::Outcome::NotWritten:
-        err << "dorvane: Error writing database... " << Shown(options.output) << ": "
+        err << "dorvane: Error writing database... " << shownOutput << ": "
             << std::strerror(result.error) << '\n';
         return 1;
     case ScanJob::Outcome::Written:

@@ -7,6 +7,7 @@
 #include "common/PathText.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 bool IsMp3File(const std::string& path) {
     struct stat st {};
@@ -17,12 +18,13 @@ bool IsMp3File(const std::string& path) {
 
 ScanJob::Result ScanJob::Run(ScanObserver& observer) const {
     Result result;
-    if (IsMp3File(database)) {
+    if (!toStandardOutput && IsMp3File(database)) {
         result.outcome = Outcome::DatabaseIsMp3;
         return result;
     }
     DatabaseFile file;
-    if (!file.Open(database, appendMode)) {
+    if (!(toStandardOutput ? file.OpenDescriptor(STDOUT_FILENO)
+                           : file.Open(database, appendMode))) {
         result.outcome = Outcome::NotCreated;
         result.error = file.Error();
         return result;

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void wholeDatabase_data();
     void wholeDatabase();
     void appendAddsToTheFile();
+    void databaseToStandardOutput_data();
+    void databaseToStandardOutput();
     void wrongArguments_data();
     void wrongArguments();
     void help();
@@ -126,6 +128,26 @@ void tst_DorvaneCommandLine::appendAddsToTheFile() {
     QCOMPARE(Dorvane(arguments).exitCode, 0);
     QCOMPARE(Dorvane(arguments).exitCode, 0);
     QCOMPARE(ScanFixture::Contents(database), m_plain + m_plain);
+}
+
+void tst_DorvaneCommandLine::databaseToStandardOutput_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("replace") << QStringList{u"-o"_s, u"-"_s};
+    QTest::newRow("append") << QStringList{u"--append"_s, u"--output=-"_s};
+}
+
+// "-" is standard output, and no file of that name is made.
+void tst_DorvaneCommandLine::databaseToStandardOutput() {
+    QFETCH(QStringList, options);
+    QProcess process;
+    process.setWorkingDirectory(m_fx.root());
+    process.start(qEnvironmentVariable("SUITE_BIN_DIR") + u"/dorvane"_s,
+                  options + QStringList{u"tree"_s});
+    QVERIFY(process.waitForFinished(60'000));
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardOutput(), m_plain);
+    QVERIFY(!QFile::exists(m_fx.path(u"-"_s)));
 }
 
 void tst_DorvaneCommandLine::wrongArguments_data() {
