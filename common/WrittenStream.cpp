@@ -1,5 +1,7 @@
 #include "common/WrittenStream.h"
 
+#include "common/DescriptorBuffer.h"
+
 #include <cerrno>
 #include <cstring>
 #include <ostream>
@@ -12,8 +14,9 @@ bool Written(std::ostream& out, std::string_view program, std::ostream& err) {
     if (out.good()) {
         return true;
     }
-    // A stream keeps no errno of its own; the failed write's is still here after a flush.
-    const int error = errno;
+    // A stream keeps no errno of its own; the suite's buffer over a descriptor does.
+    const auto* buffer = dynamic_cast<const DescriptorBuffer*>(out.rdbuf());
+    const int error = buffer != nullptr && buffer->Error() != 0 ? buffer->Error() : errno;
     err << program
         << ": cannot write the output: " << (error != 0 ? std::strerror(error) : "write error")
         << '\n';

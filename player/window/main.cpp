@@ -25,8 +25,10 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -48,7 +50,11 @@ int main(int argc, char* argv[]) {
     if (const PlayerCommandLine::Parsed early = PlayerCommandLine::Parse(arguments);
         early.help || early.version) {
         const QString text = early.help ? PlayerCommandLine::Usage() : PlayerCommandLine::Version();
-        std::fputs(text.toLocal8Bit().constData(), stdout);
+        // A help that never arrived is no success.
+        if (std::fputs(text.toLocal8Bit().constData(), stdout) < 0 || std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "velmora: cannot write the output: %s\n", std::strerror(errno));
+            return 2;
+        }
         return 0;
     }
 
