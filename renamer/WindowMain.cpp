@@ -2,13 +2,16 @@
 #include "renamer/window/MainForm1.h"
 #include "renamer/window/MountedVolumes.h"
 
+#include "common/DisplayCheck.h"
 #include "common/desktop/QtMessageBoxes.h"
 #include "common/desktop/QtSettingsStore.h"
 #include "common/services/SuiteSettings.h"
 
 #include <QApplication>
+
 #include <QDir>
 #include <QStandardPaths>
+#include <cstdio>
 
 namespace {
 
@@ -21,6 +24,11 @@ QString StartPlace() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Qt would abort without a display; one line says what to do instead.
+    if (!common::DisplayReachable({argv + 1, argv + argc})) {
+        std::fputs(common::NoDisplayMessage("quillet").c_str(), stderr);
+        return 2;
+    }
     QApplication app(argc, argv);
     QtMessageBoxes messages;
     QtSettingsStore settings(kSuiteSettingsApplication);

@@ -40,6 +40,8 @@ class tst_ProgramStart : public QObject {
 private Q_SLOTS:
     void fullOutput_data();
     void fullOutput();
+    void noDisplay_data();
+    void noDisplay();
 };
 
 void tst_ProgramStart::fullOutput_data() {
@@ -80,6 +82,37 @@ void tst_ProgramStart::fullOutput() {
     const Run run = Start(program, args, u"/dev/full"_s, dir.path());
     QCOMPARE(run.err, err);
     QCOMPARE(run.status, status);
+}
+
+void tst_ProgramStart::noDisplay_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("err");
+    const QByteArray noDisplay = ": no display: use the command-line options, see --help\n";
+    QTest::newRow("quillet") << u"quillet"_s << QStringList{} << "quillet" + noDisplay;
+    QTest::newRow("dorvane") << u"dorvane"_s << QStringList{} << "dorvane" + noDisplay;
+    QTest::newRow("velmora") << u"velmora"_s << QStringList{} << "velmora" + noDisplay;
+    // The options are checked before any display is looked for.
+    QTest::newRow("velmora --bogus") << u"velmora"_s << QStringList{u"--bogus"_s}
+                                     << QByteArray("velmora: unknown option --bogus\n");
+    QTest::newRow("quillet --bogus") << u"quillet"_s << QStringList{u"--bogus"_s}
+                                     << QByteArray("quillet: unknown option --bogus\n");
+}
+
+// Without a display the window programs say so in one line, where Qt would abort.
+void tst_ProgramStart::noDisplay() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, err);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s}) {
+        environment.remove(name);
+    }
+    const QTemporaryDir dir;
+    const Run run = Start(program, args, {}, dir.path(), environment);
+    QVERIFY2(run.err.startsWith(err), run.err.constData());
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(tst_ProgramStart)
