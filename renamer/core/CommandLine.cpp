@@ -6,6 +6,8 @@
 #include "renamer/core/UndoCommand.h"
 
 #include "common/OptionParser.h"
+#include "common/TagPlaceholders.h"
+#include "common/TemplateTail.h"
 #include "common/WrittenStream.h"
 
 #include <cerrno>
@@ -35,7 +37,15 @@ constexpr std::string_view kUsage =
     "4 year, \xC2\xA7"
     "5 comment (default \"\xC2\xA7"
     "1 - \xC2\xA7"
-    "2\")\n"
+    "2\"); text after the last\n"
+    "                    placeholder is left out: end T with \"\xC2\xA7"
+    "\" to keep it, as in\n"
+    "                    \"\xC2\xA7"
+    "1 - \xC2\xA7"
+    "2 (\xC2\xA7"
+    "4)\xC2\xA7"
+    "\". In bash, $'\\u00a7' types \"\xC2\xA7"
+    "\": -t $'\\u00a71 - \\u00a72'\n"
     "  -r, --recurse     also the subdirectories, but none whose name begins with a dot\n"
     "  -n, --dry-run     change nothing, print what would be done\n"
     "  -j, --jobs N      rename N directories at a time (default 1); the output stays in the\n"
@@ -232,6 +242,15 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                                                   : std::optional(options->paths.front()),
                            journals, out, err);
     }
+    if (!common::HasPlaceholder(options->templateText, false)) {
+        // Every file would come out as "empty fields": no run at all says more.
+        err << "quillet: the template has no placeholder \xC2\xA7"
+               "1..\xC2\xA7"
+               "5\n"
+            << kShortUsage;
+        return 2;
+    }
+    err << common::UnwrittenTailWarning("quillet", options->templateText);
     const bool directoryMode = options->paths.size() == 1 && IsDirectory(options->paths.front());
     if (!directoryMode) {
         for (const auto& path : options->paths) {

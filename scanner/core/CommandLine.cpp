@@ -6,6 +6,7 @@
 #include "common/OptionParser.h"
 #include "common/PathText.h"
 #include "common/PrintableText.h"
+#include "common/TemplateTail.h"
 #include "common/WrittenStream.h"
 
 #include <cerrno>
@@ -51,7 +52,15 @@ const char* CommandLineUsage() {
            "4 year, \xC2\xA7"
            "5 comment, \xC2\xA7"
            "6 path, \xC2\xA7"
-           "7 file\n"
+           "7 file;\n"
+           "                    text after the last placeholder is left out: end T with \"\xC2\xA7"
+           "\" to\n"
+           "                    keep it, as in \"\xC2\xA7"
+           "1 - \xC2\xA7"
+           "2 (\xC2\xA7"
+           "4)\xC2\xA7"
+           "\". In bash, $'\\u00a7' types \"\xC2\xA7"
+           "\"\n"
            "  -q, --quotes      write each line between double quotes\n"
            "  -a, --append      add to FILE instead of replacing it\n"
            "  -j, --jobs N      read tags on N threads (default: one per available CPU, at most\n"
@@ -227,6 +236,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         out << common::CodePage::NameList();
         return common::Written(out, "dorvane", err) ? 0 : 2;
     }
+    err << common::UnwrittenTailWarning("dorvane", options.templateText);
     struct stat st {};
     if (::stat(options.directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         err << "dorvane: " << Shown(options.directory) << " is not a directory\n";

@@ -27,7 +27,10 @@ const QByteArray kUsage =
     "Renames MP3 files after their ID3v1 tags. Without arguments, opens the window.\n"
     "\n"
     "  -t, --template T  the new name without \".mp3\"; §1 artist, §2 title, §3 album,\n"
-    "                    §4 year, §5 comment (default \"§1 - §2\")\n"
+    "                    §4 year, §5 comment (default \"§1 - §2\"); text after the last\n"
+    "                    placeholder is left out: end T with \"§\" to keep it, as in\n"
+    "                    \"§1 - §2 (§4)§\". In bash, $'\\u00a7' types \"§\": -t $'\\u00a71 - "
+    "\\u00a72'\n"
     "  -r, --recurse     also the subdirectories, but none whose name begins with a dot\n"
     "  -n, --dry-run     change nothing, print what would be done\n"
     "  -j, --jobs N      rename N directories at a time (default 1); the output stays in the\n"
@@ -130,6 +133,19 @@ void tst_QuilletCommandLine::renames_data() {
         << QByteArray("music/b.mp3: name taken: Xyz.mp3\n"
                       "music/c.mp3: no tag\n")
         << 1 << untouched;
+    // Text after the last placeholder is left out, with a warning; a closing sign keeps it.
+    QTest::newRow("template with a tail")
+        << QString() << QStringList{u"-t"_qs, u"§1 - §2 (§4)"_qs, u"music/sub"_qs}
+        << QByteArray("music/sub/f.mp3 -> music/sub/Def - Uvw (2001.mp3\n"
+                      "1 of 1 files renamed, 0 left alone\n")
+        << QByteArray("quillet: the template's text after its last placeholder, \")\", is not "
+                      "written; end the template with \"§\" to keep it\n")
+        << 0 << untouched;
+    QTest::newRow("template with a kept tail")
+        << QString() << QStringList{u"-t"_qs, u"§1 - §2 (§4)§"_qs, u"music/sub"_qs}
+        << QByteArray("music/sub/f.mp3 -> music/sub/Def - Uvw (2001).mp3\n"
+                      "1 of 1 files renamed, 0 left alone\n")
+        << QByteArray() << 0 << untouched;
     QTest::newRow("template with =")
         << u"music"_qs << QStringList{u"--template=§2"_qs, u"sub"_qs}
         << QByteArray("sub/f.mp3 -> sub/Uvw.mp3\n1 of 1 files renamed, 0 left alone\n")
@@ -254,6 +270,12 @@ void tst_QuilletCommandLine::wrongArguments_data() {
         << QByteArray("quillet: option --recurse takes no value\n");
     QTest::newRow("bundled template without text")
         << QStringList{u"music"_qs, u"-rt"_qs} << QByteArray("quillet: -t needs a template\n");
+    // Every file would say "empty fields".
+    for (const auto& text : {u"%1 - %2"_qs, QString(), u"§9 - §0"_qs}) {
+        QTest::addRow("template \"%s\"", qPrintable(text))
+            << QStringList{u"--template="_qs + text, u"music"_qs}
+            << QByteArray("quillet: the template has no placeholder §1..§5\n");
+    }
     QTest::newRow("zero jobs") << QStringList{u"--jobs=0"_qs, u"music"_qs}
                                << QByteArray("quillet: --jobs needs a positive number\n");
 }

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void wholeDatabase_data();
     void wholeDatabase();
     void appendAddsToTheFile();
+    void templateTail_data();
+    void templateTail();
     void databaseToStandardOutput_data();
     void databaseToStandardOutput();
     void wrongArguments_data();
@@ -128,6 +130,32 @@ void tst_DorvaneCommandLine::appendAddsToTheFile() {
     QCOMPARE(Dorvane(arguments).exitCode, 0);
     QCOMPARE(Dorvane(arguments).exitCode, 0);
     QCOMPARE(ScanFixture::Contents(database), m_plain + m_plain);
+}
+
+void tst_DorvaneCommandLine::templateTail_data() {
+    QTest::addColumn<QString>("lineTemplate");
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("left out, with a warning")
+        << u"\u00A71 - \u00A72 (\u00A74)"_s << QByteArray("Artist 0 - Title 0-0 (1998\r\n")
+        << QByteArray("dorvane: the template's text after its last placeholder, \")\", is not "
+                      "written; end the template with \"\xC2\xA7\" to keep it\n");
+    QTest::newRow("kept by a closing sign")
+        << u"\u00A71 - \u00A72 (\u00A74)\u00A7"_s << QByteArray("Artist 0 - Title 0-0 (1998)\r\n")
+        << QByteArray();
+}
+
+// The same rule as the window's; the command line says once what it leaves out.
+void tst_DorvaneCommandLine::templateTail() {
+    QFETCH(QString, lineTemplate);
+    QFETCH(QByteArray, firstLine);
+    QFETCH(QByteArray, err);
+    const Result result =
+        Dorvane({u"-t"_s, lineTemplate, u"-o"_s, u"-"_s, m_fx.path(u"tree/Album 0"_s)});
+    QCOMPARE(result.err, err);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.startsWith(firstLine), result.out.left(200).constData());
+    QCOMPARE(result.out.count('\n'), 150);
 }
 
 void tst_DorvaneCommandLine::databaseToStandardOutput_data() {
