@@ -47,6 +47,8 @@ constexpr std::string_view kUsage =
     "\". In bash, $'\\u00a7' types \"\xC2\xA7"
     "\": -t $'\\u00a71 - \\u00a72'\n"
     "  -r, --recurse     also the subdirectories, but none whose name begins with a dot\n"
+    "      --follow-links  with --recurse, also symbolic links to directories, each\n"
+    "                    directory once\n"
     "  -n, --dry-run     change nothing, print what would be done\n"
     "  -j, --jobs N      rename N directories at a time (default 1); the output stays in the\n"
     "                    order of a run on one thread\n"
@@ -74,6 +76,7 @@ constexpr std::string_view kDefaultTemplate = "\xC2\xA7"
 struct Options {
     std::string templateText{kDefaultTemplate};
     bool recurse = false;
+    bool followLinks = false;
     bool dryRun = false;
     bool help = false;
     bool version = false;
@@ -105,7 +108,7 @@ bool SetCodePage(Options& options, const std::string& name, std::ostream& err) {
     return true;
 }
 
-enum LongOnly { kNoJournal = 256, kJournals, kVersion };
+enum LongOnly { kNoJournal = 256, kJournals, kVersion, kFollowLinks };
 
 const common::OptionParser& Parser() {
     using Value = common::OptionParser::Value;
@@ -114,6 +117,7 @@ const common::OptionParser& Parser() {
                                               {"dry-run", 'n'},
                                               {"jobs", 'j', Value::Required},
                                               {"codepage", 'c', Value::Required},
+                                              {"follow-links", kFollowLinks},
                                               {"no-journal", kNoJournal},
                                               {"undo", 'u'},
                                               {"journals", kJournals},
@@ -167,6 +171,9 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
             if (!SetCodePage(options, value, err)) {
                 return std::nullopt;
             }
+            break;
+        case kFollowLinks:
+            options.followLinks = true;
             break;
         case kNoJournal:
             options.journal = false;
@@ -286,6 +293,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     RunPrinter printer(out, err);
     RenameRun run({.entries = std::move(entries),
                    .recurse = options->recurse,
+                   .followLinks = options->followLinks,
                    .jobs = options->jobs,
                    .apply = !options->dryRun,
                    .templateText = [&options] { return options->templateText; },

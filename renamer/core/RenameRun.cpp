@@ -63,6 +63,9 @@ void RenameRun::Tell(const Part& part) {
         m_report.AddUnreadableDirectory();
         m_observer.DirectoryUnreadable(part.directory, part.error);
     }
+    for (const auto& link : part.linksNotFollowed) {
+        m_observer.LinkNotFollowed(part.directory + link);
+    }
     for (const auto& [name, result] : part.files) {
         (void)Tell(part.directory, name, result);
     }
@@ -70,7 +73,10 @@ void RenameRun::Tell(const Part& part) {
 }
 
 RenameRun::Part RenameRun::RenameListing(DirectoryListing& listing) const {
-    Part part{.directory = listing.Directory(), .error = listing.Error(), .files = {}};
+    Part part{.directory = listing.Directory(),
+              .error = listing.Error(),
+              .files = {},
+              .linksNotFollowed = {}};
     part.files.reserve(listing.Mp3Files().size());
     for (const auto& name : listing.Mp3Files()) {
         part.files.emplace_back(name, File(listing, name));
@@ -86,18 +92,27 @@ void RenameRun::Feed(const WalkedDirectory& entries) {
     // A few directories ahead of the output per thread: enough to keep them busy, few enough
     // that the open listings stay bounded.
     common::OrderedPool<Part> pool(jobs, 4 * std::size_t{jobs}, [this](Part& part) { Tell(part); });
-    const common::DirectoryWalk walk;
+    const common::DirectoryWalk walk({.followLinks = m_options.followLinks});
     const auto directory = [&](const common::DirectoryWalk::Directory& dir) {
         if (m_stopped) {
             return Next::Stop;
         }
         auto listing =
             std::make_shared<DirectoryListing>(dir.path, dir.fd, dir.entries, Mp3Entries::AllFiles);
-        pool.Submit([this, listing] { return RenameListing(*listing); });
+        // Without recursion no subdirectory is entered, a link no more than any other.
+        std::vector<std::string> links =
+            m_options.recurse ? dir.linksNotFollowed : std::vector<std::string>();
+        pool.Submit([this, listing, links = std::move(links)] {
+            Part part = RenameListing(*listing);
+            part.linksNotFollowed = links;
+            return part;
+        });
         return m_options.recurse && !m_stopped ? Next::Continue : Next::Stop;
     };
     const auto unreadable = [&](const std::string& path, int error) {
-        pool.Submit([path, error] { return Part{.directory = path, .error = error, .files = {}}; });
+        pool.Submit([path, error] {
+            return Part{.directory = path, .error = error, .files = {}, .linksNotFollowed = {}};
+        });
         return m_stopped ? Next::Stop : Next::Continue;
     };
     (void)walk.Walk(entries.path, {.directory = directory, .unreadable = unreadable});

@@ -33,6 +33,10 @@ void RunPrinter::DirectoryUnreadable(const std::string& directory, int error) {
     m_errLines += Shown(directory) + ": cannot read the directory: " + std::strerror(error) + '\n';
 }
 
+void RunPrinter::LinkNotFollowed(const std::string& path) {
+    m_errLines += Shown(path) + ": symbolic link to a directory, not followed\n";
+}
+
 void RunPrinter::DirectoryDone() {
     // The error stream writes at once: one write for the directory, not one for each line.
     m_out << m_outLines;

@@ -18,6 +18,7 @@ public:
     void FileDone(const std::string& directory, const std::string& name,
                   const FileResult& result) override;
     void DirectoryUnreadable(const std::string& directory, int error) override;
+    void LinkNotFollowed(const std::string& path) override;
     void DirectoryDone() override;
 
     // Prints the summary of the run; returns its exit status.

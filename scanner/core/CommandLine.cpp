@@ -19,7 +19,7 @@
 
 namespace {
 
-enum LongOnly { kVersion = 256 };
+enum LongOnly { kVersion = 256, kFollowLinks };
 
 const common::OptionParser& Parser() {
     using Value = common::OptionParser::Value;
@@ -29,6 +29,7 @@ const common::OptionParser& Parser() {
                                               {"jobs", 'j', Value::Required},
                                               {"codepage", 'c', Value::Required},
                                               {"output", 'o', Value::Required},
+                                              {"follow-links", kFollowLinks},
                                               {"help", 'h'},
                                               {"version", kVersion}});
     return parser;
@@ -68,6 +69,7 @@ const char* CommandLineUsage() {
            "given)\n"
            "  -c, --codepage NAME  the code page of the tags' text (default windows-1252);\n"
            "                    \"--codepage help\" lists the names\n"
+           "      --follow-links  also enter symbolic links to directories, each directory once\n"
            "  -o, --output FILE the database to write; \"-\" writes it to standard output\n"
            "  -h, --help        show this text\n"
            "      --version     print the version\n"
@@ -92,6 +94,9 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
         case kVersion:
             options.version = true;
             return {options, {}};
+        case kFollowLinks:
+            options.followLinks = true;
+            break;
         case 'q':
             options.useQuotes = true;
             break;
@@ -197,6 +202,10 @@ public:
         }
         m_held.clear();
     }
+    // Named, but no failure: the tree holds what it links to only when asked for.
+    void LinkNotFollowed(const std::string& path) override {
+        Print("dorvane: " + Shown(path) + ": symbolic link to a directory, not followed\n");
+    }
     void DirectoryUnreadable(const std::string& path, int error) override {
         ClearLine();
         m_err << "dorvane: " + Shown(path) +
@@ -255,7 +264,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                       .templateText = options.templateText,
                       .useQuotes = options.useQuotes,
                       .threads = options.jobs != 0 ? options.jobs : TreeScan::DefaultThreads(),
-                      .codePage = options.codePage};
+                      .codePage = options.codePage,
+                      .followLinks = options.followLinks};
     ScanJob::Result result;
     std::uint64_t skipped = 0;
     {

@@ -16,6 +16,7 @@ struct CommandLineOptions {
                                "2";
     bool useQuotes = false;
     bool appendMode = false;
+    bool followLinks = false;
     unsigned jobs = 0; // 0: one thread per available CPU
     common::CodePage codePage;
     bool listCodePages = false; // "--codepage help"

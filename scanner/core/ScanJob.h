@@ -24,6 +24,7 @@ struct ScanJob {
     unsigned threads = 1;
     common::CodePage codePage{}; // of the tags' text
     bool countFirst = false;     // list the whole tree before reading, for a progress bar
+    bool followLinks = false;    // enter symbolic links to directories, each directory once
 
     enum class Outcome {
         Written,

@@ -32,6 +32,8 @@ const QByteArray kUsage =
     "                    \"§1 - §2 (§4)§\". In bash, $'\\u00a7' types \"§\": -t $'\\u00a71 - "
     "\\u00a72'\n"
     "  -r, --recurse     also the subdirectories, but none whose name begins with a dot\n"
+    "      --follow-links  with --recurse, also symbolic links to directories, each\n"
+    "                    directory once\n"
     "  -n, --dry-run     change nothing, print what would be done\n"
     "  -j, --jobs N      rename N directories at a time (default 1); the output stays in the\n"
     "                    order of a run on one thread\n"
@@ -78,6 +80,8 @@ private Q_SLOTS:
     void dryRunChangesNothing();
     void secondRunFindsNothingToDo();
     void namedPathsThatAreNoFiles();
+    void symbolicLinksToDirectories_data();
+    void symbolicLinksToDirectories();
     void wrongArguments_data();
     void wrongArguments();
     void help_data();
@@ -239,6 +243,47 @@ void tst_QuilletCommandLine::namedPathsThatAreNoFiles() {
     QCOMPARE(result.out, QByteArray("0 of 2 files renamed, 2 left alone\n"));
     QCOMPARE(result.err, QByteArray("musik: cannot open\nmusic/pipe.mp3: not a regular file\n"));
     QCOMPARE(result.status, 1);
+}
+
+void tst_QuilletCommandLine::symbolicLinksToDirectories_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("named, not followed")
+        << QStringList{u"-rn"_qs, u"tree"_qs}
+        << QByteArray("tree/a/x.mp3 -> tree/a/Abc - Xyz.mp3\n"
+                      "tree/b/y.mp3 -> tree/b/Def - Uvw.mp3\n"
+                      "2 of 2 files would be renamed, 0 left alone\n")
+        << QByteArray("tree/a/to b: symbolic link to a directory, not followed\n"
+                      "tree/b/up: symbolic link to a directory, not followed\n");
+    // Each directory once, however many links lead to it: the loop through "up" ends.
+    QTest::newRow("followed") << QStringList{u"-rn"_qs, u"--follow-links"_qs, u"tree"_qs}
+                              << QByteArray("tree/a/x.mp3 -> tree/a/Abc - Xyz.mp3\n"
+                                            "tree/a/to b/y.mp3 -> tree/a/to b/Def - Uvw.mp3\n"
+                                            "2 of 2 files would be renamed, 0 left alone\n")
+                              << QByteArray();
+    QTest::newRow("without recursion, nothing to say")
+        << QStringList{u"-n"_qs, u"tree/a"_qs}
+        << QByteArray("tree/a/x.mp3 -> tree/a/Abc - Xyz.mp3\n"
+                      "1 of 1 files would be renamed, 0 left alone\n")
+        << QByteArray();
+}
+
+void tst_QuilletCommandLine::symbolicLinksToDirectories() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    const Mp3Fixture fixture;
+    fixture.write(u"tree/a/x.mp3"_qs, Mp3Fixture::Tagged({.title = "Xyz", .artist = "Abc"}));
+    fixture.write(u"tree/b/y.mp3"_qs, Mp3Fixture::Tagged({.title = "Uvw", .artist = "Def"}));
+    QVERIFY(QFile::link(u"../b"_qs, fixture.path(u"tree/a/to b"_qs)));
+    QVERIFY(QFile::link(u".."_qs, fixture.path(u"tree/b/up"_qs)));
+
+    const auto result = Quillet(fixture.root(), args);
+
+    QCOMPARE(result.out, out);
+    QCOMPARE(result.err, err);
+    QCOMPARE(result.status, 0); // a link left alone is no failure
 }
 
 void tst_QuilletCommandLine::wrongArguments_data() {

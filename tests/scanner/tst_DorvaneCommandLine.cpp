@@ -54,6 +54,8 @@ private Q_SLOTS:
     void appendAddsToTheFile();
     void templateTail_data();
     void templateTail();
+    void symbolicLinksToDirectories_data();
+    void symbolicLinksToDirectories();
     void databaseToStandardOutput_data();
     void databaseToStandardOutput();
     void wrongArguments_data();
@@ -156,6 +158,41 @@ void tst_DorvaneCommandLine::templateTail() {
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.out.startsWith(firstLine), result.out.left(200).constData());
     QCOMPARE(result.out.count('\n'), 150);
+}
+
+void tst_DorvaneCommandLine::symbolicLinksToDirectories_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("named, not followed")
+        << QStringList{} << QByteArray("Abc - Xyz\r\nDef - Uvw\r\n")
+        << QByteArray("dorvane: links/a/to b: symbolic link to a directory, not followed\n"
+                      "dorvane: links/b/up: symbolic link to a directory, not followed\n");
+    // Each directory once, however many links lead to it: the loop through "up" ends.
+    for (const auto& jobs : {u"-j1"_s, u"-j4"_s}) {
+        QTest::addRow("followed, %s", qPrintable(jobs))
+            << QStringList{u"--follow-links"_s, u"-t"_s, u"\u00A76\u00A77 \u00A71"_s, jobs}
+            << QByteArray("links/a/x.mp3 Abc\r\nlinks/a/to b/y.mp3 Def\r\n") << QByteArray();
+    }
+}
+
+void tst_DorvaneCommandLine::symbolicLinksToDirectories() {
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    const ScanFixture fixture;
+    fixture.File(u"links/a/x.mp3"_s, ScanFixture::Audio() + ScanFixture::Tag("Xyz", "Abc"));
+    fixture.File(u"links/b/y.mp3"_s, ScanFixture::Audio() + ScanFixture::Tag("Uvw", "Def"));
+    QVERIFY(QFile::link(u"../b"_s, fixture.path(u"links/a/to b"_s)));
+    QVERIFY(QFile::link(u".."_s, fixture.path(u"links/b/up"_s)));
+    QProcess process;
+    process.setWorkingDirectory(fixture.root());
+    process.start(qEnvironmentVariable("SUITE_BIN_DIR") + u"/dorvane"_s,
+                  options + QStringList{u"-o"_s, u"-"_s, u"links"_s});
+    QVERIFY(process.waitForFinished(60'000));
+    QCOMPARE(process.readAllStandardOutput(), out);
+    QCOMPARE(process.readAllStandardError(), err);
+    QCOMPARE(process.exitCode(), 0); // a link left alone is no failure
 }
 
 void tst_DorvaneCommandLine::databaseToStandardOutput_data() {
