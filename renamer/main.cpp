@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
         common::DescriptorBuffer buffer(STDOUT_FILENO);
         std::ostream out(&buffer);
         return quillet::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), out,
-                                       std::cerr);
+                                       std::cerr, ::isatty(STDERR_FILENO) == 1);
     }
     common::ExecSiblingProgram("quillet-window");
     std::cerr << "quillet: cannot start " << common::SiblingProgramPath("quillet-window") << ": "

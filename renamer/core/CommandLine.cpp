@@ -226,7 +226,8 @@ bool IsDirectory(const std::string& path) {
 
 } // namespace
 
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   bool errIsTerminal) {
     const auto options = Parse(args, err);
     if (!options) {
         err << kShortUsage;
@@ -290,7 +291,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     // The same run as the window's, with one difference: the window stops listing a directory
     // at its first subdirectory named like an MP3 file, this renames every MP3 file beside it.
-    RunPrinter printer(out, err);
+    RunPrinter printer(out, err, errIsTerminal, options->dryRun);
     RenameRun run({.entries = std::move(entries),
                    .recurse = options->recurse,
                    .followLinks = options->followLinks,

@@ -1,12 +1,13 @@
 #include "scanner/core/CommandLine.h"
 
 #include "scanner/core/ScanJob.h"
-#include "scanner/core/TerminalProgress.h"
+#include "scanner/core/ScanObserver.h"
 
 #include "common/OptionParser.h"
 #include "common/PathText.h"
 #include "common/PrintableText.h"
 #include "common/TemplateTail.h"
+#include "common/TerminalProgress.h"
 #include "common/WrittenStream.h"
 
 #include <cerrno>
@@ -169,11 +170,13 @@ std::string Shown(std::string_view path) {
 
 // Progress on a terminal, and one line on the error stream for each file or directory left
 // out of the database's tags.
-class CommandLineObserver : public TerminalProgress {
+class CommandLineObserver : public ScanObserver {
 public:
     CommandLineObserver(std::ostream& err, bool terminal)
-        : TerminalProgress(err, terminal)
-        , m_err(err) {}
+        : m_progress(err, terminal, "Walking") {}
+
+    void DirectoryEntered(std::string_view) override { m_progress.DirectoryEntered(); }
+    void FileReached(std::string_view) override { m_progress.FileReached(); }
 
     // Files are named after every unreadable directory, as when the walk came first: the few
     // met while the walk goes on wait for its end.
@@ -185,43 +188,38 @@ public:
             '\n';
         ++m_skipped;
         if (m_walked) {
-            Print(line);
+            m_progress.PrintAbove(line);
         } else {
             m_held.push_back(std::move(line));
         }
     }
     void FilesCounted(std::uint64_t total) override {
-        TerminalProgress::FilesCounted(total);
+        m_progress.FilesCounted(total);
         PrintHeld();
     }
     // Also when a failed database ended the walk early.
     void PrintHeld() {
         m_walked = true;
         for (const auto& line : m_held) {
-            Print(line);
+            m_progress.PrintAbove(line);
         }
         m_held.clear();
     }
     // Named, but no failure: the tree holds what it links to only when asked for.
     void LinkNotFollowed(const std::string& path) override {
-        Print("dorvane: " + Shown(path) + ": symbolic link to a directory, not followed\n");
+        m_progress.PrintAbove("dorvane: " + Shown(path) +
+                              ": symbolic link to a directory, not followed\n");
     }
     void DirectoryUnreadable(const std::string& path, int error) override {
-        ClearLine();
-        m_err << "dorvane: " + Shown(path) +
-                     ": cannot read the directory: " + std::strerror(error) + '\n';
+        m_progress.PrintAbove("dorvane: " + Shown(path) +
+                              ": cannot read the directory: " + std::strerror(error) + '\n');
         ++m_skipped;
     }
     [[nodiscard]] std::uint64_t Skipped() const { return m_skipped; }
 
 private:
-    void Print(const std::string& line) {
-        ClearLine();
-        // One piece per line: the error stream writes at once.
-        m_err << line;
-    }
-
-    std::ostream& m_err;
+    // Each line in one piece: the error stream writes at once.
+    common::TerminalProgress m_progress;
     bool m_walked = false;
     std::vector<std::string> m_held;
     std::uint64_t m_skipped = 0;

@@ -1,4 +1,5 @@
 #include "Mp3Fixture.h"
+#include "PseudoTerminal.h"
 #include "QuilletRun.h"
 
 #include "renamer/core/CommandLine.h"
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void dryRunChangesNothing();
     void secondRunFindsNothingToDo();
     void namedPathsThatAreNoFiles();
+    void progressOnATerminal();
     void symbolicLinksToDirectories_data();
     void symbolicLinksToDirectories();
     void wrongArguments_data();
@@ -243,6 +245,30 @@ void tst_QuilletCommandLine::namedPathsThatAreNoFiles() {
     QCOMPARE(result.out, QByteArray("0 of 2 files renamed, 2 left alone\n"));
     QCOMPARE(result.err, QByteArray("musik: cannot open\nmusic/pipe.mp3: not a regular file\n"));
     QCOMPARE(result.status, 1);
+}
+
+// Standard error on a pseudo-terminal: a count of what was done below the lines on it, while
+// standard output holds the plan alone.
+void tst_QuilletCommandLine::progressOnATerminal() {
+    const Mp3Fixture fixture;
+    MakeMusic(fixture);
+    const TerminalRun run =
+        RunWithErrorOnTerminal(u"quillet"_qs, {u"-rn"_qs, u"music"_qs}, fixture.root());
+    if (!run.skipped.isEmpty()) {
+        QSKIP(qPrintable(run.skipped));
+    }
+    QCOMPARE(run.out, QByteArray("music/a.mp3 -> music/Abc - Xyz.mp3\n"
+                                 "music/d.mp3 -> music/Björk - Jóga.mp3\n"
+                                 "music/sub/f.mp3 -> music/sub/Def - Uvw.mp3\n"
+                                 "3 of 6 files would be renamed, 3 left alone\n"));
+    QCOMPARE(run.status, 1);
+    // How often the line is drawn depends on the clock; where it stands does not.
+    const QByteArray erase = "\r\x1b[K";
+    QVERIFY2(run.terminal.contains(erase + QByteArray(kDirectoryErr).replace("\n", "\r\n") + erase +
+                                   "Dry run: 1 directory, 5 files"),
+             run.terminal.constData());
+    QVERIFY2(run.terminal.endsWith(erase + "Dry run: 2 directories, 6 files\r\n"),
+             run.terminal.constData());
 }
 
 void tst_QuilletCommandLine::symbolicLinksToDirectories_data() {

@@ -1,4 +1,5 @@
 // The real dorvane program in its command-line mode, compared with whole expected databases.
+#include "PseudoTerminal.h"
 #include "ScanFixture.h"
 
 #include "scanner/core/CommandLine.h"
@@ -6,10 +7,8 @@
 #include <QProcess>
 #include <QTest>
 
-#include <cstdlib>
-#include <fcntl.h>
 #include <sstream>
-#include <unistd.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +62,7 @@ private Q_SLOTS:
     void help();
     void unwritableDatabase();
     void progressOnATerminal();
+    void progressRedrawnAfterErrors();
     void windowWithoutArguments();
 
 private:
@@ -268,38 +268,33 @@ void tst_DorvaneCommandLine::unwritableDatabase() {
     QVERIFY2(result.err.contains("Error creating database..."), result.err.constData());
 }
 
-// Standard error on a pseudo-terminal: the progress bar shows, and ends on the whole count.
+// Standard error on a pseudo-terminal: the walk's count, then the bar, which ends on the whole
+// count, also after the lines that name what could not be read.
 void tst_DorvaneCommandLine::progressOnATerminal() {
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0) {
-        QSKIP("no pseudo-terminal can be opened here (no /dev/pts?)");
+    const TerminalRun run = RunWithErrorOnTerminal(
+        u"dorvane"_s, {u"--output"_s, m_fx.path(u"tty.txt"_s), m_fx.path(u"tree"_s)}, m_fx.root());
+    if (!run.skipped.isEmpty()) {
+        QSKIP(qPrintable(run.skipped));
     }
-    if (::grantpt(master) != 0 || ::unlockpt(master) != 0 || ::ptsname(master) == nullptr) {
-        ::close(master);
-        QSKIP("the pseudo-terminal cannot be handed to a child here");
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.terminal.contains("Walking: 1 directory, 0 files"), run.terminal.constData());
+    QVERIFY2(run.terminal.contains("] 451/451 files"), run.terminal.constData());
+    QVERIFY(run.terminal.contains("[########################################]"));
+}
+
+void tst_DorvaneCommandLine::progressRedrawnAfterErrors() {
+    const ScanFixture fixture;
+    fixture.File(u"small/a.mp3"_s, ScanFixture::Audio() + ScanFixture::Tag("Xyz", "Abc"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fixture.path(u"small/b.mp3"_s)).constData(), 0600), 0);
+    const TerminalRun run =
+        RunWithErrorOnTerminal(u"dorvane"_s, {u"-o"_s, u"db.txt"_s, u"small"_s}, fixture.root());
+    if (!run.skipped.isEmpty()) {
+        QSKIP(qPrintable(run.skipped));
     }
-    const QByteArray slaveName = ::ptsname(master);
-    QProcess process;
-    process.setChildProcessModifier([slaveName] {
-        const int slave = ::open(slaveName.constData(), O_RDWR | O_NOCTTY);
-        if (slave >= 0) {
-            ::dup2(slave, STDERR_FILENO);
-            ::close(slave);
-        }
-    });
-    process.start(qEnvironmentVariable("SUITE_BIN_DIR") + u"/dorvane"_s,
-                  {u"--output"_s, m_fx.path(u"tty.txt"_s), m_fx.path(u"tree"_s)});
-    QVERIFY(process.waitForFinished(60'000));
-    QCOMPARE(process.exitCode(), 0);
-    QByteArray seen;
-    ::fcntl(master, F_SETFL, O_NONBLOCK);
-    char buffer[4096];
-    for (ssize_t n = 0; (n = ::read(master, buffer, sizeof buffer)) > 0;) {
-        seen.append(buffer, n);
-    }
-    ::close(master);
-    QVERIFY2(seen.contains("] 451/451 files"), seen.constData());
-    QVERIFY(seen.contains("[########################################]"));
+    QCOMPARE(run.status, 1);
+    const qsizetype error = run.terminal.indexOf("dorvane: small/b.mp3: not a regular file\r\n");
+    QVERIFY2(error >= 0, run.terminal.constData());
+    QVERIFY2(run.terminal.indexOf("] 2/2 files", error) > error, run.terminal.constData());
 }
 
 // No arguments: the window opens (offscreen here) and stays until it is closed.
