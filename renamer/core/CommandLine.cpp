@@ -5,7 +5,9 @@
 #include "renamer/core/RunPrinter.h"
 #include "renamer/core/UndoCommand.h"
 
+#include "common/MissingDirectory.h"
 #include "common/OptionParser.h"
+#include "common/PathText.h"
 #include "common/TagPlaceholders.h"
 #include "common/TemplateTail.h"
 #include "common/WrittenStream.h"
@@ -224,6 +226,20 @@ bool IsDirectory(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// One path that does not exist and cannot be an MP3 file was meant as a directory; errno says
+// why it cannot be opened.
+bool MeantAsDirectory(const Options& options) {
+    const std::string& path = options.paths.front();
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        return false;
+    }
+    const int error = errno;
+    const bool meant = options.recurse || path.ends_with('/') || !common::IsMp3Name(path);
+    errno = error;
+    return meant;
+}
+
 } // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -260,6 +276,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     err << common::UnwrittenTailWarning("quillet", options->templateText);
     const bool directoryMode = options->paths.size() == 1 && IsDirectory(options->paths.front());
+    if (!directoryMode && options->paths.size() == 1 && MeantAsDirectory(*options)) {
+        const int error = errno;
+        err << common::MissingDirectoryMessage("quillet", options->paths.front(), error);
+        return 1;
+    }
     if (!directoryMode) {
         for (const auto& path : options->paths) {
             if (IsDirectory(path)) {

@@ -7,6 +7,7 @@
 #include "common/PathText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <sys/stat.h>
 
@@ -166,7 +167,9 @@ FileResult RenameRun::NamedFile(std::map<std::string, DirectoryListing>& listing
     const std::string path = directory + name;
     struct stat st {};
     if (name.empty() || ::stat(path.c_str(), &st) != 0) {
-        return {.outcome = FileOutcome::CannotOpen, .newName = {}, .error = 0};
+        return {.outcome = FileOutcome::CannotOpen,
+                .newName = {},
+                .error = name.empty() ? EISDIR : errno};
     }
     // Opening a fifo or a device to read its tail could block for good.
     if (!S_ISREG(st.st_mode)) {

@@ -3,6 +3,7 @@
 #include "scanner/core/ScanJob.h"
 #include "scanner/core/ScanObserver.h"
 
+#include "common/MissingDirectory.h"
 #include "common/OptionParser.h"
 #include "common/PathText.h"
 #include "common/PrintableText.h"
@@ -245,7 +246,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     err << common::UnwrittenTailWarning("dorvane", options.templateText);
     struct stat st {};
-    if (::stat(options.directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    if (::stat(options.directory.c_str(), &st) != 0) {
+        err << common::MissingDirectoryMessage("dorvane", options.directory, errno);
+        return 1;
+    }
+    if (!S_ISDIR(st.st_mode)) {
         err << "dorvane: " << Shown(options.directory) << " is not a directory\n";
         return 2;
     }

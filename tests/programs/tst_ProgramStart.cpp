@@ -40,6 +40,8 @@ class tst_ProgramStart : public QObject {
 private Q_SLOTS:
     void fullOutput_data();
     void fullOutput();
+    void missingDirectory_data();
+    void missingDirectory();
     void noDisplay_data();
     void noDisplay();
 };
@@ -82,6 +84,27 @@ void tst_ProgramStart::fullOutput() {
     const Run run = Start(program, args, u"/dev/full"_s, dir.path());
     QCOMPARE(run.err, err);
     QCOMPARE(run.status, status);
+}
+
+void tst_ProgramStart::missingDirectory_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("quillet") << u"quillet"_s << QStringList{u"musik"_s};
+    QTest::newRow("quillet --recurse") << u"quillet"_s << QStringList{u"-rn"_s, u"musik"_s};
+    QTest::newRow("dorvane") << u"dorvane"_s << QStringList{u"-o"_s, u"db.txt"_s, u"musik"_s};
+}
+
+// A mistyped directory: the same words and the same status from both command lines.
+void tst_ProgramStart::missingDirectory() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, args);
+    const QTemporaryDir dir;
+    const Run run = Start(program, args, {}, dir.path());
+    QCOMPARE(run.err,
+             program.toUtf8() + ": musik: cannot open the directory: No such file or directory\n");
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.status, 1);
+    QVERIFY(!QFile::exists(dir.filePath(u"db.txt"_s)));
 }
 
 void tst_ProgramStart::noDisplay_data() {

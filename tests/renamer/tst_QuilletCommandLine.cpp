@@ -67,7 +67,7 @@ void MakeMusic(const Mp3Fixture& fixture) {
 
 const QByteArray kDirectoryErr = "music/b.mp3: name taken: Abc - Xyz.mp3\n"
                                  "music/c.mp3: no tag\n"
-                                 "music/e.mp3: separator in the new name AC/DC - Back.mp3\n";
+                                 "music/e.mp3: separator in the new name: AC/DC - Back.mp3\n";
 
 } // namespace
 
@@ -161,8 +161,9 @@ void tst_QuilletCommandLine::renames_data() {
         << QStringList{u"music/a.mp3"_qs, u"music/c.mp3"_qs, u"music/missing.mp3"_qs,
                        u"music/cover.jpg"_qs}
         << QByteArray("music/a.mp3 -> music/Abc - Xyz.mp3\n1 of 4 files renamed, 3 left alone\n")
-        << QByteArray("music/c.mp3: no tag\nmusic/missing.mp3: cannot open\n"
-                      "music/cover.jpg: not an MP3 file\n")
+        << QByteArray(
+               "music/c.mp3: no tag\nmusic/missing.mp3: cannot open: No such file or directory\n"
+               "music/cover.jpg: not an MP3 file\n")
         << 1 << QStringList{u".hidden"_qs,   u"Abc - Xyz.mp3"_qs, u"b.mp3"_qs, u"c.mp3"_qs,
                             u"cover.jpg"_qs, u"d.mp3"_qs,         u"e.mp3"_qs, u"sub"_qs};
     QTest::newRow("files, all renamed")
@@ -243,7 +244,8 @@ void tst_QuilletCommandLine::namedPathsThatAreNoFiles() {
     const auto result = Quillet(fixture.root(), {u"musik"_qs, u"music/pipe.mp3"_qs});
 
     QCOMPARE(result.out, QByteArray("0 of 2 files renamed, 2 left alone\n"));
-    QCOMPARE(result.err, QByteArray("musik: cannot open\nmusic/pipe.mp3: not a regular file\n"));
+    QCOMPARE(result.err, QByteArray("musik: cannot open: No such file or directory\n"
+                                    "music/pipe.mp3: not a regular file\n"));
     QCOMPARE(result.status, 1);
 }
 
