@@ -259,12 +259,14 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     const auto journals = JournalDirectory::Default();
     if (options->listJournals) {
-        return ListJournals(journals, out, err);
+        const int status = ListJournals(journals, out, err);
+        return common::Written(out, "quillet", err) ? status : 1;
     }
     if (options->undo) {
-        return UndoJournal(options->paths.empty() ? std::nullopt
-                                                  : std::optional(options->paths.front()),
-                           journals, out, err);
+        const int status = UndoJournal(
+            options->paths.empty() ? std::nullopt : std::optional(options->paths.front()), journals,
+            out, err);
+        return common::Written(out, "quillet", err) ? status : 1;
     }
     if (!common::HasPlaceholder(options->templateText, false)) {
         // Every file would come out as "empty fields": no run at all says more.

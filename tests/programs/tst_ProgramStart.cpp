@@ -63,6 +63,8 @@ void tst_ProgramStart::fullOutput_data() {
     // The plan of a dry run is all it gives: losing it is a failure.
     QTest::newRow("quillet --dry-run") << u"quillet"_s << QStringList{u"--dry-run"_s, u"."_s} << 1
                                        << "./a.mp3: no tag\nquillet: " + full;
+    QTest::newRow("quillet --journals")
+        << u"quillet"_s << QStringList{u"--journals"_s} << 1 << "quillet: " + full;
     QTest::newRow("dorvane --output -")
         << u"dorvane"_s << QStringList{u"-o"_s, u"-"_s, u"."_s} << 1
         << QByteArray("dorvane: Error writing database... standard output: No space left on "
