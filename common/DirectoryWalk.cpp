@@ -5,19 +5,31 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <set>
 #include <sys/stat.h>
 
 namespace common {
 namespace {
+
+struct Subdirectory {
+    std::string name;
+    bool link = false; // a symbolic link, to be followed
+};
 
 struct Frame {
     FileDescriptor fd; // closed for frames far above the current one; reopened through ".."
     dev_t device = 0;
     ino_t inode = 0;
     std::string path;
-    std::vector<std::string> subdirectories;
+    std::vector<Subdirectory> subdirectories;
     std::size_t next = 0;
 };
+
+// The directory a symbolic link in `parentFd` points to.
+OpenedDirectory FollowLink(int parentFd, const std::string& name) {
+    const int fd = ::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return {FileDescriptor(fd), fd < 0 ? errno : 0};
+}
 
 } // namespace
 
@@ -28,7 +40,8 @@ bool DirectoryWalk::Walk(const std::string& root, const Callbacks& callbacks) co
     // Lists and shows one directory; false when the walk must stop. A directory that cannot
     // be read is not pushed.
     std::vector<Frame> stack;
-    const auto enter = [&](OpenedDirectory opened, std::string path) {
+    std::set<std::pair<dev_t, ino_t>> visited; // with followLinks only
+    const auto enter = [&](OpenedDirectory opened, std::string path, bool throughLink) {
         if (!opened.fd.IsOpen()) {
             return unreadable(path, opened.error) == Next::Continue;
         }
@@ -40,16 +53,30 @@ bool DirectoryWalk::Walk(const std::string& root, const Callbacks& callbacks) co
         if (contents.error != 0) {
             return unreadable(path, contents.error) == Next::Continue;
         }
-        const Directory shown{path, opened.fd.Get(), contents.entries, stack.size()};
-        if (callbacks.directory && callbacks.directory(shown) == Next::Stop) {
-            return false;
+        if (m_options.followLinks && !visited.insert({st.st_dev, st.st_ino}).second) {
+            return true; // met before through a link: once is enough
         }
         Frame frame{std::move(opened.fd), st.st_dev, st.st_ino, std::move(path), {}, 0};
-        for (auto& entry : contents.entries) {
-            if (entry.type == EntryType::Directory &&
-                !(m_options.skipHidden && entry.name.starts_with('.'))) {
-                frame.subdirectories.push_back(std::move(entry.name));
+        std::vector<std::string> notFollowed;
+        for (const auto& entry : contents.entries) {
+            if (m_options.skipHidden && entry.name.starts_with('.')) {
+                continue;
             }
+            if (entry.type == EntryType::Directory) {
+                frame.subdirectories.push_back({entry.name, false});
+            } else if (entry.type == EntryType::Symlink &&
+                       FollowedType(frame.fd.Get(), entry) == EntryType::Directory) {
+                if (m_options.followLinks) {
+                    frame.subdirectories.push_back({entry.name, true});
+                } else {
+                    notFollowed.push_back(entry.name);
+                }
+            }
+        }
+        const Directory shown{frame.path,   frame.fd.Get(), contents.entries,
+                              stack.size(), notFollowed,    throughLink};
+        if (callbacks.directory && callbacks.directory(shown) == Next::Stop) {
+            return false;
         }
         stack.push_back(std::move(frame));
         // Deep trees hold descriptors only for the last few levels; the current directory and
@@ -62,15 +89,17 @@ bool DirectoryWalk::Walk(const std::string& root, const Callbacks& callbacks) co
     };
 
     const std::string start = root.empty() ? std::string("./") : WithTrailingSlash(root);
-    if (!enter(OpenDirectoryPath(start), start)) {
+    if (!enter(OpenDirectoryPath(start), start, false)) {
         return false;
     }
     while (!stack.empty()) {
         Frame& top = stack.back();
         if (top.next < top.subdirectories.size()) {
-            const std::string name = top.subdirectories[top.next++];
-            std::string path = top.path + name + '/';
-            if (!enter(OpenSubdirectory(top.fd.Get(), name), std::move(path))) {
+            const Subdirectory sub = top.subdirectories[top.next++];
+            std::string path = top.path + sub.name + '/';
+            if (!enter(sub.link ? FollowLink(top.fd.Get(), sub.name)
+                                : OpenSubdirectory(top.fd.Get(), sub.name),
+                       std::move(path), sub.link)) {
                 return false;
             }
             continue;

@@ -14,9 +14,11 @@ namespace common {
 // relative to its parent, so the tree may be deeper than any path the kernel accepts; the
 // paths handed to the callbacks are complete all the same.
 //
-// Only real directories are entered, never a symbolic link to one, so a link loop ends
-// nothing. With `skipHidden`, directories whose names begin with "." are left out with all
-// below them. At most `maxOpen` descriptors are held, however deep the tree.
+// Only real directories are entered, never a symbolic link to one, unless `followLinks` says
+// so; then each directory is entered once, known by its device and inode, so a link loop ends.
+// With `skipHidden`, directories whose names begin with "." are left out with all below them,
+// and so are links to directories with such names. At most `maxOpen` descriptors are held,
+// however deep the tree.
 class DirectoryWalk {
 public:
     struct Directory {
@@ -24,6 +26,10 @@ public:
         int fd;                  // valid during the call; read the directory's files through it
         const std::vector<DirectoryEntry>& entries;
         std::size_t depth; // 0 for the root
+        // Names of the symbolic links to directories here that the walk will not enter (none
+        // with `followLinks`), for a walk that tells its user so.
+        const std::vector<std::string>& linksNotFollowed;
+        bool throughLink; // entered through a symbolic link, as `followLinks` allows
     };
 
     enum class Next { Continue, Stop };
@@ -37,6 +43,7 @@ public:
 
     struct Options {
         bool skipHidden = true;
+        bool followLinks = false;
         std::size_t maxOpen = 64;
     };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/TagLayout.h"
+#include "common/Utf8.h"
 
 #include <array>
 #include <cstddef>
@@ -49,6 +50,36 @@ inline constexpr std::array<std::string_view, 6> kPlaceholderHelpTexts = {
 
 [[nodiscard]] constexpr TagPlaceholder PlaceholderOf(char digit) {
     return static_cast<TagPlaceholder>(digit - '0');
+}
+
+// The text of a UTF-8 template after its last placeholder: both tools leave it out. The one
+// character after the last sign is its code; a template that ends in a sign, or has none,
+// leaves nothing out. A NUL ends the template.
+[[nodiscard]] constexpr std::string_view UnwrittenTail(std::string_view templateText) {
+    templateText = templateText.substr(0, templateText.find('\0'));
+    const std::size_t sign = templateText.rfind(kPlaceholderSignUtf8);
+    if (sign == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t code = sign + kPlaceholderSignUtf8.size();
+    if (code >= templateText.size()) {
+        return {};
+    }
+    const std::size_t rest = code + CharLength(static_cast<unsigned char>(templateText[code]));
+    return rest >= templateText.size() ? std::string_view() : templateText.substr(rest);
+}
+
+// Whether a UTF-8 template names at least one field.
+[[nodiscard]] constexpr bool HasPlaceholder(std::string_view templateText, bool withPathAndFile) {
+    templateText = templateText.substr(0, templateText.find('\0'));
+    for (std::size_t sign = templateText.find(kPlaceholderSignUtf8); sign != std::string_view::npos;
+         sign = templateText.find(kPlaceholderSignUtf8, sign + kPlaceholderSignUtf8.size())) {
+        const std::size_t code = sign + kPlaceholderSignUtf8.size();
+        if (code < templateText.size() && IsPlaceholderDigit(templateText[code], withPathAndFile)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 struct TagField {

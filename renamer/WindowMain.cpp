@@ -3,13 +3,16 @@
 #include "renamer/window/MountedVolumes.h"
 #include "renamer/window/QtRenamePreview.h"
 
+#include "common/DisplayCheck.h"
 #include "common/desktop/QtMessageBoxes.h"
 #include "common/desktop/QtSettingsStore.h"
 #include "common/services/SuiteSettings.h"
 
 #include <QApplication>
+
 #include <QDir>
 #include <QStandardPaths>
+#include <cstdio>
 
 namespace {
 
@@ -22,6 +25,11 @@ QString StartPlace() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Qt would abort without a display; one line says what to do instead.
+    if (!common::DisplayReachable({argv + 1, argv + argc})) {
+        std::fputs(common::NoDisplayMessage("quillet").c_str(), stderr);
+        return 2;
+    }
     QApplication app(argc, argv);
     QtMessageBoxes messages;
     QtRenamePreview preview;

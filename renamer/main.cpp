@@ -2,17 +2,22 @@
 // links no Qt, so a scripted run does not pay for loading the window's libraries.
 #include "renamer/core/CommandLine.h"
 
+#include "common/DescriptorBuffer.h"
 #include "common/SiblingProgram.h"
 
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <unistd.h>
 
 int main(int argc, char* argv[]) {
     if (argc > 1) {
         std::ios::sync_with_stdio(false);
-        return quillet::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout,
-                                       std::cerr);
+        // Standard output through a buffer that keeps the reason of a failed write.
+        common::DescriptorBuffer buffer(STDOUT_FILENO);
+        std::ostream out(&buffer);
+        return quillet::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), out,
+                                       std::cerr, ::isatty(STDERR_FILENO) == 1);
     }
     common::ExecSiblingProgram("quillet-window");
     std::cerr << "quillet: cannot start " << common::SiblingProgramPath("quillet-window") << ": "

@@ -1,4 +1,5 @@
 // The window of dorvane, started by `dorvane` when it gets no arguments.
+#include "common/DisplayCheck.h"
 #include "common/desktop/QtScannerDialogs.h"
 #include "scanner/window/MainDialog.h"
 
@@ -10,9 +11,16 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[]) {
+    // Qt would abort without a display; one line says what to do instead.
+    if (!common::DisplayReachable({argv + 1, argv + argc})) {
+        std::fputs(common::NoDisplayMessage("dorvane").c_str(), stderr);
+        return 2;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"dorvane"_s);
     QtScannerDialogs dialogs;

@@ -2,6 +2,7 @@
 // Qt, so a scripted run does not pay for loading the window's libraries.
 #include "scanner/core/CommandLine.h"
 
+#include "common/DescriptorBuffer.h"
 #include "common/SiblingProgram.h"
 
 #include <cerrno>
@@ -12,7 +13,10 @@
 int main(int argc, char* argv[]) {
     if (argc > 1) {
         std::ios::sync_with_stdio(false);
-        return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
+        // Standard output through a buffer that keeps the reason of a failed write.
+        common::DescriptorBuffer buffer(STDOUT_FILENO);
+        std::ostream out(&buffer);
+        return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), out, std::cerr,
                               ::isatty(STDERR_FILENO) == 1);
     }
     common::ExecSiblingProgram("dorvane-window");

@@ -1,3 +1,4 @@
+#include "common/DisplayCheck.h"
 #include "common/ProgramData.h"
 #include "common/desktop/EventLoopWaiter.h"
 #include "common/desktop/Login1SystemTools.h"
@@ -29,8 +30,10 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -49,13 +52,26 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    if (const PlayerCommandLine::Parsed early = PlayerCommandLine::Parse(arguments);
-        early.help || early.version) {
+    const PlayerCommandLine::Parsed early = PlayerCommandLine::Parse(arguments);
+    if (early.help || early.version) {
         const QString text = early.help ? PlayerCommandLine::Usage() : PlayerCommandLine::Version();
-        std::fputs(text.toLocal8Bit().constData(), stdout);
+        // A help that never arrived is no success.
+        if (std::fputs(text.toLocal8Bit().constData(), stdout) < 0 || std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "velmora: cannot write the output: %s\n", std::strerror(errno));
+            return 2;
+        }
         return 0;
     }
 
+    // Qt would abort without a display: say what is wrong (the option, else the display) first.
+    if (!common::DisplayReachable({argv + 1, argv + argc})) {
+        std::fputs(
+            early.error.isEmpty()
+                ? common::NoDisplayMessage("velmora").c_str()
+                : (early.error + u'\n' + PlayerCommandLine::Usage()).toLocal8Bit().constData(),
+            stderr);
+        return 2;
+    }
     QApplication app(argc, argv);
     const SuiteTranslator translator(QStringLiteral("velmora"));
     // Qt has taken its own options (-platform, -display ...) out of the arguments by now.

@@ -5,7 +5,13 @@
 #include "renamer/core/RunPrinter.h"
 #include "renamer/core/UndoCommand.h"
 
+#include "common/MissingDirectory.h"
+#include "common/OptionParser.h"
+#include "common/PathText.h"
 #include "common/SuiteSettingsFile.h"
+#include "common/TagPlaceholders.h"
+#include "common/TemplateTail.h"
+#include "common/WrittenStream.h"
 
 #include <cerrno>
 #include <charconv>
@@ -34,8 +40,18 @@ constexpr std::string_view kUsageHead =
     "4 year, \xC2\xA7"
     "5 comment (default \"\xC2\xA7"
     "1 - \xC2\xA7"
-    "2\")\n"
+    "2\"); text after the last\n"
+    "                    placeholder is left out: end T with \"\xC2\xA7"
+    "\" to keep it, as in\n"
+    "                    \"\xC2\xA7"
+    "1 - \xC2\xA7"
+    "2 (\xC2\xA7"
+    "4)\xC2\xA7"
+    "\". In bash, $'\\u00a7' types \"\xC2\xA7"
+    "\": -t $'\\u00a71 - \\u00a72'\n"
     "  -r, --recurse     also the subdirectories, but none whose name begins with a dot\n"
+    "      --follow-links  with --recurse, also symbolic links to directories, each\n"
+    "                    directory once\n"
     "  -n, --dry-run     change nothing, print what would be done\n"
     "  -j, --jobs N      rename N directories at a time (default 1); the output stays in the\n"
     "                    order of a run on one thread\n"
@@ -46,6 +62,7 @@ constexpr std::string_view kUsageTail =
     "  -u, --undo [JOURNAL]  rename the files of a run back (default: the last run)\n"
     "      --journals    list the runs that can be undone\n"
     "  -h, --help        print this help\n"
+    "      --version     print the version\n"
     "\n"
     "A file is never renamed over another one. Every run that renames a file writes an undo\n"
     "journal to $XDG_STATE_HOME/quillet (else ~/.local/state/quillet). Exit status: 0 when\n"
@@ -59,6 +76,10 @@ std::string Usage() {
            std::string(kUsageTail);
 }
 
+// On wrong arguments: where to look, not the whole help.
+constexpr std::string_view kShortUsage = "Usage: quillet [OPTION]... DIRECTORY | FILE...\n"
+                                         "Try 'quillet --help' for more information.\n";
+
 constexpr std::string_view kDefaultTemplate = "\xC2\xA7"
                                               "1 - \xC2\xA7"
                                               "2";
@@ -66,8 +87,10 @@ constexpr std::string_view kDefaultTemplate = "\xC2\xA7"
 struct Options {
     std::string templateText{kDefaultTemplate};
     bool recurse = false;
+    bool followLinks = false;
     bool dryRun = false;
     bool help = false;
+    bool version = false;
     unsigned jobs = 1;
     // Without --codepage, the windows' choice: both give the same names for one tree.
     common::CodePage codePage = common::SuiteSettingsFile::CurrentCodePage();
@@ -99,65 +122,93 @@ bool SetCodePage(Options& options, const std::string& name, std::ostream& err) {
     return true;
 }
 
+enum LongOnly { kNoJournal = 256, kJournals, kVersion, kFollowLinks };
+
+const common::OptionParser& Parser() {
+    using Value = common::OptionParser::Value;
+    static const common::OptionParser parser({{"template", 't', Value::Required},
+                                              {"recurse", 'r'},
+                                              {"dry-run", 'n'},
+                                              {"jobs", 'j', Value::Required},
+                                              {"codepage", 'c', Value::Required},
+                                              {"follow-links", kFollowLinks},
+                                              {"no-journal", kNoJournal},
+                                              {"undo", 'u'},
+                                              {"journals", kJournals},
+                                              {"help", 'h'},
+                                              {"version", kVersion}});
+    return parser;
+}
+
 // Nothing, with the reason written to `err`, when the arguments make no sense.
 std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream& err) {
+    const auto parsed = Parser().Parse(args);
+    if (!parsed.error.empty()) {
+        switch (parsed.missingValueId) {
+        case 't':
+            err << "quillet: " << parsed.missingValueOf << " needs a template\n";
+            break;
+        case 'c':
+            err << "quillet: " << parsed.missingValueOf << " needs a code page\n";
+            break;
+        case 'j':
+            err << "quillet: --jobs needs a positive number\n";
+            break;
+        default:
+            err << "quillet: " << parsed.error << '\n';
+        }
+        return std::nullopt;
+    }
     Options options;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-            options.paths.push_back(arg);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "-h" || arg == "--help") {
-            options.help = true;
-        } else if (arg == "-r" || arg == "--recurse") {
+    options.paths = parsed.operands;
+    for (const auto& [id, value] : parsed.options) {
+        switch (id) {
+        case 't':
+            options.templateText = value;
+            break;
+        case 'r':
             options.recurse = true;
-        } else if (arg == "-n" || arg == "--dry-run") {
+            break;
+        case 'n':
             options.dryRun = true;
-        } else if (arg == "--no-journal") {
-            options.journal = false;
-        } else if (arg == "-u" || arg == "--undo") {
-            options.undo = true;
-        } else if (arg == "--journals") {
-            options.listJournals = true;
-        } else if (arg.starts_with("--codepage=")) {
-            if (!SetCodePage(options, arg.substr(std::strlen("--codepage=")), err)) {
-                return options.unknownCodePage ? std::optional(options) : std::nullopt;
-            }
-        } else if (arg == "-c" || arg == "--codepage") {
-            if (i + 1 == args.size()) {
-                err << "quillet: " << arg << " needs a code page\n";
-                return std::nullopt;
-            }
-            if (!SetCodePage(options, args[++i], err)) {
-                return options.unknownCodePage ? std::optional(options) : std::nullopt;
-            }
-        } else if (arg.starts_with("--template=")) {
-            options.templateText = arg.substr(std::strlen("--template="));
-        } else if (arg == "-j" || arg == "--jobs" || arg.starts_with("--jobs=")) {
-            const std::string value = arg.starts_with("--jobs=")
-                                          ? arg.substr(std::strlen("--jobs="))
-                                      : i + 1 < args.size() ? args[++i]
-                                                            : std::string();
+            break;
+        case 'j': {
             const auto [end, ec] =
                 std::from_chars(value.data(), value.data() + value.size(), options.jobs);
             if (ec != std::errc() || end != value.data() + value.size() || options.jobs == 0) {
                 err << "quillet: --jobs needs a positive number\n";
                 return std::nullopt;
             }
-        } else if (arg == "-t" || arg == "--template") {
-            if (i + 1 == args.size()) {
-                err << "quillet: " << arg << " needs a template\n";
-                return std::nullopt;
+            break;
+        }
+        case 'c':
+            if (!SetCodePage(options, value, err)) {
+                return options.unknownCodePage ? std::optional(options) : std::nullopt;
             }
-            options.templateText = args[++i];
-        } else {
-            err << "quillet: unknown option " << arg << '\n';
-            return std::nullopt;
+            break;
+        case kFollowLinks:
+            options.followLinks = true;
+            break;
+        case kNoJournal:
+            options.journal = false;
+            break;
+        case 'u':
+            options.undo = true;
+            break;
+        case kJournals:
+            options.listJournals = true;
+            break;
+        case 'h':
+            options.help = true;
+            break;
+        case kVersion:
+            options.version = true;
+            break;
+        default:
+            break;
         }
     }
-    if (options.help || options.listCodePages) {
+    if (options.help || options.version || options.listCodePages) {
         return options;
     }
     if (options.undo && options.listJournals) {
@@ -187,45 +238,76 @@ bool IsDirectory(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// One path that does not exist and cannot be an MP3 file was meant as a directory; errno says
+// why it cannot be opened.
+bool MeantAsDirectory(const Options& options) {
+    const std::string& path = options.paths.front();
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        return false;
+    }
+    const int error = errno;
+    const bool meant = options.recurse || path.ends_with('/') || !common::IsMp3Name(path);
+    errno = error;
+    return meant;
+}
+
 } // namespace
 
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   bool errIsTerminal) {
     const auto options = Parse(args, err);
     if (!options) {
-        err << Usage();
+        err << kShortUsage;
         return 2;
     }
     if (options->unknownCodePage) {
         return 2;
     }
-    if (options->help) {
-        out << Usage();
-        return 0;
+    if (options->help || options->version) {
+        out << (options->help ? Usage() : std::string("quillet " SUITE_VERSION "\n"));
+        return common::Written(out, "quillet", err) ? 0 : 2;
     }
     if (options->listCodePages) {
         out << common::CodePage::NameList();
-        return 0;
+        return common::Written(out, "quillet", err) ? 0 : 2;
     }
     const auto journals = JournalDirectory::Default();
     if (options->listJournals) {
-        return ListJournals(journals, out, err);
+        const int status = ListJournals(journals, out, err);
+        return common::Written(out, "quillet", err) ? status : 1;
     }
     if (options->undo) {
-        return UndoJournal(options->paths.empty() ? std::nullopt
-                                                  : std::optional(options->paths.front()),
-                           journals, out, err, options->dryRun, AskOnTerminal(err));
+        const int status = UndoJournal(
+            options->paths.empty() ? std::nullopt : std::optional(options->paths.front()), journals,
+            out, err, options->dryRun, AskOnTerminal(err));
+        return common::Written(out, "quillet", err) ? status : 1;
     }
+    if (!common::HasPlaceholder(options->templateText, false)) {
+        // Every file would come out as "empty fields": no run at all says more.
+        err << "quillet: the template has no placeholder \xC2\xA7"
+               "1..\xC2\xA7"
+               "5\n"
+            << kShortUsage;
+        return 2;
+    }
+    err << common::UnwrittenTailWarning("quillet", options->templateText);
     const bool directoryMode = options->paths.size() == 1 && IsDirectory(options->paths.front());
+    if (!directoryMode && options->paths.size() == 1 && MeantAsDirectory(*options)) {
+        const int error = errno;
+        err << common::MissingDirectoryMessage("quillet", options->paths.front(), error);
+        return 1;
+    }
     if (!directoryMode) {
         for (const auto& path : options->paths) {
             if (IsDirectory(path)) {
                 err << "quillet: " << path << " is a directory; name one directory or files\n"
-                    << Usage();
+                    << kShortUsage;
                 return 2;
             }
         }
         if (options->recurse) {
-            err << "quillet: --recurse needs a directory\n" << Usage();
+            err << "quillet: --recurse needs a directory\n" << kShortUsage;
             return 2;
         }
     }
@@ -247,9 +329,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     // The same run as the window's, with one difference: the window stops listing a directory
     // at its first subdirectory named like an MP3 file, this renames every MP3 file beside it.
-    RunPrinter printer(out, err);
+    RunPrinter printer(out, err, errIsTerminal, options->dryRun);
     RenameRun run({.entries = std::move(entries),
                    .recurse = options->recurse,
+                   .followLinks = options->followLinks,
                    .jobs = options->jobs,
                    .apply = !options->dryRun,
                    .templateText = [&options] { return options->templateText; },
@@ -261,7 +344,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (directoryMode && !options->recurse && report.Files() == 0) {
         printer.NothingDirectly(options->paths.front());
     }
-    return status;
+    return common::Written(out, "quillet", err) ? status : 1;
 }
 
 } // namespace quillet

@@ -23,6 +23,8 @@ public:
                           const FileResult& /*result*/) {}
     // A directory of a walk that could not be read, with its errno.
     virtual void DirectoryUnreadable(const std::string& /*directory*/, int /*error*/) {}
+    // A symbolic link to a directory (its path) that a walk of the tree leaves out.
+    virtual void LinkNotFollowed(const std::string& /*path*/) {}
     // The files of one directory have all been told, or one file named on its own.
     virtual void DirectoryDone() {}
     // Asked after each file is told: false ends the run there. A walk on several threads has

@@ -9,6 +9,7 @@
 #include "common/PathText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <sys/stat.h>
 
@@ -68,6 +69,9 @@ void RenameRun::Tell(const Part& part) {
         m_report.AddUnreadableDirectory();
         m_observer.DirectoryUnreadable(part.directory, part.error);
     }
+    for (const auto& link : part.linksNotFollowed) {
+        m_observer.LinkNotFollowed(part.directory + link);
+    }
     for (const auto& [name, result] : part.files) {
         (void)Tell(part.directory, name, result);
     }
@@ -75,7 +79,10 @@ void RenameRun::Tell(const Part& part) {
 }
 
 RenameRun::Part RenameRun::RenameListing(DirectoryListing& listing) const {
-    Part part{.directory = listing.Directory(), .error = listing.Error(), .files = {}};
+    Part part{.directory = listing.Directory(),
+              .error = listing.Error(),
+              .files = {},
+              .linksNotFollowed = {}};
     part.files.reserve(listing.Mp3Files().size());
     for (const auto& name : listing.Mp3Files()) {
         part.files.emplace_back(name, File(listing, name));
@@ -91,18 +98,27 @@ void RenameRun::Feed(const WalkedDirectory& entries) {
     // A few directories ahead of the output per thread: enough to keep them busy, few enough
     // that the open listings stay bounded.
     common::OrderedPool<Part> pool(jobs, 4 * std::size_t{jobs}, [this](Part& part) { Tell(part); });
-    const common::DirectoryWalk walk;
+    const common::DirectoryWalk walk({.followLinks = m_options.followLinks});
     const auto directory = [&](const common::DirectoryWalk::Directory& dir) {
         if (m_stopped) {
             return Next::Stop;
         }
         auto listing =
             std::make_shared<DirectoryListing>(dir.path, dir.fd, dir.entries, Mp3Entries::AllFiles);
-        pool.Submit([this, listing] { return RenameListing(*listing); });
+        // Without recursion no subdirectory is entered, a link no more than any other.
+        std::vector<std::string> links =
+            m_options.recurse ? dir.linksNotFollowed : std::vector<std::string>();
+        pool.Submit([this, listing, links = std::move(links)] {
+            Part part = RenameListing(*listing);
+            part.linksNotFollowed = links;
+            return part;
+        });
         return m_options.recurse && !m_stopped ? Next::Continue : Next::Stop;
     };
     const auto unreadable = [&](const std::string& path, int error) {
-        pool.Submit([path, error] { return Part{.directory = path, .error = error, .files = {}}; });
+        pool.Submit([path, error] {
+            return Part{.directory = path, .error = error, .files = {}, .linksNotFollowed = {}};
+        });
         return m_stopped ? Next::Stop : Next::Continue;
     };
     (void)walk.Walk(entries.path, {.directory = directory, .unreadable = unreadable});
@@ -189,7 +205,9 @@ FileResult RenameRun::NamedFile(std::map<std::string, DirectoryListing>& listing
     const std::string path = directory + name;
     struct stat st {};
     if (name.empty() || ::stat(path.c_str(), &st) != 0) {
-        return {.outcome = FileOutcome::CannotOpen, .newName = {}, .error = 0};
+        return {.outcome = FileOutcome::CannotOpen,
+                .newName = {},
+                .error = name.empty() ? EISDIR : errno};
     }
     // Opening a fifo or a device to read its tail could block for good.
     if (!S_ISREG(st.st_mode)) {

@@ -62,6 +62,8 @@ using RenameEntries =
 struct RenameOptions {
     RenameEntries entries;
     bool recurse = false; // a walked directory: the subdirectories too
+    // A walked tree: symbolic links to directories too, each directory once.
+    bool followLinks = false;
     // Directories of a walk renamed at a time, each with its listing and its collisions on one
     // thread; the other entries take one thread.
     unsigned jobs = 1;
@@ -91,6 +93,7 @@ private:
         std::string directory;
         int error = 0; // errno of a directory that could not be read
         std::vector<std::pair<std::string, FileResult>> files;
+        std::vector<std::string> linksNotFollowed; // names, told before the files
     };
 
     void Feed(const WalkedDirectory& entries);

@@ -15,12 +15,14 @@ std::string Shown(std::string_view text) {
 
 } // namespace
 
-RunPrinter::RunPrinter(std::ostream& out, std::ostream& err)
+RunPrinter::RunPrinter(std::ostream& out, std::ostream& err, bool progress, bool dryRun)
     : m_out(out)
-    , m_err(err) {}
+    , m_err(err)
+    , m_progress(err, progress, dryRun ? "Dry run" : "Renaming") {}
 
 void RunPrinter::FileDone(const std::string& directory, const std::string& name,
                           const FileResult& result) {
+    m_progress.FileReached();
     const std::string shownDir = Shown(directory);
     if (result.outcome == FileOutcome::Renamed) {
         m_outLines += shownDir + Shown(name) + " -> " + shownDir + Shown(result.newName) + '\n';
@@ -33,7 +35,26 @@ void RunPrinter::DirectoryUnreadable(const std::string& directory, int error) {
     m_errLines += Shown(directory) + ": cannot read the directory: " + std::strerror(error) + '\n';
 }
 
+void RunPrinter::LinkNotFollowed(const std::string& path) {
+    m_errLines += Shown(path) + ": symbolic link to a directory, not followed\n";
+}
+
 void RunPrinter::DirectoryDone() {
+    m_progress.DirectoryEntered();
+    PrintLines();
+}
+
+void RunPrinter::PrintLines() {
+    if (m_progress.Enabled() && !(m_outLines.empty() && m_errLines.empty())) {
+        // Standard output may show on the same terminal: off with the bar, out with the
+        // lines, then the bar below them.
+        m_progress.Clear();
+        m_out << m_outLines << std::flush;
+        m_progress.PrintAbove(m_errLines);
+        m_outLines.clear();
+        m_errLines.clear();
+        return;
+    }
     // The error stream writes at once: one write for the directory, not one for each line.
     m_out << m_outLines;
     m_err << m_errLines;
@@ -42,7 +63,8 @@ void RunPrinter::DirectoryDone() {
 }
 
 int RunPrinter::Finish(const RunReport& report, bool dryRun) {
-    DirectoryDone();
+    PrintLines();
+    m_progress.Finish();
     m_out << report.Renamed() << " of " << report.Files() << " files "
           << (dryRun ? "would be renamed" : "renamed") << ", " << report.LeftAlone()
           << " left alone\n";

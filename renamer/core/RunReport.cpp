@@ -56,7 +56,6 @@ std::string Reason(const FileResult& result) {
     const std::string kind = ReasonKind(result);
     switch (result.outcome) {
     case FileOutcome::Separator:
-        return kind + ' ' + common::WithoutControls(result.newName);
     case FileOutcome::NameTaken:
     case FileOutcome::TooLong:
         return kind + ": " + common::WithoutControls(result.newName);

@@ -1,11 +1,16 @@
 #include "scanner/core/CommandLine.h"
 
 #include "scanner/core/ScanJob.h"
-#include "scanner/core/TerminalProgress.h"
+#include "scanner/core/ScanObserver.h"
 
+#include "common/MissingDirectory.h"
+#include "common/OptionParser.h"
 #include "common/PathText.h"
 #include "common/PrintableText.h"
 #include "common/SuiteSettingsFile.h"
+#include "common/TemplateTail.h"
+#include "common/TerminalProgress.h"
+#include "common/WrittenStream.h"
 
 #include <cerrno>
 #include <charconv>
@@ -17,23 +22,20 @@
 
 namespace {
 
-// "--name value" and "--name=value" both work.
-bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name,
-               std::string& value, std::string& error) {
-    const std::string_view arg = args[i];
-    if (arg == name) {
-        if (i + 1 >= args.size()) {
-            error = std::string(name) + " needs a value";
-            return true;
-        }
-        value = args[++i];
-        return true;
-    }
-    if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=') {
-        value = std::string(arg.substr(name.size() + 1));
-        return true;
-    }
-    return false;
+enum LongOnly { kVersion = 256, kFollowLinks };
+
+const common::OptionParser& Parser() {
+    using Value = common::OptionParser::Value;
+    static const common::OptionParser parser({{"template", 't', Value::Required},
+                                              {"quotes", 'q'},
+                                              {"append", 'a'},
+                                              {"jobs", 'j', Value::Required},
+                                              {"codepage", 'c', Value::Required},
+                                              {"output", 'o', Value::Required},
+                                              {"follow-links", kFollowLinks},
+                                              {"help", 'h'},
+                                              {"version", kVersion}});
+    return parser;
 }
 
 } // namespace
@@ -44,27 +46,38 @@ std::string CommandLineUsage() {
            "Writes one line per MP3 file below DIRECTORY into the database FILE.\n"
            "Without arguments dorvane opens its window.\n"
            "\n"
-           "  --template T  line template (default \"\xC2\xA7"
+           "  -t, --template T  line template (default \"\xC2\xA7"
            "1 - \xC2\xA7"
            "2\"): \xC2\xA7"
            "1 artist, \xC2\xA7"
            "2 title,\n"
-           "                \xC2\xA7"
+           "                    \xC2\xA7"
            "3 album, \xC2\xA7"
            "4 year, \xC2\xA7"
            "5 comment, \xC2\xA7"
            "6 path, \xC2\xA7"
-           "7 file\n"
-           "  --quotes      write each line between double quotes\n"
-           "  --append      add to FILE instead of replacing it\n"
-           "  --jobs N      read tags on N threads (default: one per available CPU, at most 16;\n"
-           "                more threads than CPUs lose time; a larger N is used as given)\n"
-           "  --codepage NAME  the code page of the tags' text (default: the suite's setting,\n"
-           "                now " +
+           "7 file;\n"
+           "                    text after the last placeholder is left out: end T with \"\xC2\xA7"
+           "\" to\n"
+           "                    keep it, as in \"\xC2\xA7"
+           "1 - \xC2\xA7"
+           "2 (\xC2\xA7"
+           "4)\xC2\xA7"
+           "\". In bash, $'\\u00a7' types \"\xC2\xA7"
+           "\"\n"
+           "  -q, --quotes      write each line between double quotes\n"
+           "  -a, --append      add to FILE instead of replacing it\n"
+           "  -j, --jobs N      read tags on N threads (default: one per available CPU, at most\n"
+           "                    16; more threads than CPUs lose time; a larger N is used as "
+           "given)\n"
+           "  -c, --codepage NAME  the code page of the tags' text (default: the suite's setting,\n"
+           "                    now " +
            std::string(common::SuiteSettingsFile::CurrentCodePage().Name()) +
            "); \"--codepage help\" lists the names\n"
-           "  --output FILE the database to write\n"
-           "  --help        show this text\n"
+           "      --follow-links  also enter symbolic links to directories, each directory once\n"
+           "  -o, --output FILE the database to write; \"-\" writes it to standard output\n"
+           "  -h, --help        show this text\n"
+           "      --version     print the version\n"
            "\n"
            "Exit status: 0 written, 1 the database could not be written or a file or directory\n"
            "could not be read (each is named on stderr; the database is still written), 2 wrong\n"
@@ -72,64 +85,74 @@ std::string CommandLineUsage() {
 }
 
 CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
+    const auto parsed = Parser().Parse(args);
+    if (!parsed.error.empty()) {
+        return {std::nullopt, parsed.error};
+    }
     CommandLineOptions options;
     // Without --codepage, the windows' choice: both write the same lines for one tree.
     options.codePage = common::SuiteSettingsFile::CurrentCodePage();
-    std::vector<std::string> positional;
-    std::string error;
     bool outputGiven = false;
-    for (std::size_t i = 0; i < args.size() && error.empty(); ++i) {
-        const std::string& arg = args[i];
-        std::string value;
-        if (arg == "--help" || arg == "-h") {
+    for (const auto& [id, value] : parsed.options) {
+        switch (id) {
+        case 'h':
             options.help = true;
             return {options, {}};
-        }
-        if (arg == "--quotes") {
+        case kVersion:
+            options.version = true;
+            return {options, {}};
+        case kFollowLinks:
+            options.followLinks = true;
+            break;
+        case 'q':
             options.useQuotes = true;
-        } else if (arg == "--append") {
+            break;
+        case 'a':
             options.appendMode = true;
-        } else if (TakeValue(args, i, "--template", value, error)) {
+            break;
+        case 't':
             options.templateText = value;
-        } else if (TakeValue(args, i, "--output", value, error)) {
+            break;
+        case 'o':
             options.output = value;
             outputGiven = true;
-        } else if (TakeValue(args, i, "--codepage", value, error)) {
-            const auto page = common::CodePage::FromName(value);
+            break;
+        case 'c': {
             if (value == "help") {
                 options.listCodePages = true;
                 return {options, {}};
             }
-            if (error.empty() && !page) {
+            const auto page = common::CodePage::FromName(value);
+            if (!page) {
                 return {std::nullopt, common::CodePage::UnknownName(value), false};
             }
-            if (error.empty() && !page->IsAvailable()) {
-                error = "this system cannot convert the code page " + value;
-            } else if (page) {
-                options.codePage = *page;
+            if (!page->IsAvailable()) {
+                return {std::nullopt, "this system cannot convert the code page " + value};
             }
-        } else if (TakeValue(args, i, "--jobs", value, error)) {
+            options.codePage = *page;
+            break;
+        }
+        case 'j': {
             unsigned jobs = 0;
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), jobs);
             if (ec != std::errc() || end != value.data() + value.size() || jobs == 0) {
-                error = "--jobs needs a positive number";
+                return {std::nullopt, "--jobs needs a positive number"};
             }
             options.jobs = jobs;
-        } else if (arg == "--") {
-            positional.insert(positional.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                              args.end());
             break;
-        } else if (arg.starts_with("-") && arg != "-") {
-            error = "unknown option " + arg;
-        } else {
-            positional.push_back(arg);
+        }
+        default:
+            break;
         }
     }
-    if (error.empty() && !outputGiven) {
+    // Every option is known to be fine before the first missing piece is named.
+    const auto& positional = parsed.operands;
+    std::string error;
+    if (!outputGiven) {
         error = "--output FILE is missing";
-    } else if (error.empty() && options.output.empty()) {
+    } else if (options.output.empty()) {
         error = "--output needs a file name";
-    } else if (error.empty() && positional.size() != 1) {
+    } else if (positional.size() != 1) {
         error = positional.empty() ? "DIRECTORY is missing" : "only one DIRECTORY can be scanned";
     }
     if (!error.empty()) {
@@ -141,6 +164,10 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
 
 namespace {
 
+// On wrong arguments: where to look, not the whole help.
+constexpr std::string_view kShortUsage = "Usage: dorvane [OPTION]... --output FILE DIRECTORY\n"
+                                         "Try 'dorvane --help' for more information.\n";
+
 // The control characters of a file name would break the line it is reported on.
 std::string Shown(std::string_view path) {
     return common::WithoutControls(path);
@@ -148,11 +175,13 @@ std::string Shown(std::string_view path) {
 
 // Progress on a terminal, and one line on the error stream for each file or directory left
 // out of the database's tags.
-class CommandLineObserver : public TerminalProgress {
+class CommandLineObserver : public ScanObserver {
 public:
     CommandLineObserver(std::ostream& err, bool terminal)
-        : TerminalProgress(err, terminal)
-        , m_err(err) {}
+        : m_progress(err, terminal, "Walking") {}
+
+    void DirectoryEntered(std::string_view) override { m_progress.DirectoryEntered(); }
+    void FileReached(std::string_view) override { m_progress.FileReached(); }
 
     // Files are named after every unreadable directory, as when the walk came first: the few
     // met while the walk goes on wait for its end.
@@ -164,39 +193,38 @@ public:
             '\n';
         ++m_skipped;
         if (m_walked) {
-            Print(line);
+            m_progress.PrintAbove(line);
         } else {
             m_held.push_back(std::move(line));
         }
     }
     void FilesCounted(std::uint64_t total) override {
-        TerminalProgress::FilesCounted(total);
+        m_progress.FilesCounted(total);
         PrintHeld();
     }
     // Also when a failed database ended the walk early.
     void PrintHeld() {
         m_walked = true;
         for (const auto& line : m_held) {
-            Print(line);
+            m_progress.PrintAbove(line);
         }
         m_held.clear();
     }
+    // Named, but no failure: the tree holds what it links to only when asked for.
+    void LinkNotFollowed(const std::string& path) override {
+        m_progress.PrintAbove("dorvane: " + Shown(path) +
+                              ": symbolic link to a directory, not followed\n");
+    }
     void DirectoryUnreadable(const std::string& path, int error) override {
-        ClearLine();
-        m_err << "dorvane: " + Shown(path) +
-                     ": cannot read the directory: " + std::strerror(error) + '\n';
+        m_progress.PrintAbove("dorvane: " + Shown(path) +
+                              ": cannot read the directory: " + std::strerror(error) + '\n');
         ++m_skipped;
     }
     [[nodiscard]] std::uint64_t Skipped() const { return m_skipped; }
 
 private:
-    void Print(const std::string& line) {
-        ClearLine();
-        // One piece per line: the error stream writes at once.
-        m_err << line;
-    }
-
-    std::ostream& m_err;
+    // Each line in one piece: the error stream writes at once.
+    common::TerminalProgress m_progress;
     bool m_walked = false;
     std::vector<std::string> m_held;
     std::uint64_t m_skipped = 0;
@@ -210,31 +238,44 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (!parse.options) {
         err << "dorvane: " << parse.error;
         if (parse.withUsage) {
-            err << '\n' << CommandLineUsage();
+            err << '\n' << kShortUsage;
         }
         return 2;
     }
     const CommandLineOptions& options = *parse.options;
-    if (options.help) {
-        out << CommandLineUsage() << std::flush;
-        return 0;
+    if (options.help || options.version) {
+        out << (options.help ? CommandLineUsage() : "dorvane " SUITE_VERSION "\n");
+        return common::Written(out, "dorvane", err) ? 0 : 2;
     }
     if (options.listCodePages) {
-        out << common::CodePage::NameList() << std::flush;
-        return 0;
+        out << common::CodePage::NameList();
+        return common::Written(out, "dorvane", err) ? 0 : 2;
     }
+    err << common::UnwrittenTailWarning("dorvane", options.templateText);
     struct stat st {};
-    if (::stat(options.directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    if (::stat(options.directory.c_str(), &st) != 0) {
+        err << common::MissingDirectoryMessage("dorvane", options.directory, errno);
+        return 1;
+    }
+    if (!S_ISDIR(st.st_mode)) {
         err << "dorvane: " << Shown(options.directory) << " is not a directory\n";
         return 2;
     }
+    // "-" is standard output, as for most programs that write a file.
+    const bool toStandardOutput = options.output == "-";
+    const std::string shownOutput = toStandardOutput ? "standard output" : Shown(options.output);
+    if (toStandardOutput) {
+        out.flush();
+    }
     const ScanJob job{.database = options.output,
+                      .toStandardOutput = toStandardOutput,
                       .appendMode = options.appendMode,
                       .directory = options.directory,
                       .templateText = options.templateText,
                       .useQuotes = options.useQuotes,
                       .threads = options.jobs != 0 ? options.jobs : TreeScan::DefaultThreads(),
-                      .codePage = options.codePage};
+                      .codePage = options.codePage,
+                      .followLinks = options.followLinks};
     ScanJob::Result result;
     std::uint64_t skipped = 0;
     {
@@ -249,11 +290,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             << ": will not write the database over an MP3 file\n";
         return 2;
     case ScanJob::Outcome::NotCreated:
-        err << "dorvane: Error creating database... " << Shown(options.output) << ": "
+        err << "dorvane: Error creating database... " << shownOutput << ": "
             << std::strerror(result.error) << '\n';
         return 1;
     case ScanJob::Outcome::NotWritten:
-        err << "dorvane: Error writing database... " << Shown(options.output) << ": "
+        err << "dorvane: Error writing database... " << shownOutput << ": "
             << std::strerror(result.error) << '\n';
         return 1;
     case ScanJob::Outcome::Written:

@@ -16,12 +16,14 @@ struct CommandLineOptions {
                                "2";
     bool useQuotes = false;
     bool appendMode = false;
+    bool followLinks = false;
     unsigned jobs = 0;          // 0: one thread per available CPU
     common::CodePage codePage;  // without --codepage, the suite's setting
     bool listCodePages = false; // "--codepage help"
     std::string output;
     std::string directory;
     bool help = false;
+    bool version = false;
 };
 
 struct CommandLineParse {

@@ -95,6 +95,27 @@ bool DatabaseFile::Open(const std::string& path, bool append) {
     return true;
 }
 
+bool DatabaseFile::OpenDescriptor(int fd) {
+    m_error = 0;
+    m_append = false;
+    m_oldSize = 0;
+    m_buffer.clear();
+    m_buffer.reserve(kFlushSize + 4096);
+    m_target.clear();
+    m_temporary.clear();
+    m_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (m_fd < 0) {
+        m_error = errno;
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(m_fd, &st) == 0) {
+        m_device = st.st_dev;
+        m_inode = st.st_ino;
+    }
+    return true;
+}
+
 void DatabaseFile::Write(std::string_view text) {
     if (m_error != 0) {
         return;

@@ -24,6 +24,8 @@ public:
 
     // Creates the file when it is missing.
     [[nodiscard]] bool Open(const std::string& path, bool append);
+    // Writes to a copy of the open descriptor `fd` (standard output), as to a device.
+    [[nodiscard]] bool OpenDescriptor(int fd);
     void Write(std::string_view text);
     // Writes what is buffered and closes; false when any write since Open failed.
     [[nodiscard]] bool Close();

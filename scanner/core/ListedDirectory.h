@@ -12,5 +12,6 @@ struct ListedDirectory {
     std::string path; // ends in '/'
     std::string name; // its own name inside its parent; empty for the root
     std::shared_ptr<const ListedDirectory> parent;
+    bool throughLink = false; // a followed symbolic link: opened by its path, not by its name
     std::vector<common::DirectoryEntry> files; // as listed: a file's type spares its reader a call
 };

@@ -7,6 +7,7 @@
 #include "common/PathText.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 bool IsMp3File(const std::string& path) {
     struct stat st {};
@@ -17,19 +18,20 @@ bool IsMp3File(const std::string& path) {
 
 ScanJob::Result ScanJob::Run(ScanObserver& observer) const {
     Result result;
-    if (IsMp3File(database)) {
+    if (!toStandardOutput && IsMp3File(database)) {
         result.outcome = Outcome::DatabaseIsMp3;
         return result;
     }
     DatabaseFile file;
-    if (!file.Open(database, appendMode)) {
+    if (!(toStandardOutput ? file.OpenDescriptor(STDOUT_FILENO)
+                           : file.Open(database, appendMode))) {
         result.outcome = Outcome::NotCreated;
         result.error = file.Error();
         return result;
     }
     observer.RunStarted();
     const LineTemplate lineTemplate(templateText);
-    const TreeScan scan{lineTemplate, useQuotes, threads, codePage, countFirst};
+    const TreeScan scan{lineTemplate, useQuotes, threads, codePage, countFirst, followLinks};
     // The database may lie inside the tree; it is known by its name, device and inode.
     const auto slash = database.rfind('/');
     const ScanWalk::Excluded excluded{slash == std::string::npos ? database

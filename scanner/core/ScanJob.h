@@ -15,7 +15,8 @@ class ScanObserver;
 // file, opens it, writes a line for every MP3 file of the tree but the database itself, and
 // closes it. The two front ends differ only in how they show the Result.
 struct ScanJob {
-    std::string database; // the file's bytes as the system names it
+    std::string database;          // the file's bytes as the system names it
+    bool toStandardOutput = false; // instead of `database`, descriptor 1 gets the lines
     bool appendMode = false;
     std::string directory;
     std::string templateText; // UTF-8
@@ -23,6 +24,7 @@ struct ScanJob {
     unsigned threads = 1;
     common::CodePage codePage{}; // of the tags' text
     bool countFirst = false;     // list the whole tree before reading, for a progress bar
+    bool followLinks = false;    // enter symbolic links to directories, each directory once
 
     enum class Outcome {
         Written,

@@ -16,6 +16,8 @@ public:
     virtual void DirectoryEntered(std::string_view /*path*/) {}
     // A directory the walk could not open or read, with its errno; nothing below it is scanned.
     virtual void DirectoryUnreadable(const std::string& /*path*/, int /*error*/) {}
+    // A symbolic link to a directory (its path) that the walk leaves out.
+    virtual void LinkNotFollowed(const std::string& /*path*/) {}
     // The walk is done: the run writes this many lines in all. A run that reads while it walks
     // may have reached some of them already.
     virtual void FilesCounted(std::uint64_t /*total*/) {}

@@ -19,20 +19,24 @@ bool ScanWalk::Excludes(int dirFd, const std::string& name, const Excluded* excl
 }
 
 bool ScanWalk::Walk(std::string_view root, ScanObserver& observer, const Excluded* excluded,
-                    const Listed& listed) {
+                    const Listed& listed, bool followLinks) {
     using Next = common::DirectoryWalk::Next;
     // The directories from the root down to the one being listed.
     std::vector<std::shared_ptr<const ListedDirectory>> open;
-    const common::DirectoryWalk walk;
+    const common::DirectoryWalk walk({.followLinks = followLinks});
     return walk.Walk(
         std::string(root),
         {.directory =
              [&](const common::DirectoryWalk::Directory& dir) {
                  observer.DirectoryEntered(dir.path);
+                 for (const auto& link : dir.linksNotFollowed) {
+                     observer.LinkNotFollowed(dir.path + link);
+                 }
                  // The walk is depth first: the parent is the last directory of one level up.
                  open.resize(dir.depth);
                  auto listing = std::make_shared<ListedDirectory>();
                  listing->path = dir.path;
+                 listing->throughLink = dir.throughLink;
                  if (dir.depth != 0) {
                      listing->parent = open.back();
                      const std::size_t start = listing->parent->path.size();

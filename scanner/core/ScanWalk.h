@@ -33,8 +33,9 @@ public:
                                        const Excluded* excluded);
 
     // `root` gets a trailing '/' when it lacks one. The observer hears each directory as the
-    // walk enters it, before `listed` gets its entries, and each it cannot read. False when
-    // `listed` ended the walk.
+    // walk enters it, before `listed` gets its entries, each it cannot read and each symbolic
+    // link to a directory it does not follow. False when `listed` ended the walk.
     [[nodiscard]] static bool Walk(std::string_view root, ScanObserver& observer,
-                                   const Excluded* excluded, const Listed& listed);
+                                   const Excluded* excluded, const Listed& listed,
+                                   bool followLinks = false);
 };

@@ -41,9 +41,10 @@ public:
     int Get(const std::shared_ptr<const ListedDirectory>& dir, int& error) {
         if (dir != m_dir) {
             // Into a child through the open parent: no walk down a path as long as the depth.
-            auto opened = m_dir != nullptr && dir->parent == m_dir && m_fd.IsOpen()
-                              ? common::OpenSubdirectory(m_fd.Get(), dir->name)
-                              : common::OpenDirectoryPath(dir->path);
+            auto opened =
+                m_dir != nullptr && dir->parent == m_dir && m_fd.IsOpen() && !dir->throughLink
+                    ? common::OpenSubdirectory(m_fd.Get(), dir->name)
+                    : common::OpenDirectoryPath(dir->path);
             m_fd = std::move(opened.fd);
             m_error = opened.error;
             m_dir = dir;
@@ -167,21 +168,23 @@ TreeScan::Result TreeScan::Run(std::string_view root, DatabaseFile& database,
     Result result;
     if (countFirst) {
         WalkedTree tree;
-        tree.WalkDirs(root, observer, excluded);
+        tree.WalkDirs(root, observer, excluded, followLinks);
         Write(tree, database, observer);
         result.files = tree.FileTotal();
         result.directories = tree.Directories().size();
         return result;
     }
     Pipeline pipeline(*this, Clamped(threads), database, observer);
-    const bool walked = ScanWalk::Walk(root, observer, excluded,
-                                       [&](const std::shared_ptr<const ListedDirectory>& dir) {
-                                           ++result.directories;
-                                           result.files += dir->files.size();
-                                           // A slow walk still lets its lines out as they
-                                           // are read, not only once the window is full.
-                                           return pipeline.Add(dir) && pipeline.WriteReady();
-                                       });
+    const bool walked = ScanWalk::Walk(
+        root, observer, excluded,
+        [&](const std::shared_ptr<const ListedDirectory>& dir) {
+            ++result.directories;
+            result.files += dir->files.size();
+            // A slow walk still lets its lines out as they
+            // are read, not only once the window is full.
+            return pipeline.Add(dir) && pipeline.WriteReady();
+        },
+        followLinks);
     if (walked) {
         observer.FilesCounted(result.files);
         (void)pipeline.Finish();

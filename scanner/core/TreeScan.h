@@ -39,6 +39,7 @@ struct TreeScan {
     unsigned threads = 1;
     common::CodePage codePage{}; // of the tags' text
     bool countFirst = false;     // Run lists the whole tree before it reads
+    bool followLinks = false;    // enter symbolic links to directories, each directory once
 
     struct Result {
         std::uint64_t files = 0;

@@ -16,7 +16,7 @@ class WalkedTree {
 public:
     // `root` gets a trailing '/' when it lacks one. The observer hears FilesCounted at the end.
     void WalkDirs(std::string_view root, ScanObserver& observer,
-                  const ScanWalk::Excluded* excluded = nullptr);
+                  const ScanWalk::Excluded* excluded = nullptr, bool followLinks = false);
 
     [[nodiscard]] const std::vector<std::shared_ptr<const ListedDirectory>>& Directories() const {
         return m_directories;

@@ -1,4 +1,5 @@
 #include "Mp3Fixture.h"
+#include "PseudoTerminal.h"
 #include "QuilletRun.h"
 
 #include "renamer/core/CommandLine.h"
@@ -15,6 +16,9 @@
 
 namespace {
 
+const QByteArray kShortUsage = "Usage: quillet [OPTION]... DIRECTORY | FILE...\n"
+                               "Try 'quillet --help' for more information.\n";
+
 const QByteArray kUsage =
     "Usage: quillet [--template T] [--recurse] [--dry-run] [--jobs N] [--codepage NAME]\n"
     "               DIRECTORY\n"
@@ -24,8 +28,13 @@ const QByteArray kUsage =
     "Renames MP3 files after their ID3v1 tags. Without arguments, opens the window.\n"
     "\n"
     "  -t, --template T  the new name without \".mp3\"; §1 artist, §2 title, §3 album,\n"
-    "                    §4 year, §5 comment (default \"§1 - §2\")\n"
+    "                    §4 year, §5 comment (default \"§1 - §2\"); text after the last\n"
+    "                    placeholder is left out: end T with \"§\" to keep it, as in\n"
+    "                    \"§1 - §2 (§4)§\". In bash, $'\\u00a7' types \"§\": -t $'\\u00a71 - "
+    "\\u00a72'\n"
     "  -r, --recurse     also the subdirectories, but none whose name begins with a dot\n"
+    "      --follow-links  with --recurse, also symbolic links to directories, each\n"
+    "                    directory once\n"
     "  -n, --dry-run     change nothing, print what would be done\n"
     "  -j, --jobs N      rename N directories at a time (default 1); the output stays in the\n"
     "                    order of a run on one thread\n"
@@ -35,6 +44,7 @@ const QByteArray kUsage =
     "  -u, --undo [JOURNAL]  rename the files of a run back (default: the last run)\n"
     "      --journals    list the runs that can be undone\n"
     "  -h, --help        print this help\n"
+    "      --version     print the version\n"
     "\n"
     "A file is never renamed over another one. Every run that renames a file writes an undo\n"
     "journal to $XDG_STATE_HOME/quillet (else ~/.local/state/quillet). Exit status: 0 when\n"
@@ -57,7 +67,7 @@ void MakeMusic(const Mp3Fixture& fixture) {
 
 const QByteArray kDirectoryErr = "music/b.mp3: name taken: Abc - Xyz.mp3\n"
                                  "music/c.mp3: no tag\n"
-                                 "music/e.mp3: separator in the new name AC/DC - Back.mp3\n";
+                                 "music/e.mp3: separator in the new name: AC/DC - Back.mp3\n";
 
 } // namespace
 
@@ -71,8 +81,12 @@ private Q_SLOTS:
     void dryRunChangesNothing();
     void secondRunFindsNothingToDo();
     void namedPathsThatAreNoFiles();
+    void progressOnATerminal();
+    void symbolicLinksToDirectories_data();
+    void symbolicLinksToDirectories();
     void wrongArguments_data();
     void wrongArguments();
+    void help_data();
     void help();
     void jobsKeepTheOrderOfOneThread_data();
     void jobsKeepTheOrderOfOneThread();
@@ -115,6 +129,29 @@ void tst_QuilletCommandLine::renames_data() {
                               << QByteArray("music/sub/f.mp3 -> music/sub/2001 Uvw.mp3\n"
                                             "1 of 1 files renamed, 0 left alone\n")
                               << QByteArray() << 0 << untouched;
+    QTest::newRow("bundled, abbreviated and mixed with the directory")
+        << QString() << QStringList{u"music"_qs, u"-rt§2"_qs, u"--dry"_qs, u"--job=2"_qs}
+        << QByteArray("music/a.mp3 -> music/Xyz.mp3\n"
+                      "music/d.mp3 -> music/Jóga.mp3\n"
+                      "music/e.mp3 -> music/Back.mp3\n"
+                      "music/sub/f.mp3 -> music/sub/Uvw.mp3\n"
+                      "4 of 6 files would be renamed, 2 left alone\n")
+        << QByteArray("music/b.mp3: name taken: Xyz.mp3\n"
+                      "music/c.mp3: no tag\n")
+        << 1 << untouched;
+    // Text after the last placeholder is left out, with a warning; a closing sign keeps it.
+    QTest::newRow("template with a tail")
+        << QString() << QStringList{u"-t"_qs, u"§1 - §2 (§4)"_qs, u"music/sub"_qs}
+        << QByteArray("music/sub/f.mp3 -> music/sub/Def - Uvw (2001.mp3\n"
+                      "1 of 1 files renamed, 0 left alone\n")
+        << QByteArray("quillet: the template's text after its last placeholder, \")\", is not "
+                      "written; end the template with \"§\" to keep it\n")
+        << 0 << untouched;
+    QTest::newRow("template with a kept tail")
+        << QString() << QStringList{u"-t"_qs, u"§1 - §2 (§4)§"_qs, u"music/sub"_qs}
+        << QByteArray("music/sub/f.mp3 -> music/sub/Def - Uvw (2001).mp3\n"
+                      "1 of 1 files renamed, 0 left alone\n")
+        << QByteArray() << 0 << untouched;
     QTest::newRow("template with =")
         << u"music"_qs << QStringList{u"--template=§2"_qs, u"sub"_qs}
         << QByteArray("sub/f.mp3 -> sub/Uvw.mp3\n1 of 1 files renamed, 0 left alone\n")
@@ -124,8 +161,9 @@ void tst_QuilletCommandLine::renames_data() {
         << QStringList{u"music/a.mp3"_qs, u"music/c.mp3"_qs, u"music/missing.mp3"_qs,
                        u"music/cover.jpg"_qs}
         << QByteArray("music/a.mp3 -> music/Abc - Xyz.mp3\n1 of 4 files renamed, 3 left alone\n")
-        << QByteArray("music/c.mp3: no tag\nmusic/missing.mp3: cannot open\n"
-                      "music/cover.jpg: not an MP3 file\n")
+        << QByteArray(
+               "music/c.mp3: no tag\nmusic/missing.mp3: cannot open: No such file or directory\n"
+               "music/cover.jpg: not an MP3 file\n")
         << 1 << QStringList{u".hidden"_qs,   u"Abc - Xyz.mp3"_qs, u"b.mp3"_qs, u"c.mp3"_qs,
                             u"cover.jpg"_qs, u"d.mp3"_qs,         u"e.mp3"_qs, u"sub"_qs};
     QTest::newRow("files, all renamed")
@@ -206,8 +244,74 @@ void tst_QuilletCommandLine::namedPathsThatAreNoFiles() {
     const auto result = Quillet(fixture.root(), {u"musik"_qs, u"music/pipe.mp3"_qs});
 
     QCOMPARE(result.out, QByteArray("0 of 2 files renamed, 2 left alone\n"));
-    QCOMPARE(result.err, QByteArray("musik: cannot open\nmusic/pipe.mp3: not a regular file\n"));
+    QCOMPARE(result.err, QByteArray("musik: cannot open: No such file or directory\n"
+                                    "music/pipe.mp3: not a regular file\n"));
     QCOMPARE(result.status, 1);
+}
+
+// Standard error on a pseudo-terminal: a count of what was done below the lines on it, while
+// standard output holds the plan alone.
+void tst_QuilletCommandLine::progressOnATerminal() {
+    const Mp3Fixture fixture;
+    MakeMusic(fixture);
+    const TerminalRun run =
+        RunWithErrorOnTerminal(u"quillet"_qs, {u"-rn"_qs, u"music"_qs}, fixture.root());
+    if (!run.skipped.isEmpty()) {
+        QSKIP(qPrintable(run.skipped));
+    }
+    QCOMPARE(run.out, QByteArray("music/a.mp3 -> music/Abc - Xyz.mp3\n"
+                                 "music/d.mp3 -> music/Björk - Jóga.mp3\n"
+                                 "music/sub/f.mp3 -> music/sub/Def - Uvw.mp3\n"
+                                 "3 of 6 files would be renamed, 3 left alone\n"));
+    QCOMPARE(run.status, 1);
+    // How often the line is drawn depends on the clock; where it stands does not.
+    const QByteArray erase = "\r\x1b[K";
+    QVERIFY2(run.terminal.contains(erase + QByteArray(kDirectoryErr).replace("\n", "\r\n") + erase +
+                                   "Dry run: 1 directory, 5 files"),
+             run.terminal.constData());
+    QVERIFY2(run.terminal.endsWith(erase + "Dry run: 2 directories, 6 files\r\n"),
+             run.terminal.constData());
+}
+
+void tst_QuilletCommandLine::symbolicLinksToDirectories_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("named, not followed")
+        << QStringList{u"-rn"_qs, u"tree"_qs}
+        << QByteArray("tree/a/x.mp3 -> tree/a/Abc - Xyz.mp3\n"
+                      "tree/b/y.mp3 -> tree/b/Def - Uvw.mp3\n"
+                      "2 of 2 files would be renamed, 0 left alone\n")
+        << QByteArray("tree/a/to b: symbolic link to a directory, not followed\n"
+                      "tree/b/up: symbolic link to a directory, not followed\n");
+    // Each directory once, however many links lead to it: the loop through "up" ends.
+    QTest::newRow("followed") << QStringList{u"-rn"_qs, u"--follow-links"_qs, u"tree"_qs}
+                              << QByteArray("tree/a/x.mp3 -> tree/a/Abc - Xyz.mp3\n"
+                                            "tree/a/to b/y.mp3 -> tree/a/to b/Def - Uvw.mp3\n"
+                                            "2 of 2 files would be renamed, 0 left alone\n")
+                              << QByteArray();
+    QTest::newRow("without recursion, nothing to say")
+        << QStringList{u"-n"_qs, u"tree/a"_qs}
+        << QByteArray("tree/a/x.mp3 -> tree/a/Abc - Xyz.mp3\n"
+                      "1 of 1 files would be renamed, 0 left alone\n")
+        << QByteArray();
+}
+
+void tst_QuilletCommandLine::symbolicLinksToDirectories() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    const Mp3Fixture fixture;
+    fixture.write(u"tree/a/x.mp3"_qs, Mp3Fixture::Tagged({.title = "Xyz", .artist = "Abc"}));
+    fixture.write(u"tree/b/y.mp3"_qs, Mp3Fixture::Tagged({.title = "Uvw", .artist = "Def"}));
+    QVERIFY(QFile::link(u"../b"_qs, fixture.path(u"tree/a/to b"_qs)));
+    QVERIFY(QFile::link(u".."_qs, fixture.path(u"tree/b/up"_qs)));
+
+    const auto result = Quillet(fixture.root(), args);
+
+    QCOMPARE(result.out, out);
+    QCOMPARE(result.err, err);
+    QCOMPARE(result.status, 0); // a link left alone is no failure
 }
 
 void tst_QuilletCommandLine::wrongArguments_data() {
@@ -227,6 +331,24 @@ void tst_QuilletCommandLine::wrongArguments_data() {
         << QByteArray("quillet: music is a directory; name one directory or files\n");
     QTest::newRow("no number of jobs") << QStringList{u"-r"_qs, u"music"_qs, u"--jobs"_qs}
                                        << QByteArray("quillet: --jobs needs a positive number\n");
+    QTest::newRow("unknown option in a bundle")
+        << QStringList{u"-rxn"_qs, u"music"_qs} << QByteArray("quillet: unknown option -x\n");
+    QTest::newRow("unknown long option")
+        << QStringList{u"--fast"_qs, u"music"_qs} << QByteArray("quillet: unknown option --fast\n");
+    QTest::newRow("ambiguous abbreviation")
+        << QStringList{u"--j"_qs, u"music"_qs}
+        << QByteArray("quillet: option --j is ambiguous (--jobs, --journals)\n");
+    QTest::newRow("value to an option without one")
+        << QStringList{u"--recurse=yes"_qs, u"music"_qs}
+        << QByteArray("quillet: option --recurse takes no value\n");
+    QTest::newRow("bundled template without text")
+        << QStringList{u"music"_qs, u"-rt"_qs} << QByteArray("quillet: -t needs a template\n");
+    // Every file would say "empty fields".
+    for (const auto& text : {u"%1 - %2"_qs, QString(), u"§9 - §0"_qs}) {
+        QTest::addRow("template \"%s\"", qPrintable(text))
+            << QStringList{u"--template="_qs + text, u"music"_qs}
+            << QByteArray("quillet: the template has no placeholder §1..§5\n");
+    }
     QTest::newRow("zero jobs") << QStringList{u"--jobs=0"_qs, u"music"_qs}
                                << QByteArray("quillet: --jobs needs a positive number\n");
 }
@@ -241,16 +363,29 @@ void tst_QuilletCommandLine::wrongArguments() {
     const auto result = Quillet(fixture.root(), args);
 
     QCOMPARE(result.out, QByteArray());
-    QCOMPARE(result.err, message + kUsage);
+    QCOMPARE(result.err, message + kShortUsage);
     QCOMPARE(result.status, 2);
     QCOMPARE(fixture.entries(u"music/sub"_qs), QStringList{u"f.mp3"_qs});
     QCOMPARE(fixture.checksums(), before);
 }
 
+void tst_QuilletCommandLine::help_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("out");
+    QTest::newRow("help") << QStringList{u"--help"_qs} << kUsage;
+    QTest::newRow("help among other options") << QStringList{u"-rh"_qs, u"music"_qs} << kUsage;
+    QTest::newRow("version") << QStringList{u"--version"_qs}
+                             << QByteArray("quillet " SUITE_VERSION "\n");
+    QTest::newRow("version abbreviated")
+        << QStringList{u"--vers"_qs} << QByteArray("quillet " SUITE_VERSION "\n");
+}
+
 void tst_QuilletCommandLine::help() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, out);
     const Mp3Fixture fixture;
-    const auto result = Quillet(fixture.root(), {u"--help"_qs});
-    QCOMPARE(result.out, kUsage);
+    const auto result = Quillet(fixture.root(), args);
+    QCOMPARE(result.out, out);
     QCOMPARE(result.err, QByteArray());
     QCOMPARE(result.status, 0);
 }

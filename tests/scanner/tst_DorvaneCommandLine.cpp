@@ -1,4 +1,5 @@
 // The real dorvane program in its command-line mode, compared with whole expected databases.
+#include "PseudoTerminal.h"
 #include "ScanFixture.h"
 
 #include "scanner/core/CommandLine.h"
@@ -6,10 +7,8 @@
 #include <QProcess>
 #include <QTest>
 
-#include <cstdlib>
-#include <fcntl.h>
 #include <sstream>
-#include <unistd.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -52,11 +51,18 @@ private Q_SLOTS:
     void wholeDatabase_data();
     void wholeDatabase();
     void appendAddsToTheFile();
+    void templateTail_data();
+    void templateTail();
+    void symbolicLinksToDirectories_data();
+    void symbolicLinksToDirectories();
+    void databaseToStandardOutput_data();
+    void databaseToStandardOutput();
     void wrongArguments_data();
     void wrongArguments();
     void help();
     void unwritableDatabase();
     void progressOnATerminal();
+    void progressRedrawnAfterErrors();
     void windowWithoutArguments();
 
 private:
@@ -98,6 +104,10 @@ void tst_DorvaneCommandLine::wholeDatabase_data() {
     QTest::newRow("defaults, one thread") << QStringList{u"--jobs"_s, u"1"_s} << false;
     QTest::newRow("defaults, four threads") << QStringList{u"--jobs=4"_s} << false;
     QTest::newRow("defaults, all CPUs") << QStringList{} << false;
+    QTest::newRow("short options, bundled")
+        << QStringList{u"-qj2"_s, u"-t\u00A76\u00A77|\u00A74"_s} << true;
+    QTest::newRow("abbreviations")
+        << QStringList{u"--temp=\u00A76\u00A77|\u00A74"_s, u"--quo"_s} << true;
     QTest::newRow("template and quotes")
         << QStringList{u"--template"_s, u"\u00A76\u00A77|\u00A74"_s, u"--quotes"_s} << true;
 }
@@ -124,6 +134,87 @@ void tst_DorvaneCommandLine::appendAddsToTheFile() {
     QCOMPARE(ScanFixture::Contents(database), m_plain + m_plain);
 }
 
+void tst_DorvaneCommandLine::templateTail_data() {
+    QTest::addColumn<QString>("lineTemplate");
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("left out, with a warning")
+        << u"\u00A71 - \u00A72 (\u00A74)"_s << QByteArray("Artist 0 - Title 0-0 (1998\r\n")
+        << QByteArray("dorvane: the template's text after its last placeholder, \")\", is not "
+                      "written; end the template with \"\xC2\xA7\" to keep it\n");
+    QTest::newRow("kept by a closing sign")
+        << u"\u00A71 - \u00A72 (\u00A74)\u00A7"_s << QByteArray("Artist 0 - Title 0-0 (1998)\r\n")
+        << QByteArray();
+}
+
+// The same rule as the window's; the command line says once what it leaves out.
+void tst_DorvaneCommandLine::templateTail() {
+    QFETCH(QString, lineTemplate);
+    QFETCH(QByteArray, firstLine);
+    QFETCH(QByteArray, err);
+    const Result result =
+        Dorvane({u"-t"_s, lineTemplate, u"-o"_s, u"-"_s, m_fx.path(u"tree/Album 0"_s)});
+    QCOMPARE(result.err, err);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.startsWith(firstLine), result.out.left(200).constData());
+    QCOMPARE(result.out.count('\n'), 150);
+}
+
+void tst_DorvaneCommandLine::symbolicLinksToDirectories_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("named, not followed")
+        << QStringList{} << QByteArray("Abc - Xyz\r\nDef - Uvw\r\n")
+        << QByteArray("dorvane: links/a/to b: symbolic link to a directory, not followed\n"
+                      "dorvane: links/b/up: symbolic link to a directory, not followed\n");
+    // Each directory once, however many links lead to it: the loop through "up" ends.
+    for (const auto& jobs : {u"-j1"_s, u"-j4"_s}) {
+        QTest::addRow("followed, %s", qPrintable(jobs))
+            << QStringList{u"--follow-links"_s, u"-t"_s, u"\u00A76\u00A77 \u00A71"_s, jobs}
+            << QByteArray("links/a/x.mp3 Abc\r\nlinks/a/to b/y.mp3 Def\r\n") << QByteArray();
+    }
+}
+
+void tst_DorvaneCommandLine::symbolicLinksToDirectories() {
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    const ScanFixture fixture;
+    fixture.File(u"links/a/x.mp3"_s, ScanFixture::Audio() + ScanFixture::Tag("Xyz", "Abc"));
+    fixture.File(u"links/b/y.mp3"_s, ScanFixture::Audio() + ScanFixture::Tag("Uvw", "Def"));
+    QVERIFY(QFile::link(u"../b"_s, fixture.path(u"links/a/to b"_s)));
+    QVERIFY(QFile::link(u".."_s, fixture.path(u"links/b/up"_s)));
+    QProcess process;
+    process.setWorkingDirectory(fixture.root());
+    process.start(qEnvironmentVariable("SUITE_BIN_DIR") + u"/dorvane"_s,
+                  options + QStringList{u"-o"_s, u"-"_s, u"links"_s});
+    QVERIFY(process.waitForFinished(60'000));
+    QCOMPARE(process.readAllStandardOutput(), out);
+    QCOMPARE(process.readAllStandardError(), err);
+    QCOMPARE(process.exitCode(), 0); // a link left alone is no failure
+}
+
+void tst_DorvaneCommandLine::databaseToStandardOutput_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("replace") << QStringList{u"-o"_s, u"-"_s};
+    QTest::newRow("append") << QStringList{u"--append"_s, u"--output=-"_s};
+}
+
+// "-" is standard output, and no file of that name is made.
+void tst_DorvaneCommandLine::databaseToStandardOutput() {
+    QFETCH(QStringList, options);
+    QProcess process;
+    process.setWorkingDirectory(m_fx.root());
+    process.start(qEnvironmentVariable("SUITE_BIN_DIR") + u"/dorvane"_s,
+                  options + QStringList{u"tree"_s});
+    QVERIFY(process.waitForFinished(60'000));
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardOutput(), m_plain);
+    QVERIFY(!QFile::exists(m_fx.path(u"-"_s)));
+}
+
 void tst_DorvaneCommandLine::wrongArguments_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("message");
@@ -138,6 +229,10 @@ void tst_DorvaneCommandLine::wrongArguments_data() {
         << QStringList{u"--fast"_s, u"--output"_s, db, tree} << QByteArray("unknown option --fast");
     QTest::newRow("value missing")
         << QStringList{tree, u"--output"_s} << QByteArray("--output needs a value");
+    QTest::newRow("unknown short option")
+        << QStringList{u"-qx"_s, u"-o"_s, db, tree} << QByteArray("unknown option -x");
+    QTest::newRow("short value missing")
+        << QStringList{tree, u"-o"_s} << QByteArray("-o needs a value");
     QTest::newRow("bad jobs") << QStringList{u"--jobs"_s, u"0"_s, u"--output"_s, db, tree}
                               << QByteArray("--jobs needs a positive number");
     QTest::newRow("not a directory")
@@ -151,6 +246,11 @@ void tst_DorvaneCommandLine::wrongArguments() {
     const Result result = Dorvane(arguments);
     QCOMPARE(result.exitCode, 2);
     QVERIFY2(result.err.contains(message), result.err.constData());
+    // Where to look for the options, not all of them.
+    QVERIFY2(message == "is not a directory" ||
+                 result.err.endsWith("Usage: dorvane [OPTION]... --output FILE DIRECTORY\n"
+                                     "Try 'dorvane --help' for more information.\n"),
+             result.err.constData());
     QVERIFY(!QFile::exists(m_fx.path(u"never.txt"_s)));
 }
 
@@ -168,38 +268,33 @@ void tst_DorvaneCommandLine::unwritableDatabase() {
     QVERIFY2(result.err.contains("Error creating database..."), result.err.constData());
 }
 
-// Standard error on a pseudo-terminal: the progress bar shows, and ends on the whole count.
+// Standard error on a pseudo-terminal: the walk's count, then the bar, which ends on the whole
+// count, also after the lines that name what could not be read.
 void tst_DorvaneCommandLine::progressOnATerminal() {
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0) {
-        QSKIP("no pseudo-terminal can be opened here (no /dev/pts?)");
+    const TerminalRun run = RunWithErrorOnTerminal(
+        u"dorvane"_s, {u"--output"_s, m_fx.path(u"tty.txt"_s), m_fx.path(u"tree"_s)}, m_fx.root());
+    if (!run.skipped.isEmpty()) {
+        QSKIP(qPrintable(run.skipped));
     }
-    if (::grantpt(master) != 0 || ::unlockpt(master) != 0 || ::ptsname(master) == nullptr) {
-        ::close(master);
-        QSKIP("the pseudo-terminal cannot be handed to a child here");
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.terminal.contains("Walking: 1 directory, 0 files"), run.terminal.constData());
+    QVERIFY2(run.terminal.contains("] 451/451 files"), run.terminal.constData());
+    QVERIFY(run.terminal.contains("[########################################]"));
+}
+
+void tst_DorvaneCommandLine::progressRedrawnAfterErrors() {
+    const ScanFixture fixture;
+    fixture.File(u"small/a.mp3"_s, ScanFixture::Audio() + ScanFixture::Tag("Xyz", "Abc"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fixture.path(u"small/b.mp3"_s)).constData(), 0600), 0);
+    const TerminalRun run =
+        RunWithErrorOnTerminal(u"dorvane"_s, {u"-o"_s, u"db.txt"_s, u"small"_s}, fixture.root());
+    if (!run.skipped.isEmpty()) {
+        QSKIP(qPrintable(run.skipped));
     }
-    const QByteArray slaveName = ::ptsname(master);
-    QProcess process;
-    process.setChildProcessModifier([slaveName] {
-        const int slave = ::open(slaveName.constData(), O_RDWR | O_NOCTTY);
-        if (slave >= 0) {
-            ::dup2(slave, STDERR_FILENO);
-            ::close(slave);
-        }
-    });
-    process.start(qEnvironmentVariable("SUITE_BIN_DIR") + u"/dorvane"_s,
-                  {u"--output"_s, m_fx.path(u"tty.txt"_s), m_fx.path(u"tree"_s)});
-    QVERIFY(process.waitForFinished(60'000));
-    QCOMPARE(process.exitCode(), 0);
-    QByteArray seen;
-    ::fcntl(master, F_SETFL, O_NONBLOCK);
-    char buffer[4096];
-    for (ssize_t n = 0; (n = ::read(master, buffer, sizeof buffer)) > 0;) {
-        seen.append(buffer, n);
-    }
-    ::close(master);
-    QVERIFY2(seen.contains("] 451/451 files"), seen.constData());
-    QVERIFY(seen.contains("[########################################]"));
+    QCOMPARE(run.status, 1);
+    const qsizetype error = run.terminal.indexOf("dorvane: small/b.mp3: not a regular file\r\n");
+    QVERIFY2(error >= 0, run.terminal.constData());
+    QVERIFY2(run.terminal.indexOf("] 2/2 files", error) > error, run.terminal.constData());
 }
 
 // No arguments: the window opens (offscreen here) and stays until it is closed.

@@ -177,7 +177,7 @@ void tst_ScannerCodePage::windowReadsTheSuiteSetting() {
     QCOMPARE(ScanFixture::Contents(cliDatabase), QByteArray("Кино - Группа\r\n"));
     QVERIFY(Dorvane({u"--help"_s})
                 .out.contains("(default: the suite's setting,\n"
-                              "                now windows-1251);"));
+                              "                    now windows-1251);"));
     QCOMPARE(Dorvane({u"--codepage=cp1252"_s, u"--output"_s, cliDatabase, fixture.path(u"tree"_s)})
                  .status,
              0);
