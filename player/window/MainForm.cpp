@@ -140,7 +140,8 @@ void MainForm::BuildControls() {
     m_player1->setPalette(teal);
 
     m_display = new MediaDisplay(*m_media, m_player1);
-    m_media->SetVideoWindow(m_display->VideoWindow());
+    connect(m_display, &MediaDisplay::VideoWindowChanged, m_media.get(),
+            &MediaPlayer::SetVideoWindow);
     connect(m_media.get(), &MediaPlayer::StateChange, this, [this] { LayOut(); });
 
     m_fadeOut = PictureButton(m_player1, "F_Out", ButtonPictures::FadeOut(),

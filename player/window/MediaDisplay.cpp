@@ -14,17 +14,14 @@ MediaDisplay::MediaDisplay(MediaPlayer& player, QWidget* parent)
     , m_player(player) {
     setObjectName(QStringLiteral("AMov1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(&m_player, &MediaPlayer::DisplayChanged, this, qOverload<>(&QWidget::update));
-}
-
-quintptr MediaDisplay::VideoWindow() {
-    // Only X11 lets another library draw into a window of ours; elsewhere the sound plays alone.
-    if (QGuiApplication::platformName() != u"xcb") {
-        return 0;
-    }
-    setAttribute(Qt::WA_DontCreateNativeAncestors);
-    setAttribute(Qt::WA_NativeWindow);
-    return static_cast<quintptr>(winId());
+    m_tick.setInterval(kTickMs);
+    connect(&m_tick, &QTimer::timeout, this, &MediaDisplay::Refresh);
+    connect(&m_player, &MediaPlayer::DisplayChanged, this, [this] {
+        Refresh();
+        update(); // a colour may have changed, which the text does not show
+    });
+    connect(&m_player, &MediaPlayer::StateChange, this, &MediaDisplay::FollowState);
+    m_shown = m_player.DisplayText();
 }
 
 QColor MediaDisplay::ColorFromBgr(quint32 bgr) {
@@ -32,10 +29,56 @@ QColor MediaDisplay::ColorFromBgr(quint32 bgr) {
                   static_cast<int>(bgr >> 16 & 0xFFu));
 }
 
+void MediaDisplay::Refresh() {
+    const QString text = m_player.DisplayText();
+    if (text == m_shown) {
+        return;
+    }
+    m_shown = text;
+    update();
+}
+
+void MediaDisplay::FollowState() {
+    Refresh();
+    if (m_player.PlayState() == MediaPlayer::Running && isVisible()) {
+        m_tick.start();
+    } else {
+        m_tick.stop();
+    }
+}
+
+bool MediaDisplay::event(QEvent* event) {
+    if (event->type() == QEvent::WinIdChange && m_videoWindow != 0 &&
+        internalWinId() != m_videoWindow) {
+        m_videoWindow = internalWinId();
+        Q_EMIT VideoWindowChanged(m_videoWindow);
+    }
+    return QWidget::event(event);
+}
+
+void MediaDisplay::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Only X11 lets another library draw into a window of ours; elsewhere the sound plays
+    // alone. A native window made before the main window is first shown is lost when Qt makes
+    // that window again, so it is asked for only now.
+    if (m_videoWindow == 0 && QGuiApplication::platformName() == u"xcb") {
+        setAttribute(Qt::WA_DontCreateNativeAncestors);
+        setAttribute(Qt::WA_NativeWindow);
+        m_videoWindow = static_cast<quintptr>(winId());
+        Q_EMIT VideoWindowChanged(m_videoWindow);
+    }
+    FollowState();
+}
+
+void MediaDisplay::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    m_tick.stop();
+}
+
 void MediaDisplay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ColorFromBgr(m_player.DisplayBackColor()));
-    const QString text = m_player.DisplayText();
+    const QString& text = m_shown;
     if (text.isEmpty()) {
         return;
     }

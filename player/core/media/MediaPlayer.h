@@ -49,7 +49,8 @@ public:
     virtual void SetDisplayBackColor(quint32 bgr) = 0;
     [[nodiscard]] virtual quint32 DisplayForeColor() const = 0;
     [[nodiscard]] virtual quint32 DisplayBackColor() const = 0;
-    // What the display shows: times, or why the file does not play.
+    // What the display shows: times, or why the file does not play. Read, never pushed: the
+    // time moves on while Running without DisplayChanged.
     [[nodiscard]] virtual QString DisplayText() const = 0;
 
     // The native window (an X window id) that video is drawn into, 0 for none. It takes effect
@@ -65,7 +66,8 @@ public:
 
 Q_SIGNALS:
     void StateChange(int oldState, int newState);
-    // The display text or a display colour changed.
+    // The display text changed otherwise than by the running time (a load, a stop, a failure),
+    // or a display colour did.
     void DisplayChanged();
 };
 
