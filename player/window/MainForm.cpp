@@ -13,6 +13,7 @@
 #include "player/core/PixelTwips.h"
 #include "player/core/PlaybackLevels.h"
 #include "player/core/PlaylistCommands.h"
+#include "player/core/Transport.h"
 #include "player/core/media/MediaPlayer.h"
 #include "player/core/playlist/PlaylistModel.h"
 #include "player/extras/AboutTexts.h"
@@ -25,21 +26,27 @@
 #include "player/window/ButtonPictures.h"
 #include "player/window/MainFormCommands.h"
 #include "player/window/MediaDisplay.h"
+#include "player/window/TransportBar.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QVBoxLayout>
 
 namespace {
 
 const QString kProgramTitle = QStringLiteral("Velmora98");
 const QString kHidePlaylist = QStringLiteral("Hide &Playlist");
 const QString kShowPlaylist = QStringLiteral("Show &Playlist");
+// The transport row at the foot of the component's area; the display has the rest.
+constexpr int kTransportHeight = 20;
 
 QPushButton* PictureButton(QWidget* parent, const char* name, const QIcon& icon,
                            const QString& toolTip) {
@@ -83,6 +90,7 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
     m_levels = std::make_unique<PlaybackLevels>();
     m_navigator =
         std::make_unique<Navigator>(*m_media, *m_playlistModel, *m_services.waiter, *m_levels);
+    m_transport = std::make_unique<Transport>(*m_navigator, *m_media, *m_playlistModel);
     m_entryCommands =
         std::make_unique<PlaylistCommands>(*m_playlistModel, *m_navigator, *m_services.messages);
     m_module = std::make_unique<Main_Module>(*m_media, *m_navigator, *m_entryCommands,
@@ -104,6 +112,7 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
     ConnectMenu();
     ConnectPlaylist();
     ConnectPlayer();
+    ConnectTransport();
     ConnectPlaylistFile();
     ApplyWindowSize();
 }
@@ -123,6 +132,7 @@ MainForm::~MainForm() {
     m_trees.reset();
     m_module.reset();
     m_entryCommands.reset();
+    m_transport.reset();
     m_navigator.reset();
     m_levels.reset();
     m_playlistModel.reset();
@@ -139,7 +149,16 @@ void MainForm::BuildControls() {
     teal.setColor(QPalette::WindowText, QColor(0x00, 0x40, 0x40)); // 0x00404000 as BGR
     m_player1->setPalette(teal);
 
-    m_display = new MediaDisplay(*m_media, m_player1);
+    m_component = new QWidget(m_player1);
+    m_component->setObjectName(QStringLiteral("AMov1"));
+    m_display = new MediaDisplay(*m_media, m_component);
+    m_transportBar = new TransportBar(m_component);
+    auto* stack = new QVBoxLayout(m_component);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    stack->addWidget(m_display, 1);
+    stack->addWidget(m_transportBar);
+    m_transportBar->setFixedHeight(kTransportHeight);
     connect(m_display, &MediaDisplay::VideoWindowChanged, m_media.get(),
             &MediaPlayer::SetVideoWindow);
     connect(m_media.get(), &MediaPlayer::StateChange, this, [this] { LayOut(); });
@@ -277,6 +296,37 @@ void MainForm::ConnectPlayer() {
     });
 }
 
+void MainForm::ConnectTransport() {
+    Transport* transport = m_transport.get();
+    TransportBar* bar = m_transportBar;
+    connect(bar, &TransportBar::PlayPauseClicked, transport, &Transport::PlayPause);
+    connect(bar, &TransportBar::StopClicked, transport, &Transport::Stop);
+    connect(bar, &TransportBar::SeekRequested, transport, &Transport::SeekTo);
+    connect(m_display, &MediaDisplay::TimesChanged, bar, &TransportBar::SetTimes);
+    connect(m_media.get(), &MediaPlayer::StateChange, bar, [this](int, int newState) {
+        m_transportBar->SetRunning(newState == MediaPlayer::Running);
+        m_transportBar->SetSeekable(m_transport->CanSeek());
+    });
+    // Space plays and pauses in both windows, whatever has the focus there.
+    for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_playlist.get())}) {
+        auto* space = new QShortcut(QKeySequence(Qt::Key_Space), window);
+        space->setContext(Qt::WindowShortcut);
+        connect(space, &QShortcut::activated, transport, &Transport::PlayPause);
+    }
+}
+
+void MainForm::keyPressEvent(QKeyEvent* event) {
+    // The arrows reach the window when the focused control has no use for them (a bar has).
+    if (event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        m_transport->SeekBy(event->key() == Qt::Key_Left ? -Transport::kStepSeconds
+                                                         : Transport::kStepSeconds);
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void MainForm::ConnectPlaylistFile() {
     const MainMenu& m = m_menu;
     const Playlist::Menu& p = m_playlist->Menus();
@@ -334,7 +384,7 @@ void MainForm::LayOut() {
     const MainLayout l = ComputeMainLayout(tx, ty);
     const auto px = [tx, ty](const QRectF& twips) { return TwipsToPixels(twips, tx, ty); };
     m_player1->setGeometry(px(l.Player1));
-    m_display->setGeometry(px(l.AMov1));
+    m_component->setGeometry(px(l.AMov1));
     m_back1->setGeometry(px(l.Back1));
     m_for1->setGeometry(px(l.For1));
     m_volumeF->setGeometry(px(l.VolumeF));

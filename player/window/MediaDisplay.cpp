@@ -12,7 +12,7 @@
 MediaDisplay::MediaDisplay(MediaPlayer& player, QWidget* parent)
     : QWidget(parent)
     , m_player(player) {
-    setObjectName(QStringLiteral("AMov1"));
+    setObjectName(QStringLiteral("Display"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_tick.setInterval(kTickMs);
     connect(&m_tick, &QTimer::timeout, this, &MediaDisplay::Refresh);
@@ -36,6 +36,7 @@ void MediaDisplay::Refresh() {
     }
     m_shown = text;
     update();
+    Q_EMIT TimesChanged(m_player.Position(), m_player.Length());
 }
 
 void MediaDisplay::FollowState() {

@@ -34,6 +34,8 @@ Q_SIGNALS:
     // The X window that video goes into: made when the display is first shown, when its
     // window exists for good, and announced again should the window system give it a new one.
     void VideoWindowChanged(quintptr window);
+    // The times behind the text, each time the text changes.
+    void TimesChanged(double position, double length);
 
 protected:
     bool event(QEvent* event) override;

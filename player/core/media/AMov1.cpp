@@ -125,6 +125,20 @@ void AMov1::Stop() {
     SetPlayState(Stopped);
 }
 
+bool AMov1::CanSeek() const {
+    return m_engine != nullptr && m_state != NoMedia && m_failure.isEmpty() && m_engine->CanSeek();
+}
+
+void AMov1::Seek(double seconds) {
+    if (!CanSeek() || !std::isfinite(seconds)) {
+        return;
+    }
+    m_engine->Seek(seconds);
+    // Moved off the end: a start plays on from here, not from the beginning.
+    m_atEnd = false;
+    RefreshDisplay();
+}
+
 void AMov1::Prepare() {
     if (m_preparing.valid()) {
         return;

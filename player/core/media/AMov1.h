@@ -43,6 +43,8 @@ public:
     void SetVideoWindow(quintptr window) override;
     void Start() override;
     void Stop() override;
+    [[nodiscard]] bool CanSeek() const override;
+    void Seek(double seconds) override;
     void Prepare() override;
 
 private:

@@ -60,6 +60,13 @@ public:
     virtual void Start() = 0;
     virtual void Stop() = 0;
 
+    // Whether Seek() can move the loaded file: a finished load of media with a known length
+    // whose engine seeks.
+    [[nodiscard]] virtual bool CanSeek() const { return false; }
+    // To `seconds` (kept within the media), running or stopped as before; the play state does
+    // not change and no StateChange is raised.
+    virtual void Seek(double /*seconds*/) {}
+
     // Starts the slow preparation of playback (opening the engines' libraries) on another
     // thread and returns at once; nothing else changes.
     virtual void Prepare() {}

@@ -87,6 +87,11 @@ void PlaylistView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         Q_EMIT RemoveRequested();
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        Q_EMIT PlayRequested();
+        return;
     case Qt::Key_Space:
         if (event->modifiers().testFlag(Qt::ControlModifier) && currentIndex().isValid()) {
             event->accept();

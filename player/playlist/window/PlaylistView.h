@@ -23,7 +23,7 @@ Q_SIGNALS:
     void AddDirectoryRequested();
     // Esc.
     void CloseRequested();
-    // A double-click with the left button.
+    // A double-click with the left button, or Enter.
     void PlayRequested();
 
 protected:

@@ -103,6 +103,7 @@ private Q_SLOTS:
     void outputLevelsKeepPlaybackGoing();
     void displayDrawsInItsColours();
     void displayFollowsPlaybackByItself();
+    void seekMovesThePlaceWithoutAStateChange();
     void doubleClickIsReported();
     void playerStepsOnByItself();
     void enginesWaitForFirstUse();
@@ -438,6 +439,33 @@ void tst_AMov1::displayFollowsPlaybackByItself() {
     QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Stopped), LoadTimeout);
     QCOMPARE(display.Shown(), QStringLiteral("Cannot play this file: File not found"));
     QVERIFY(!display.Ticking());
+}
+
+// A seek while stopped stays stopped at the new place; one back from the end plays on from
+// there rather than from the start.
+void tst_AMov1::seekMovesThePlaceWithoutAStateChange() {
+    MediaFixture fixture;
+    Session s;
+    QVERIFY(!s.player->CanSeek());
+    s.player->SetMediaPath(fixture.media(QStringLiteral("wav"), 3));
+    QVERIFY(!s.player->CanSeek()); // still loading
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Running), LoadTimeout);
+    QVERIFY(s.player->CanSeek());
+    s.player->Stop();
+    s.player->Seek(2.5);
+    QCOMPARE(s.player->Position(), 2.5);
+    QCOMPARE(s.player->DisplayText(), QStringLiteral("0:02 / 0:03"));
+    QCOMPARE(s.changes, (QList<Change>{{-1, 2}, {2, 0}}));
+    s.player->Start();
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Stopped), PlayTimeout);
+    QVERIFY(s.atEnd());
+
+    s.player->Seek(2.0);
+    QVERIFY(!s.atEnd());
+    s.player->Start();
+    QVERIFY(s.player->Position() >= 2.0);
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Stopped), PlayTimeout);
+    QVERIFY(s.atEnd());
 }
 
 void tst_AMov1::doubleClickIsReported() {

@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
+#include <QToolButton>
 
 class tst_MainForm : public QObject {
     Q_OBJECT
@@ -32,6 +34,7 @@ private Q_SLOTS:
     void ctrlTReachesTheTagEditorOncePerKeyPress();
     void playlistToggleFollowsTheCaption();
     void closingAnimatesThenQuits();
+    void transportKeysAndControls();
 };
 
 namespace {
@@ -330,6 +333,72 @@ void tst_MainForm::playlistToggleFollowsTheCaption() {
     QVERIFY(!playlist->close());
     QVERIFY(!playlist->isVisible());
     QCOMPARE(toggle->text(), QStringLiteral("Show &Playlist"));
+}
+
+// Play/pause, stop and the position bar sit inside the component's area; Space plays and pauses
+// in both windows, the arrows seek in the main window, Enter plays the list's entry.
+void tst_MainForm::transportKeysAndControls() {
+    MainFormFixture f;
+    f.form->StartUp();
+    f.media->finishLoadsBy = MediaPlayer::Running;
+    f.form->Entries().AppendAll({QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3")});
+    f.form->Navigation().LoadTrack(0);
+    f.media->SetTimes(60, 180);
+    const auto* component = f.form->findChild<QWidget*>(QStringLiteral("AMov1"));
+    auto* playPause = component->findChild<QToolButton*>(QStringLiteral("PlayPause"));
+    auto* stop = component->findChild<QToolButton*>(QStringLiteral("StopTrack"));
+    auto* bar = component->findChild<QSlider*>(QStringLiteral("Position"));
+    QVERIFY(playPause && stop && bar);
+    const QRect area(QPoint(0, 0), component->size());
+    for (const QWidget* control :
+         {static_cast<const QWidget*>(playPause), static_cast<const QWidget*>(stop),
+          static_cast<const QWidget*>(bar)}) {
+        const QRect within(control->mapTo(component, QPoint(0, 0)), control->size());
+        QVERIFY2(area.contains(within), control->objectName().toUtf8());
+    }
+    QVERIFY(bar->isEnabled());
+
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    const auto calls = [&f] {
+        QStringList found;
+        for (const QString& call : f.journal.starting(QStringLiteral("media: S"))) {
+            if (call.startsWith(QStringLiteral("media: St")) ||
+                call.startsWith(QStringLiteral("media: Seek"))) {
+                found << call;
+            }
+        }
+        f.journal.entries.clear();
+        return found;
+    };
+    calls();
+    QTest::keyClick(f.form.get(), Qt::Key_Space);
+    QCOMPARE(playPause->accessibleName(), QStringLiteral("Play"));
+    QTest::keyClick(f.form.get(), Qt::Key_Space);
+    QCOMPARE(playPause->accessibleName(), QStringLiteral("Pause"));
+    QTest::keyClick(f.form.get(), Qt::Key_Right);
+    QTest::keyClick(f.form.get(), Qt::Key_Left);
+    QCOMPARE(calls(),
+             (QStringList{QStringLiteral("media: Stop()"), QStringLiteral("media: Start()"),
+                          QStringLiteral("media: Seek(65)"), QStringLiteral("media: Seek(60)")}));
+
+    bar->setValue(900); // as the accessibility bus or a key on the bar moves it
+    playPause->click();
+    stop->click();
+    QCOMPARE(calls(),
+             (QStringList{QStringLiteral("media: Seek(90)"), QStringLiteral("media: Stop()"),
+                          QStringLiteral("media: Seek(0)")}));
+
+    Playlist* playlist = f.form->PlaylistWindow();
+    playlist->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(playlist));
+    playlist->List1()->setFocus();
+    f.form->Entries().SetSelected(1, true);
+    QTest::keyClick(playlist->List1(), Qt::Key_Return);
+    QCOMPARE(f.media->MediaPath(), QStringLiteral("/m/b.mp3"));
+    QCOMPARE(f.media->PlayState(), int(MediaPlayer::Running));
+    QTest::keyClick(playlist->List1(), Qt::Key_Space);
+    QCOMPARE(f.media->PlayState(), int(MediaPlayer::Stopped));
 }
 
 void tst_MainForm::closingAnimatesThenQuits() {
