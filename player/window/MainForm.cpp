@@ -283,6 +283,20 @@ void MainForm::ConnectPlayer() {
     connect(m_display, &MediaDisplay::DoubleClicked, navigator, &Navigator::DblClick);
 
     connect(navigator, &Navigator::Player1Caption, m_player1, &QGroupBox::setTitle);
+    connect(navigator, &Navigator::Player1Caption, m_display, &MediaDisplay::SetTitle);
+    // The entry in bold is the current track while it is what the component holds.
+    const auto markCurrent = [this] {
+        const qint32 track = m_navigator->CurrentTrack();
+        const bool loaded = track >= 0 && track < m_playlistModel->Count() &&
+                            !m_media->MediaPath().isEmpty() &&
+                            m_playlistModel->TextAt(track) == m_media->MediaPath();
+        m_playlist->List1()->SetCurrentEntry(loaded ? track : -1);
+    };
+    connect(navigator, &Navigator::CurrentTrackChanged, this, markCurrent);
+    connect(navigator, &Navigator::Player1Caption, this, markCurrent);
+    connect(m_playlistModel.get(), &PlaylistModel::FlagsChanged, this, markCurrent);
+    connect(m_playlistModel.get(), &PlaylistModel::rowsRemoved, this, markCurrent);
+    connect(m_media.get(), &MediaPlayer::StateChange, this, markCurrent);
     connect(navigator, &Navigator::TrackButtonsEnabled, this, [this](bool enabled) {
         m_for1->setEnabled(enabled);
         m_back1->setEnabled(enabled);

@@ -39,6 +39,14 @@ void MediaDisplay::Refresh() {
     Q_EMIT TimesChanged(m_player.Position(), m_player.Length());
 }
 
+void MediaDisplay::SetTitle(const QString& title) {
+    if (title == m_title) {
+        return;
+    }
+    m_title = title;
+    update();
+}
+
 void MediaDisplay::FollowState() {
     Refresh();
     if (m_player.PlayState() == MediaPlayer::Running && isVisible()) {
@@ -79,10 +87,10 @@ void MediaDisplay::hideEvent(QHideEvent* event) {
 void MediaDisplay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ColorFromBgr(m_player.DisplayBackColor()));
-    const QString& text = m_shown;
-    if (text.isEmpty()) {
+    if (m_shown.isEmpty()) {
         return;
     }
+    const QString text = m_title.isEmpty() ? m_shown : m_title + u'\n' + m_shown;
     painter.setPen(ColorFromBgr(m_player.DisplayForeColor()));
     // As large as fits: the times read from across the room, a reason still fits in full.
     const QRect area = rect().adjusted(4, 4, -4, -4);

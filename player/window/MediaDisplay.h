@@ -27,6 +27,9 @@ public:
 
     // The text drawn, as it stands after the last look at the component.
     [[nodiscard]] QString Shown() const { return m_shown; }
+    // The track's name, shown above the time.
+    void SetTitle(const QString& title);
+    [[nodiscard]] QString Title() const { return m_title; }
     [[nodiscard]] bool Ticking() const { return m_tick.isActive(); }
 
 Q_SIGNALS:
@@ -50,6 +53,7 @@ private:
 
     MediaPlayer& m_player;
     QString m_shown;
+    QString m_title;
     QTimer m_tick;
     quintptr m_videoWindow = 0;
 };

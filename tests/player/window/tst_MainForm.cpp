@@ -6,6 +6,7 @@
 #include "player/extras/ExplodeFrames.h"
 #include "player/playlist/window/Playlist.h"
 #include "player/playlist/window/PlaylistView.h"
+#include "player/window/MediaDisplay.h"
 
 #include <QAction>
 #include <QDialog>
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void playlistToggleFollowsTheCaption();
     void closingAnimatesThenQuits();
     void transportKeysAndControls();
+    void currentTrackIsMarked();
 };
 
 namespace {
@@ -399,6 +401,27 @@ void tst_MainForm::transportKeysAndControls() {
     QCOMPARE(f.media->PlayState(), int(MediaPlayer::Running));
     QTest::keyClick(playlist->List1(), Qt::Key_Space);
     QCOMPARE(f.media->PlayState(), int(MediaPlayer::Stopped));
+}
+
+// The playing entry is marked in the list and named on the display, the caption stays the
+// speed's.
+void tst_MainForm::currentTrackIsMarked() {
+    MainFormFixture f;
+    f.form->StartUp();
+    f.media->finishLoadsBy = MediaPlayer::Running;
+    PlaylistView* list = f.form->PlaylistWindow()->List1();
+    const auto* display = f.form->findChild<MediaDisplay*>();
+    QCOMPARE(list->CurrentEntry(), -1);
+    f.form->Entries().AppendAll({QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3")});
+    f.form->Navigation().LoadTrack(1);
+    QCOMPARE(list->CurrentEntry(), 1);
+    QCOMPARE(display->Title(), QStringLiteral("b"));
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Velmora - Speed: 100%"));
+    f.form->Navigation().NextTrack();
+    QCOMPARE(list->CurrentEntry(), 0);
+    QCOMPARE(display->Title(), QStringLiteral("a"));
+    f.form->Navigation().Unload();
+    QCOMPARE(list->CurrentEntry(), -1);
 }
 
 void tst_MainForm::closingAnimatesThenQuits() {
