@@ -54,6 +54,9 @@ QPushButton* PictureButton(QWidget* parent, const char* name, const QIcon& icon,
     button->setObjectName(QLatin1StringView(name));
     button->setIcon(icon);
     button->setToolTip(toolTip);
+    // A picture says nothing to a screen reader; without a name of its own the button would
+    // take the frame's, the track's name.
+    button->setAccessibleName(toolTip);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
@@ -66,6 +69,7 @@ QScrollBar* Bar(QWidget* parent, const char* name, int minimum, int maximum, int
     bar->setSingleStep(small);
     bar->setPageStep(large);
     bar->setValue(value);
+    bar->setFocusPolicy(Qt::TabFocus);
     return bar;
 }
 
@@ -179,6 +183,8 @@ void MainForm::BuildControls() {
     m_playrateF->setToolTip(QStringLiteral("Select Playrate:"));
     m_playrateH = Bar(m_playrateF, "PlayrateH", PlaybackLevels::kRateMinimum,
                       PlaybackLevels::kRateMaximum, 1, 15, m_levels->Rate());
+    m_volumeH->setAccessibleName(QStringLiteral("Volume"));
+    m_playrateH->setAccessibleName(QStringLiteral("Playrate:"));
 
     m_back1 = PictureButton(m_player1, "Back1", ButtonPictures::Previous(),
                             QStringLiteral("Previous Track"));

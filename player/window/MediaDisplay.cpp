@@ -15,13 +15,20 @@ MediaDisplay::MediaDisplay(MediaPlayer& player, QWidget* parent)
     setObjectName(QStringLiteral("Display"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_tick.setInterval(kTickMs);
-    connect(&m_tick, &QTimer::timeout, this, &MediaDisplay::Refresh);
+    connect(&m_tick, &QTimer::timeout, this, [this] { Refresh(false); });
     connect(&m_player, &MediaPlayer::DisplayChanged, this, [this] {
-        Refresh();
+        Refresh(true);
         update(); // a colour may have changed, which the text does not show
     });
     connect(&m_player, &MediaPlayer::StateChange, this, &MediaDisplay::FollowState);
     m_shown = m_player.DisplayText();
+    setAccessibleName(QStringLiteral("Display"));
+    Describe();
+}
+
+void MediaDisplay::Describe() {
+    // What a screen reader reads: the name and the time as drawn.
+    setAccessibleDescription(m_title.isEmpty() ? m_shown : m_title + u' ' + m_shown);
 }
 
 QColor MediaDisplay::ColorFromBgr(quint32 bgr) {
@@ -29,13 +36,15 @@ QColor MediaDisplay::ColorFromBgr(quint32 bgr) {
                   static_cast<int>(bgr >> 16 & 0xFFu));
 }
 
-void MediaDisplay::Refresh() {
+void MediaDisplay::Refresh(bool moved) {
     const QString text = m_player.DisplayText();
-    if (text == m_shown) {
+    if (text != m_shown) {
+        m_shown = text;
+        Describe();
+        update();
+    } else if (!moved) {
         return;
     }
-    m_shown = text;
-    update();
     Q_EMIT TimesChanged(m_player.Position(), m_player.Length());
 }
 
@@ -44,11 +53,12 @@ void MediaDisplay::SetTitle(const QString& title) {
         return;
     }
     m_title = title;
+    Describe();
     update();
 }
 
 void MediaDisplay::FollowState() {
-    Refresh();
+    Refresh(true);
     if (m_player.PlayState() == MediaPlayer::Running && isVisible()) {
         m_tick.start();
     } else {

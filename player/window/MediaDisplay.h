@@ -37,7 +37,7 @@ Q_SIGNALS:
     // The X window that video goes into: made when the display is first shown, when its
     // window exists for good, and announced again should the window system give it a new one.
     void VideoWindowChanged(quintptr window);
-    // The times behind the text, each time the text changes.
+    // The times behind the text, each time the text or the state changes.
     void TimesChanged(double position, double length);
 
 protected:
@@ -48,8 +48,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void Refresh();
+    // Reads the text and repaints if it changed; `moved`: the place may have changed besides
+    // (a load, a stop, a seek), which the times report even when the text stays.
+    void Refresh(bool moved);
     void FollowState();
+    void Describe();
 
     MediaPlayer& m_player;
     QString m_shown;

@@ -8,8 +8,10 @@
 #include "player/playlist/window/PlaylistView.h"
 #include "player/window/MediaDisplay.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDialog>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void closingAnimatesThenQuits();
     void transportKeysAndControls();
     void currentTrackIsMarked();
+    void controlsSayWhatTheyAre();
 };
 
 namespace {
@@ -422,6 +425,46 @@ void tst_MainForm::currentTrackIsMarked() {
     QCOMPARE(display->Title(), QStringLiteral("a"));
     f.form->Navigation().Unload();
     QCOMPARE(list->CurrentEntry(), -1);
+}
+
+// What a screen reader hears of each control, and that the bars take the focus by Tab.
+void tst_MainForm::controlsSayWhatTheyAre() {
+    MainFormFixture f;
+    f.form->StartUp();
+    const auto named = [&f](const char* objectName) {
+        QWidget* w = f.form->findChild<QWidget*>(QLatin1StringView(objectName));
+        if (w == nullptr) {
+            w = f.form->PlaylistWindow()->findChild<QWidget*>(QLatin1StringView(objectName));
+        }
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        return a != nullptr ? a->text(QAccessible::Name) : QString();
+    };
+    f.form->findChild<QGroupBox*>(QStringLiteral("Player1"))->setTitle(QStringLiteral("Song"));
+    QCOMPARE(named("F_Out"), QStringLiteral("Fade Out Current Song"));
+    QCOMPARE(named("F_IN"), QStringLiteral("Fade In Current Song"));
+    QCOMPARE(named("Back1"), QStringLiteral("Previous Track"));
+    QCOMPARE(named("For1"), QStringLiteral("Next Track"));
+    QCOMPARE(named("VolumeH"), QStringLiteral("Volume"));
+    QCOMPARE(named("PlayrateH"), QStringLiteral("Playrate:"));
+    QCOMPARE(named("Position"), QStringLiteral("Position"));
+    QCOMPARE(named("List1"), QStringLiteral("Playlist"));
+    for (const char* button : {"F_Out", "F_IN", "Back1", "For1"}) {
+        QVERIFY(!f.form->findChild<QWidget*>(QLatin1StringView(button))->toolTip().isEmpty());
+    }
+    for (const char* bar : {"VolumeH", "PlayrateH", "Position"}) {
+        QVERIFY(f.form->findChild<QWidget*>(QLatin1StringView(bar))->focusPolicy() & Qt::TabFocus);
+    }
+
+    f.media->finishLoadsBy = MediaPlayer::Running;
+    f.form->Entries().Append(QStringLiteral("/m/a.mp3"));
+    f.form->Navigation().LoadTrack(0);
+    f.media->SetTimes(61, 180);
+    f.media->ChangeState(MediaPlayer::Stopped);
+    auto* display = f.form->findChild<MediaDisplay*>();
+    QCOMPARE(display->accessibleDescription(), QStringLiteral("a /m/a.mp3")); // the double's text
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(
+        f.form->findChild<QWidget*>(QStringLiteral("Position")));
+    QCOMPARE(bar->valueInterface()->currentValue().toInt(), 610);
 }
 
 void tst_MainForm::closingAnimatesThenQuits() {
