@@ -17,6 +17,7 @@ public:
         bool canPause = false;
         bool canGoNext = false;
         bool canGoPrevious = false;
+        bool canSeek = false;
         MprisValues::Track track{};
     };
 
@@ -28,6 +29,11 @@ public:
     virtual void Pause() = 0;
     virtual void PlayPause() = 0;
     virtual void Stop() = 0;
+    // By `microseconds` from the current place (back when negative).
+    virtual void Seek(qint64 microseconds) = 0;
+    // To `microseconds` in the playlist's track `track`; false (nothing done) when that is not
+    // the loaded track or the place lies outside it.
+    virtual bool SetPosition(int track, qint64 microseconds) = 0;
     virtual void Next() = 0;
     virtual void Previous() = 0;
     virtual void SetVolumeBar(int value) = 0;

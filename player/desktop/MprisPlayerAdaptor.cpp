@@ -42,6 +42,10 @@ qlonglong MprisPlayerAdaptor::Position() const {
     return MprisValues::Microseconds(m_control.CurrentState().position);
 }
 
+bool MprisPlayerAdaptor::CanSeek() const {
+    return m_control.CurrentState().canSeek;
+}
+
 bool MprisPlayerAdaptor::CanGoNext() const {
     return m_control.CurrentState().canGoNext;
 }
@@ -82,9 +86,18 @@ void MprisPlayerAdaptor::Play() {
     m_control.Play();
 }
 
-void MprisPlayerAdaptor::Seek(qlonglong /*offset*/) {}
+void MprisPlayerAdaptor::Seek(qlonglong offset) {
+    m_control.Seek(offset);
+}
 
-void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& /*trackId*/, qlonglong /*position*/) {}
+void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& trackId, qlonglong position) {
+    // A request for a track no longer loaded, or past its end, is ignored, as the media
+    // controls expect.
+    const int index = m_control.CurrentState().track.index;
+    if (trackId == MprisValues::TrackId(index)) {
+        (void)m_control.SetPosition(index, position);
+    }
+}
 
 void MprisPlayerAdaptor::OpenUri(const QString& uri) {
     m_control.OpenUri(uri);

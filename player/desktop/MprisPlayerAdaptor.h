@@ -16,6 +16,8 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(QVariantMap Metadata READ Metadata)
     Q_PROPERTY(double Volume READ Volume WRITE SetVolume)
     Q_PROPERTY(qlonglong Position READ Position)
+    // Read-only to Qt, so that the bus refuses every Set with an error of its own.
+    Q_PROPERTY(QString LoopStatus READ LoopStatus)
     Q_PROPERTY(double MinimumRate READ MinimumRate)
     Q_PROPERTY(double MaximumRate READ MaximumRate)
     Q_PROPERTY(bool CanGoNext READ CanGoNext)
@@ -42,8 +44,9 @@ public:
     [[nodiscard]] bool CanGoPrevious() const;
     [[nodiscard]] bool CanPlay() const;
     [[nodiscard]] bool CanPause() const;
-    // The player has no seek bar.
-    [[nodiscard]] bool CanSeek() const { return false; }
+    [[nodiscard]] bool CanSeek() const;
+    // The player always goes round the playlist.
+    [[nodiscard]] QString LoopStatus() const { return QStringLiteral("Playlist"); }
     [[nodiscard]] bool CanControl() const { return true; }
 
 public Q_SLOTS:

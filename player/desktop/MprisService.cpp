@@ -21,7 +21,7 @@ MprisService::MprisService(MprisControl& control, QDBusConnection connection, QO
     , m_control(control)
     , m_connection(std::move(connection)) {
     new MprisRootAdaptor(this, m_control);
-    new MprisPlayerAdaptor(this, m_control);
+    m_player = new MprisPlayerAdaptor(this, m_control);
     m_publishSoon.setSingleShot(true);
     m_publishSoon.setInterval(0);
     connect(&m_publishSoon, &QTimer::timeout, this, &MprisService::Publish);
@@ -80,6 +80,12 @@ void MprisService::Publish() {
     m_connection.send(signal);
 }
 
+void MprisService::Seeked(qint64 position) {
+    if (!m_serviceName.isEmpty()) {
+        Q_EMIT m_player->Seeked(position);
+    }
+}
+
 QVariantMap MprisService::PlayerProperties() const {
     const MprisControl::State state = m_control.CurrentState();
     return {
@@ -92,5 +98,6 @@ QVariantMap MprisService::PlayerProperties() const {
         {u"CanPause"_s, state.canPause},
         {u"CanGoNext"_s, state.canGoNext},
         {u"CanGoPrevious"_s, state.canGoPrevious},
+        {u"CanSeek"_s, state.canSeek},
     };
 }

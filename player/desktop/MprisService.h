@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 class MprisControl;
+class MprisPlayerAdaptor;
 
 // The player on the session bus for the desktop's media controls and media keys: the object
 // /org/mpris/MediaPlayer2 with both MPRIS interfaces, under the name
@@ -31,11 +32,14 @@ public:
     // Tells them now: a PropertiesChanged signal with the properties that differ from the
     // last one, none when nothing does.
     void Publish();
+    // The place moved other than by playing on: the Seeked signal, in microseconds.
+    void Seeked(qint64 position);
 
 private:
     [[nodiscard]] QVariantMap PlayerProperties() const;
 
     MprisControl& m_control;
+    MprisPlayerAdaptor* m_player = nullptr;
     QDBusConnection m_connection;
     QString m_serviceName;
     QVariantMap m_published;

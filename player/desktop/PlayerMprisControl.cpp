@@ -2,6 +2,7 @@
 
 #include "player/core/Navigator.h"
 #include "player/core/PlaybackLevels.h"
+#include "player/core/Transport.h"
 #include "player/core/media/MediaFileName.h"
 #include "player/core/media/MediaPlayer.h"
 #include "player/core/playlist/PlaylistModel.h"
@@ -9,21 +10,21 @@
 
 #include <cmath>
 
-PlayerMprisControl::PlayerMprisControl(Navigator& navigator, MediaPlayer& media,
-                                       const PlaylistModel& playlist, PlaybackLevels& levels,
-                                       MprisWindowSide& window, QObject* parent)
+PlayerMprisControl::PlayerMprisControl(Navigator& navigator, Transport& transport,
+                                       MediaPlayer& media, const PlaylistModel& playlist,
+                                       PlaybackLevels& levels, MprisWindowSide& window,
+                                       QObject* parent)
     : QObject(parent)
     , m_navigator(navigator)
+    , m_transport(transport)
     , m_media(media)
     , m_playlist(playlist)
     , m_levels(levels)
     , m_window(window) {
-    connect(&m_media, &MediaPlayer::StateChange, this, [this](int, int newState) {
-        if (newState == MediaPlayer::Running) {
-            m_stopped = false;
-        }
-        Q_EMIT Changed();
-    });
+    connect(&m_media, &MediaPlayer::StateChange, this, &PlayerMprisControl::Changed);
+    connect(&m_transport, &Transport::StoppedChanged, this, &PlayerMprisControl::Changed);
+    connect(&m_transport, &Transport::Seeked, this,
+            [this](double seconds) { Q_EMIT Seeked(MprisValues::Microseconds(seconds)); });
     connect(&m_navigator, &Navigator::CurrentTrackChanged, this, &PlayerMprisControl::Changed);
     connect(&m_navigator, &Navigator::Player1Caption, this, &PlayerMprisControl::Changed);
     connect(&m_navigator, &Navigator::TrackButtonsEnabled, this, &PlayerMprisControl::Changed);
@@ -48,7 +49,8 @@ MprisControl::State PlayerMprisControl::CurrentState() const {
     const bool loaded = !path.isEmpty();
     State state;
     state.playState = media.PlayState();
-    state.position = m_stopped ? 0 : media.Position();
+    state.position = m_transport.Position();
+    state.canSeek = m_transport.CanSeek();
     state.volumeBar = m_levels.Volume();
     state.rate = m_levels.Rate() / 100.0;
     state.canPlay = loaded || m_playlist.Count() > 0;
@@ -68,49 +70,34 @@ MprisControl::State PlayerMprisControl::CurrentState() const {
 }
 
 void PlayerMprisControl::Play() {
-    MediaPlayer& media = m_media;
-    if (media.PlayState() == MediaPlayer::Running) {
-        return;
-    }
-    if (!media.MediaPath().isEmpty() && !m_stopped) {
-        media.Start();
-        return;
-    }
-    const int count = m_playlist.Count();
-    if (count == 0) {
-        return;
-    }
-    // The current track may lie past the end after removals; the first entry stands in.
-    const qint32 current = m_navigator.CurrentTrack();
-    m_stopped = false;
-    m_navigator.LoadTrack(current >= 0 && current < count ? current : 0);
+    m_transport.Play();
 }
 
 void PlayerMprisControl::Pause() {
-    MediaPlayer& media = m_media;
-    if (media.PlayState() == MediaPlayer::Running) {
-        media.Stop();
-    }
+    m_transport.Pause();
 }
 
 void PlayerMprisControl::PlayPause() {
-    if (m_media.PlayState() == MediaPlayer::Running) {
-        Pause();
-    } else {
-        Play();
-    }
+    m_transport.PlayPause();
 }
 
 void PlayerMprisControl::Stop() {
-    MediaPlayer& media = m_media;
-    if (media.MediaPath().isEmpty()) {
-        return;
+    m_transport.Stop();
+}
+
+void PlayerMprisControl::Seek(qint64 microseconds) {
+    m_transport.SeekBy(double(microseconds) / 1e6);
+}
+
+bool PlayerMprisControl::SetPosition(int track, qint64 microseconds) {
+    // Only for the track that is loaded, and within it (the media controls' rules).
+    const double seconds = double(microseconds) / 1e6;
+    if (track != m_navigator.CurrentTrack() || m_media.MediaPath().isEmpty() || seconds < 0 ||
+        seconds > m_media.Length()) {
+        return false;
     }
-    m_stopped = true;
-    if (media.PlayState() == MediaPlayer::Running) {
-        media.Stop();
-    }
-    Q_EMIT Changed();
+    m_transport.SeekTo(seconds);
+    return true;
 }
 
 void PlayerMprisControl::Next() {

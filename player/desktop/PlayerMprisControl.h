@@ -10,22 +10,26 @@ class MprisWindowSide;
 class Navigator;
 class PlaybackLevels;
 class PlaylistModel;
+class Transport;
 
 // The media controls' commands done with the player's own: Next and Previous are the track
-// buttons, Volume and Rate move the bars' values, Play starts the loaded track or loads the current
-// one. Stop halts the track and makes the next Play load it afresh, from its start.
+// buttons, Volume and Rate move the bars' values, play, pause, stop and seeks are the
+// transport's, as the component's buttons and the keys.
 class PlayerMprisControl : public QObject, public MprisControl {
     Q_OBJECT
 
 public:
-    PlayerMprisControl(Navigator& navigator, MediaPlayer& media, const PlaylistModel& playlist,
-                       PlaybackLevels& levels, MprisWindowSide& window, QObject* parent = nullptr);
+    PlayerMprisControl(Navigator& navigator, Transport& transport, MediaPlayer& media,
+                       const PlaylistModel& playlist, PlaybackLevels& levels,
+                       MprisWindowSide& window, QObject* parent = nullptr);
 
     [[nodiscard]] State CurrentState() const override;
     void Play() override;
     void Pause() override;
     void PlayPause() override;
     void Stop() override;
+    void Seek(qint64 microseconds) override;
+    bool SetPosition(int track, qint64 microseconds) override;
     void Next() override;
     void Previous() override;
     void SetVolumeBar(int value) override;
@@ -37,16 +41,18 @@ public:
 Q_SIGNALS:
     // Something the media controls show may have changed.
     void Changed();
+    // The place was moved by a seek, in microseconds.
+    void Seeked(qint64 position);
 
 private:
     [[nodiscard]] const TrackTags& TagsOf(const QString& path) const;
 
     Navigator& m_navigator;
+    Transport& m_transport;
     MediaPlayer& m_media;
     const PlaylistModel& m_playlist;
     PlaybackLevels& m_levels;
     MprisWindowSide& m_window;
-    bool m_stopped = false;
     // The tag of the loaded file, read once per file.
     mutable QString m_tagsPath;
     mutable TrackTags m_tags;

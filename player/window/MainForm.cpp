@@ -14,6 +14,7 @@
 #include "player/core/PixelTwips.h"
 #include "player/core/PlaybackLevels.h"
 #include "player/core/PlaylistCommands.h"
+#include "player/core/Transport.h"
 #include "player/core/media/MediaPlayer.h"
 #include "player/core/playlist/PlaylistModel.h"
 #include "player/extras/AboutTexts.h"
@@ -26,15 +27,19 @@
 #include "player/window/ButtonPictures.h"
 #include "player/window/MainFormCommands.h"
 #include "player/window/MediaDisplay.h"
+#include "player/window/TransportBar.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -48,6 +53,8 @@ QString ShowPlaylistCaption() {
 }
 // A copy of the player started from the player is a player of its own, not a hand-over.
 const QString kNewInstance = QStringLiteral("--new-instance");
+// The transport row at the foot of the component's area; the display has the rest.
+constexpr int kTransportHeight = 20;
 
 QPushButton* PictureButton(QWidget* parent, const char* name, const QIcon& icon,
                            const QString& toolTip) {
@@ -55,6 +62,9 @@ QPushButton* PictureButton(QWidget* parent, const char* name, const QIcon& icon,
     button->setObjectName(QLatin1StringView(name));
     button->setIcon(icon);
     button->setToolTip(toolTip);
+    // A picture says nothing to a screen reader; without a name of its own the button would
+    // take the frame's, the track's name.
+    button->setAccessibleName(toolTip);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
@@ -67,6 +77,7 @@ QScrollBar* Bar(QWidget* parent, const char* name, int minimum, int maximum, int
     bar->setSingleStep(small);
     bar->setPageStep(large);
     bar->setValue(value);
+    bar->setFocusPolicy(Qt::TabFocus);
     return bar;
 }
 
@@ -91,6 +102,7 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
     m_levels = std::make_unique<PlaybackLevels>();
     m_navigator =
         std::make_unique<Navigator>(*m_media, *m_playlistModel, *m_services.waiter, *m_levels);
+    m_transport = std::make_unique<Transport>(*m_navigator, *m_media, *m_playlistModel);
     m_entryCommands =
         std::make_unique<PlaylistCommands>(*m_playlistModel, *m_navigator, *m_services.messages);
     m_module = std::make_unique<Main_Module>(*m_media, *m_navigator, *m_entryCommands,
@@ -113,6 +125,7 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
     ConnectMenu();
     ConnectPlaylist();
     ConnectPlayer();
+    ConnectTransport();
     ConnectPlaylistFile();
     ApplyWindowSize();
 }
@@ -132,6 +145,7 @@ MainForm::~MainForm() {
     m_trees.reset();
     m_module.reset();
     m_entryCommands.reset();
+    m_transport.reset();
     m_navigator.reset();
     m_levels.reset();
     m_playlistModel.reset();
@@ -148,8 +162,18 @@ void MainForm::BuildControls() {
     teal.setColor(QPalette::WindowText, QColor(0x00, 0x40, 0x40)); // 0x00404000 as BGR
     m_player1->setPalette(teal);
 
-    m_display = new MediaDisplay(*m_media, m_player1);
-    m_media->SetVideoWindow(m_display->VideoWindow());
+    m_component = new QWidget(m_player1);
+    m_component->setObjectName(QStringLiteral("AMov1"));
+    m_display = new MediaDisplay(*m_media, m_component);
+    m_transportBar = new TransportBar(m_component);
+    auto* stack = new QVBoxLayout(m_component);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    stack->addWidget(m_display, 1);
+    stack->addWidget(m_transportBar);
+    m_transportBar->setFixedHeight(kTransportHeight);
+    connect(m_display, &MediaDisplay::VideoWindowChanged, m_media.get(),
+            &MediaPlayer::SetVideoWindow);
     connect(m_media.get(), &MediaPlayer::StateChange, this, [this] { LayOut(); });
 
     m_fadeOut =
@@ -168,6 +192,8 @@ void MainForm::BuildControls() {
     m_playrateF->setToolTip(tr("Select Playrate:"));
     m_playrateH = Bar(m_playrateF, "PlayrateH", PlaybackLevels::kRateMinimum,
                       PlaybackLevels::kRateMaximum, 1, 15, m_levels->Rate());
+    m_volumeH->setAccessibleName(QStringLiteral("Volume"));
+    m_playrateH->setAccessibleName(QStringLiteral("Playrate:"));
 
     m_back1 = PictureButton(m_player1, "Back1", ButtonPictures::Previous(), tr("Previous Track"));
     m_for1 = PictureButton(m_player1, "For1", ButtonPictures::Next(), tr("Next Track"));
@@ -271,6 +297,20 @@ void MainForm::ConnectPlayer() {
     connect(m_display, &MediaDisplay::DoubleClicked, navigator, &Navigator::DblClick);
 
     connect(navigator, &Navigator::Player1Caption, m_player1, &QGroupBox::setTitle);
+    connect(navigator, &Navigator::Player1Caption, m_display, &MediaDisplay::SetTitle);
+    // The entry in bold is the current track while it is what the component holds.
+    const auto markCurrent = [this] {
+        const qint32 track = m_navigator->CurrentTrack();
+        const bool loaded = track >= 0 && track < m_playlistModel->Count() &&
+                            !m_media->MediaPath().isEmpty() &&
+                            m_playlistModel->TextAt(track) == m_media->MediaPath();
+        m_playlist->List1()->SetCurrentEntry(loaded ? track : -1);
+    };
+    connect(navigator, &Navigator::CurrentTrackChanged, this, markCurrent);
+    connect(navigator, &Navigator::Player1Caption, this, markCurrent);
+    connect(m_playlistModel.get(), &PlaylistModel::FlagsChanged, this, markCurrent);
+    connect(m_playlistModel.get(), &PlaylistModel::rowsRemoved, this, markCurrent);
+    connect(m_media.get(), &MediaPlayer::StateChange, this, markCurrent);
     connect(navigator, &Navigator::TrackButtonsEnabled, this, [this](bool enabled) {
         m_for1->setEnabled(enabled);
         m_back1->setEnabled(enabled);
@@ -282,6 +322,37 @@ void MainForm::ConnectPlayer() {
         m_services.waiter->End();
         m_services.quit();
     });
+}
+
+void MainForm::ConnectTransport() {
+    Transport* transport = m_transport.get();
+    TransportBar* bar = m_transportBar;
+    connect(bar, &TransportBar::PlayPauseClicked, transport, &Transport::PlayPause);
+    connect(bar, &TransportBar::StopClicked, transport, &Transport::Stop);
+    connect(bar, &TransportBar::SeekRequested, transport, &Transport::SeekTo);
+    connect(m_display, &MediaDisplay::TimesChanged, bar, &TransportBar::SetTimes);
+    connect(m_media.get(), &MediaPlayer::StateChange, bar, [this](int, int newState) {
+        m_transportBar->SetRunning(newState == MediaPlayer::Running);
+        m_transportBar->SetSeekable(m_transport->CanSeek());
+    });
+    // Space plays and pauses in both windows, whatever has the focus there.
+    for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_playlist.get())}) {
+        auto* space = new QShortcut(QKeySequence(Qt::Key_Space), window);
+        space->setContext(Qt::WindowShortcut);
+        connect(space, &QShortcut::activated, transport, &Transport::PlayPause);
+    }
+}
+
+void MainForm::keyPressEvent(QKeyEvent* event) {
+    // The arrows reach the window when the focused control has no use for them (a bar has).
+    if (event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        m_transport->SeekBy(event->key() == Qt::Key_Left ? -Transport::kStepSeconds
+                                                         : Transport::kStepSeconds);
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainForm::ConnectPlaylistFile() {
@@ -341,7 +412,7 @@ void MainForm::LayOut() {
     const MainLayout l = ComputeMainLayout(tx, ty);
     const auto px = [tx, ty](const QRectF& twips) { return TwipsToPixels(twips, tx, ty); };
     m_player1->setGeometry(px(l.Player1));
-    m_display->setGeometry(px(l.AMov1));
+    m_component->setGeometry(px(l.AMov1));
     m_back1->setGeometry(px(l.Back1));
     m_for1->setGeometry(px(l.For1));
     m_volumeF->setGeometry(px(l.VolumeF));

@@ -12,6 +12,8 @@
 class MainFormCommands;
 class Main_Module;
 class Navigator;
+class Transport;
+class TransportBar;
 class PlaylistCommands;
 class O_S_File;
 class PlaybackLevels;
@@ -40,6 +42,8 @@ public:
 
     [[nodiscard]] Main_Module& Module() const { return *m_module; }
     [[nodiscard]] Navigator& Navigation() const { return *m_navigator; }
+    // Play, pause, stop and seek.
+    [[nodiscard]] Transport& Playing() const { return *m_transport; }
     [[nodiscard]] PlaylistCommands& EntryCommands() const { return *m_entryCommands; }
     [[nodiscard]] TreeSearch& Trees() const { return *m_trees; }
     // The volume and rate bars' values.
@@ -56,12 +60,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildControls();
     void ConnectMenu();
     void ConnectPlaylist();
     void ConnectPlayer();
+    void ConnectTransport();
     void ConnectPlaylistFile();
     void SetSearching(bool searching);
     void ApplyWindowSize();
@@ -99,13 +105,17 @@ private:
     std::unique_ptr<PlaylistModel> m_playlistModel;
     std::unique_ptr<PlaybackLevels> m_levels;
     std::unique_ptr<Navigator> m_navigator;
+    std::unique_ptr<Transport> m_transport;
     std::unique_ptr<PlaylistCommands> m_entryCommands;
     std::unique_ptr<Main_Module> m_module;
     std::unique_ptr<TreeSearch> m_trees;
     std::unique_ptr<SearchDIR> m_search;
     std::unique_ptr<O_S_File> m_playlistFile;
     std::unique_ptr<WaitCursor> m_busyCursor;
+    // `AMov1`: the display above the transport row.
+    QWidget* m_component = nullptr;
     MediaDisplay* m_display = nullptr;
+    TransportBar* m_transportBar = nullptr;
     std::unique_ptr<Playlist> m_playlist;
     std::unique_ptr<MainFormCommands> m_commands;
     bool m_closing = false;

@@ -8,8 +8,9 @@ MediaControls::MediaControls(MainForm& window, OpenUris open)
     : m_window(window)
     , m_open(std::move(open)) {
     MprisWindowSide& side = *this;
-    m_control = std::make_unique<PlayerMprisControl>(window.Navigation(), *window.Media(),
-                                                     window.Entries(), window.Levels(), side);
+    m_control =
+        std::make_unique<PlayerMprisControl>(window.Navigation(), window.Playing(), *window.Media(),
+                                             window.Entries(), window.Levels(), side);
 }
 
 MediaControls::~MediaControls() = default;
@@ -22,6 +23,7 @@ bool MediaControls::Register(const QDBusConnection& bus, qint64 processId) {
     m_service = std::move(service);
     MprisService* published = m_service.get();
     connect(m_control.get(), &PlayerMprisControl::Changed, published, &MprisService::Changed);
+    connect(m_control.get(), &PlayerMprisControl::Seeked, published, &MprisService::Seeked);
     return true;
 }
 

@@ -125,6 +125,20 @@ void AMov1::Stop() {
     SetPlayState(Stopped);
 }
 
+bool AMov1::CanSeek() const {
+    return m_engine != nullptr && m_state != NoMedia && m_failure.isEmpty() && m_engine->CanSeek();
+}
+
+void AMov1::Seek(double seconds) {
+    if (!CanSeek() || !std::isfinite(seconds)) {
+        return;
+    }
+    m_engine->Seek(seconds);
+    // Moved off the end: a start plays on from here, not from the beginning.
+    m_atEnd = false;
+    RefreshDisplay();
+}
+
 void AMov1::Prepare() {
     if (m_preparing.valid()) {
         return;
@@ -154,7 +168,6 @@ void AMov1::ConnectEngine(MediaEngine* engine) {
     connect(engine, &MediaEngine::Loaded, this, &AMov1::OnLoaded);
     connect(engine, &MediaEngine::Failed, this, &AMov1::OnFailed);
     connect(engine, &MediaEngine::Ended, this, &AMov1::OnEnded);
-    connect(engine, &MediaEngine::PositionChanged, this, &AMov1::RefreshDisplay);
 }
 
 void AMov1::ApplyGains() {
@@ -175,21 +188,20 @@ void AMov1::SetPlayState(int state) {
     Q_EMIT StateChange(old, state);
 }
 
-void AMov1::RefreshDisplay() {
-    QString text;
+QString AMov1::DisplayText() const {
     if (!m_failure.isEmpty()) {
-        text = QStringLiteral("Cannot play this file: ") + m_failure;
-    } else if (m_path.isEmpty()) {
-        text = QString();
-    } else if (m_state == NoMedia) {
-        text = QStringLiteral("Loading\u2026");
-    } else {
-        text = PlayTimeText(Position(), Length());
+        return QStringLiteral("Cannot play this file: ") + m_failure;
     }
-    if (text == m_text) {
-        return;
+    if (m_path.isEmpty()) {
+        return {};
     }
-    m_text = text;
+    if (m_state == NoMedia) {
+        return QStringLiteral("Loading\u2026");
+    }
+    return PlayTimeText(Position(), Length());
+}
+
+void AMov1::RefreshDisplay() {
     Q_EMIT DisplayChanged();
 }
 

@@ -39,10 +39,12 @@ public:
     void SetDisplayBackColor(quint32 bgr) override;
     [[nodiscard]] quint32 DisplayForeColor() const override { return m_fore; }
     [[nodiscard]] quint32 DisplayBackColor() const override { return m_back; }
-    [[nodiscard]] QString DisplayText() const override { return m_text; }
+    [[nodiscard]] QString DisplayText() const override;
     void SetVideoWindow(quintptr window) override;
     void Start() override;
     void Stop() override;
+    [[nodiscard]] bool CanSeek() const override;
+    void Seek(double seconds) override;
     void Prepare() override;
 
 private:
@@ -66,7 +68,6 @@ private:
     QString m_path;
     int m_state = NoMedia;
     QString m_failure;
-    QString m_text;
     bool m_atEnd = false;
     double m_rate = 1.0;
     int m_level = 0;

@@ -27,6 +27,11 @@ public:
     // Seconds of media time.
     [[nodiscard]] virtual double Position() const = 0;
     [[nodiscard]] virtual double Length() const = 0;
+    // Whether Seek() moves a Loaded file; an engine that cannot leaves it where it is.
+    [[nodiscard]] virtual bool CanSeek() const { return false; }
+    // To `seconds` of media time, playing or paused as before; a file that has Ended stays
+    // paused at the new place until Play().
+    virtual void Seek(double /*seconds*/) {}
 
 Q_SIGNALS:
     void Loaded();

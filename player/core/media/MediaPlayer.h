@@ -49,7 +49,8 @@ public:
     virtual void SetDisplayBackColor(quint32 bgr) = 0;
     [[nodiscard]] virtual quint32 DisplayForeColor() const = 0;
     [[nodiscard]] virtual quint32 DisplayBackColor() const = 0;
-    // What the display shows: times, or why the file does not play.
+    // What the display shows: times, or why the file does not play. Read, never pushed: the
+    // time moves on while Running without DisplayChanged.
     [[nodiscard]] virtual QString DisplayText() const = 0;
 
     // The native window (an X window id) that video is drawn into, 0 for none. It takes effect
@@ -59,13 +60,21 @@ public:
     virtual void Start() = 0;
     virtual void Stop() = 0;
 
+    // Whether Seek() can move the loaded file: a finished load of media with a known length
+    // whose engine seeks.
+    [[nodiscard]] virtual bool CanSeek() const { return false; }
+    // To `seconds` (kept within the media), running or stopped as before; the play state does
+    // not change and no StateChange is raised.
+    virtual void Seek(double /*seconds*/) {}
+
     // Starts the slow preparation of playback (opening the engines' libraries) on another
     // thread and returns at once; nothing else changes.
     virtual void Prepare() {}
 
 Q_SIGNALS:
     void StateChange(int oldState, int newState);
-    // The display text or a display colour changed.
+    // The display text changed otherwise than by the running time (a load, a stop, a failure),
+    // or a display colour did.
     void DisplayChanged();
 };
 

@@ -261,6 +261,25 @@ void MpvEngine::SetGains(double left, double right) {
     }
 }
 
+bool MpvEngine::CanSeek() const {
+    return (m_phase == Phase::Playing || m_phase == Phase::Ended) && m_length > 0;
+}
+
+void MpvEngine::Seek(double seconds) {
+    if (!CanSeek()) {
+        return;
+    }
+    const double target = std::clamp(seconds, 0.0, m_length);
+    Command({"seek", QByteArray::number(target, 'f', 3).constData(), "absolute+exact"});
+    // The place only moves forward while playing; a seek is the one step back.
+    m_position = target;
+    if (m_phase == Phase::Ended) {
+        SetProperty("pause", "yes");
+        m_phase = Phase::Playing;
+    }
+    Q_EMIT PositionChanged();
+}
+
 double MpvEngine::Position() const {
     return m_phase == Phase::Ended ? m_length : m_position;
 }

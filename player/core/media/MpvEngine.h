@@ -28,6 +28,8 @@ public:
     void SetGains(double left, double right) override;
     [[nodiscard]] double Position() const override;
     [[nodiscard]] double Length() const override { return m_length; }
+    [[nodiscard]] bool CanSeek() const override;
+    void Seek(double seconds) override;
 
 Q_SIGNALS:
     void Wakeup();

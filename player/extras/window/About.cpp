@@ -7,6 +7,7 @@
 
 #include <QEventLoop>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -63,6 +64,7 @@ About::About(QList<QPointer<QWidget>> windows, QPointer<QWidget> mainWindow, QSt
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About Velmora'98"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus); // the keys that close it
     setFixedSize(AboutBands::kWidth, AboutBands::kHeight);
 
     m_label1->setObjectName(QStringLiteral("Label1"));
@@ -196,6 +198,20 @@ void About::paintEvent(QPaintEvent* event) {
 void About::mousePressEvent(QMouseEvent* event) {
     event->accept();
     CloseAbout();
+}
+
+void About::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Space:
+        event->accept();
+        CloseAbout();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void About::CloseAbout() {

@@ -11,7 +11,7 @@
 class QLabel;
 
 // The player's About window: borderless, top-most, the picture "Data.dat" under a band
-// animation, closed by a click anywhere on it.
+// animation, closed by a click anywhere on it or by Return, Enter, Escape or Space.
 class About : public QWidget {
     Q_OBJECT
 
@@ -36,6 +36,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void SetupOval();

@@ -22,17 +22,31 @@ bool ExactlyCtrl(Qt::KeyboardModifiers modifiers) {
 PlaylistView::PlaylistView(PlaylistModel& model, QWidget* parent)
     : QListView(parent)
     , m_model(model)
-    , m_selection(model) {
+    , m_selection(model)
+    , m_delegate(new SelectionDelegate(this)) {
     setObjectName(QStringLiteral("List1"));
     // The flags are the selection; Qt's own selection model would hold a second copy, and it
     // slows to a crawl on lists of many scattered selected entries.
     setSelectionMode(QAbstractItemView::NoSelection);
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setItemDelegate(new SelectionDelegate(this));
+    setItemDelegate(m_delegate);
+    setAccessibleName(QStringLiteral("Playlist"));
     setPalette(WhiteOnBlackContents(palette()));
     setModel(&m_model);
     connect(&m_model, &PlaylistModel::FlagsChanged, viewport(), qOverload<>(&QWidget::update));
+}
+
+void PlaylistView::SetCurrentEntry(int row) {
+    if (row == m_delegate->CurrentRow()) {
+        return;
+    }
+    m_delegate->SetCurrentRow(row);
+    viewport()->update();
+}
+
+int PlaylistView::CurrentEntry() const {
+    return m_delegate->CurrentRow();
 }
 
 void PlaylistView::mousePressEvent(QMouseEvent* event) {
@@ -86,6 +100,11 @@ void PlaylistView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Backspace:
         event->accept();
         Q_EMIT RemoveRequested();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        Q_EMIT PlayRequested();
         return;
     case Qt::Key_Space:
         if (event->modifiers().testFlag(Qt::ControlModifier) && currentIndex().isValid()) {

@@ -5,6 +5,7 @@
 #include <QListView>
 
 class PlaylistModel;
+class SelectionDelegate;
 
 // `List1`: the playlist's entries, white on black, with the selection drawn from the entries'
 // own flags. Its keys and mouse actions become requests; the selection gestures go to
@@ -15,6 +16,10 @@ class PlaylistView final : public QListView {
 public:
     PlaylistView(PlaylistModel& model, QWidget* parent);
 
+    // The entry that is loaded in the player, drawn in bold; -1 for none.
+    void SetCurrentEntry(int row);
+    [[nodiscard]] int CurrentEntry() const;
+
 Q_SIGNALS:
     // Delete, Backspace or a right click.
     void RemoveRequested();
@@ -23,7 +28,7 @@ Q_SIGNALS:
     void AddDirectoryRequested();
     // Esc.
     void CloseRequested();
-    // A double-click with the left button.
+    // A double-click with the left button, or Enter.
     void PlayRequested();
 
 protected:
@@ -37,5 +42,6 @@ protected:
 private:
     PlaylistModel& m_model;
     ListSelection m_selection;
+    SelectionDelegate* m_delegate;
     bool m_dragging = false;
 };

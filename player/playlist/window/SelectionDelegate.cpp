@@ -6,4 +6,7 @@ void SelectionDelegate::initStyleOption(QStyleOptionViewItem* option,
                                         const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
     option->state.setFlag(QStyle::State_Selected, index.data(PlaylistModel::SelectedRole).toBool());
+    if (index.row() == m_current) {
+        option->font.setBold(true);
+    }
 }

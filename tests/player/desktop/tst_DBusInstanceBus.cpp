@@ -26,6 +26,8 @@ public:
     void Pause() override {}
     void PlayPause() override { calls << u"PlayPause"_s; }
     void Stop() override {}
+    void Seek(qint64) override {}
+    bool SetPosition(int, qint64) override { return true; }
     void Next() override { calls << u"Next"_s; }
     void Previous() override { calls << u"Previous"_s; }
     void SetVolumeBar(int) override {}

@@ -18,6 +18,11 @@ public:
     void Pause() override { m_calls << u"Pause"_s; }
     void PlayPause() override { m_calls << u"PlayPause"_s; }
     void Stop() override { m_calls << u"Stop"_s; }
+    void Seek(qint64) override { m_calls << u"Seek"_s; }
+    bool SetPosition(int, qint64) override {
+        m_calls << u"SetPosition"_s;
+        return true;
+    }
     void Next() override { m_calls << u"Next"_s; }
     void Previous() override { m_calls << u"Previous"_s; }
     void SetVolumeBar(int) override { m_calls << u"SetVolumeBar"_s; }

@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +26,11 @@ public:
     void Pause() override { calls << u"Pause"_s; }
     void PlayPause() override { calls << u"PlayPause"_s; }
     void Stop() override { calls << u"Stop"_s; }
+    void Seek(qint64 microseconds) override { calls << u"Seek %1"_s.arg(microseconds); }
+    bool SetPosition(int track, qint64 microseconds) override {
+        calls << u"SetPosition %1 %2"_s.arg(track).arg(microseconds);
+        return true;
+    }
     void Next() override { calls << u"Next"_s; }
     void Previous() override { calls << u"Previous"_s; }
     void SetVolumeBar(int value) override { calls << u"SetVolumeBar %1"_s.arg(value); }
@@ -67,6 +73,10 @@ private Q_SLOTS:
     void settingVolumeAndRate();
     void propertiesChangedCarriesWhatChanged();
     void withoutABusNothingHappens();
+    void seekingAndLooping();
+
+Q_SIGNALS:
+    void Seeked(qlonglong position);
 
 private:
     QDBusMessage Call(const QString& interfaceName, const QString& method,
@@ -144,9 +154,38 @@ void tst_MprisService::methodsReachThePlayer() {
     QCOMPARE(m_control.calls,
              (QStringList{u"Play"_s, u"Pause"_s, u"PlayPause"_s, u"Stop"_s, u"Next"_s,
                           u"Previous"_s, u"OpenUri file:///m/a.mp3"_s, u"Raise"_s, u"Quit"_s}));
-    // Seeking is not offered and changes nothing.
-    QCOMPARE(Call(kPlayer, u"Seek"_s, {qlonglong(5000000)}).type(), QDBusMessage::ReplyMessage);
-    QCOMPARE(m_control.calls.size(), 9);
+}
+
+// Seek and SetPosition reach the player, SetPosition only for the loaded track; Seeked is
+// heard; the loop status is "Playlist" and cannot be set to anything else.
+void tst_MprisService::seekingAndLooping() {
+    m_control.state.canSeek = true;
+    m_control.state.track = {.index = 1, .path = u"/m/b.mp3"_s, .length = 60};
+    QCOMPARE(Get(kPlayer, u"CanSeek"_s).toBool(), true);
+    QCOMPARE(Call(kPlayer, u"Seek"_s, {qlonglong(-5000000)}).type(), QDBusMessage::ReplyMessage);
+    const auto setPosition = [this](int track, qlonglong position) {
+        return Call(kPlayer, u"SetPosition"_s,
+                    {QVariant::fromValue(MprisValues::TrackId(track)), position});
+    };
+    QCOMPARE(setPosition(1, 30000000).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(setPosition(0, 10000000).type(), QDBusMessage::ReplyMessage); // not loaded
+    QCOMPARE(m_control.calls, (QStringList{u"Seek -5000000"_s, u"SetPosition 1 30000000"_s}));
+
+    QSignalSpy seeked(this, &tst_MprisService::Seeked);
+    QVERIFY(m_client.connect(kBusName, QString::fromLatin1(MprisService::kObjectPath), kPlayer,
+                             u"Seeked"_s, this, SIGNAL(Seeked(qlonglong))));
+    m_service->Seeked(30000000);
+    QTRY_COMPARE(seeked.size(), 1);
+    QCOMPARE(seeked.at(0).at(0).toLongLong(), 30000000LL);
+
+    QCOMPARE(Get(kPlayer, u"LoopStatus"_s).toString(), u"Playlist"_s);
+    const auto setLoop = [this](const QString& status) {
+        return Call(u"org.freedesktop.DBus.Properties"_s, u"Set"_s,
+                    {kPlayer, u"LoopStatus"_s, QVariant::fromValue(QDBusVariant(status))});
+    };
+    QCOMPARE(setLoop(u"None"_s).type(), QDBusMessage::ErrorMessage);
+    QCOMPARE(setLoop(u"Track"_s).type(), QDBusMessage::ErrorMessage);
+    QCOMPARE(Get(kPlayer, u"LoopStatus"_s).toString(), u"Playlist"_s);
 }
 
 void tst_MprisService::properties() {
@@ -175,7 +214,7 @@ void tst_MprisService::properties() {
     QCOMPARE(Get(kPlayer, u"Rate"_s).toDouble(), 1.5);
     QCOMPARE(Get(kPlayer, u"Position"_s).toLongLong(), 12500000LL);
     QCOMPARE(Get(kPlayer, u"CanGoNext"_s).toBool(), true);
-    QCOMPARE(Get(kPlayer, u"CanSeek"_s).toBool(), false);
+    QCOMPARE(Get(kPlayer, u"CanSeek"_s).toBool(), false); // not seekable in this state
 
     const QVariantMap metadata = qdbus_cast<QVariantMap>(Get(kPlayer, u"Metadata"_s));
     QCOMPARE(metadata.value(u"mpris:trackid"_s).value<QDBusObjectPath>().path(),

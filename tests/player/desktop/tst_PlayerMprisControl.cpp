@@ -2,6 +2,7 @@
 #include "../support/ControllerFixture.h"
 #include "common/TagRecord.h"
 #include "player/core/PlaybackLevels.h"
+#include "player/core/Transport.h"
 #include "player/desktop/MprisValues.h"
 #include "player/desktop/MprisWindowSide.h"
 #include "player/desktop/PlayerMprisControl.h"
@@ -37,7 +38,8 @@ private:
 
 struct Controlled : Player {
     ScriptedWindow window{journal, levels};
-    PlayerMprisControl control{navigator, media, playlist, levels, window};
+    Transport transport{navigator, media, playlist};
+    PlayerMprisControl control{navigator, transport, media, playlist, levels, window};
 
     Controlled()
         : Player({u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/c.wav"_s}) {

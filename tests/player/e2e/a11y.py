@@ -2,6 +2,11 @@
 """Reads and drives the player's windows through the accessibility bus (AT-SPI).
 
   a11y.py value FRAME NAME          value of the scroll bar NAME in the window FRAME
+  a11y.py slider FRAME NAME         value of the slider NAME
+  a11y.py set-slider FRAME NAME N   moves the slider NAME to N
+  a11y.py description FRAME NAME    description of the control NAME, whatever its role
+  a11y.py pixels FRAME NAME         a digest of what the screen shows where the control NAME
+                                    lies: what is drawn, not what the program says it drew
   a11y.py set-value FRAME NAME N    moves the scroll bar NAME to N
   a11y.py text FRAME N              text of the window's N-th text box (0 is the first)
   a11y.py set-text FRAME N TEXT     replaces the text of the N-th text box
@@ -16,6 +21,8 @@ FRAME is a window's exact title. Exits with 2 when the window or the control is 
 Buttons that open a box are clicked with the pointer (xdotool): a click through the bus would
 wait for the box to close.
 """
+import ctypes
+import hashlib
 import sys
 
 import pyatspi
@@ -58,6 +65,33 @@ def control(title, name, roles):
     sys.exit(2)
 
 
+def screen_digest(box):
+    # XGetImage from the root window through libX11: no screenshot tool needed.
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XGetImage.restype = ctypes.c_void_p
+    x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                              ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    x11.XGetPixel.restype = ctypes.c_ulong
+    x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        sys.exit(2)
+    z_pixmap, all_planes = 2, 0xFFFFFFFF
+    image = x11.XGetImage(display, x11.XDefaultRootWindow(display), box.x, box.y, box.width,
+                          box.height, all_planes, z_pixmap)
+    if not image:
+        sys.exit(2)
+    digest = hashlib.md5()
+    for y in range(box.height):
+        for x in range(box.width):
+            digest.update(x11.XGetPixel(image, x, y).to_bytes(4, "little"))
+    return digest.hexdigest()
+
+
 def boxes(title):
     return [node for node in walk(frame(title)) if node.getRoleName() in {"text", "entry"}]
 
@@ -77,6 +111,22 @@ def main(argv):
                 print(node.name)
     elif command == "value":
         print(int(control(argv[2], argv[3], {"scroll bar"}).queryValue().currentValue))
+    elif command == "slider":
+        print(int(control(argv[2], argv[3], {"slider"}).queryValue().currentValue))
+    elif command == "set-slider":
+        control(argv[2], argv[3], {"slider"}).queryValue().currentValue = float(argv[4])
+    elif command == "description":
+        for node in walk(frame(argv[2])):
+            if node.name == argv[3]:
+                print(node.description)
+                return
+        sys.exit(2)
+    elif command == "pixels":
+        for node in walk(frame(argv[2])):
+            if node.name == argv[3]:
+                print(screen_digest(node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)))
+                return
+        sys.exit(2)
     elif command == "set-value":
         control(argv[2], argv[3], {"scroll bar"}).queryValue().currentValue = float(argv[4])
     elif command == "text":

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void missingPictureStillShows();
     void bandsInvertWhereOneOfThemLies();
     void picture();
+    void keysCloseIt_data();
+    void keysCloseIt();
 
 private:
     // Runs `look` on the About window once it is up, then clicks `clickOn` (the window when
@@ -110,6 +112,39 @@ void tst_About::ovalBlocksUntilClickedAndDisablesTheWindows() {
             "Prog");
     QVERIFY(main.isEnabled());
     QVERIFY(playlist.isEnabled());
+}
+
+void tst_About::keysCloseIt_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// Keyboard users get past the splash too; other keys leave it up.
+void tst_About::keysCloseIt() {
+    QFETCH(int, key);
+    QWidget main;
+    AboutPresenter presenter({&main}, &main, m_picture);
+    QTimer::singleShot(50, this, [&] {
+        About* about = FindAbout();
+        QVERIFY(about);
+        QTest::keyClick(about, Qt::Key_A);
+        QVERIFY(!about->AboutClosed());
+        QTest::keyClick(about, Qt::Key(key));
+    });
+    // Should a key not close it, a click still does, so the test ends.
+    bool clickedAway = false;
+    QTimer::singleShot(3000, this, [&clickedAway] {
+        if (QWidget* about = AnyAbout()) {
+            clickedAway = true;
+            QTest::mouseClick(about, Qt::LeftButton, {}, about->rect().center());
+        }
+    });
+    presenter.ShowOval();
+    QVERIFY(!FindAbout());
+    QVERIFY(!clickedAway);
 }
 
 void tst_About::scallopedHasBittenEdgesAndAHole() {

@@ -102,6 +102,8 @@ private Q_SLOTS:
     void outputLevelsKeepPlaybackGoing_data();
     void outputLevelsKeepPlaybackGoing();
     void displayDrawsInItsColours();
+    void displayFollowsPlaybackByItself();
+    void seekMovesThePlaceWithoutAStateChange();
     void doubleClickIsReported();
     void playerStepsOnByItself();
     void enginesWaitForFirstUse();
@@ -405,6 +407,65 @@ void tst_AMov1::displayDrawsInItsColours() {
         }
     }
     QVERIFY(textDrawn);
+}
+
+// The shown display moves on with the time while the file runs, and ticks only then: paused or
+// hidden it costs nothing; a file that cannot play shows why at once.
+void tst_AMov1::displayFollowsPlaybackByItself() {
+    MediaFixture fixture;
+    Session s;
+    MediaDisplay display(*s.player, nullptr);
+    display.setGeometry(0, 0, 192, 53);
+    display.show();
+    QVERIFY(!display.Ticking());
+    s.player->SetMediaPath(fixture.media(QStringLiteral("wav"), 3));
+    QCOMPARE(display.Shown(), QStringLiteral("Loading\u2026"));
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Running), LoadTimeout);
+    QVERIFY(display.Ticking());
+    QTRY_COMPARE_WITH_TIMEOUT(display.Shown(), QStringLiteral("0:01 / 0:03"), PlayTimeout);
+
+    s.player->Stop();
+    QVERIFY(!display.Ticking());
+    const QString paused = display.Shown();
+    s.player->Start();
+    QVERIFY(display.Ticking());
+    display.hide();
+    QVERIFY(!display.Ticking());
+    display.show();
+    QVERIFY(display.Ticking());
+    QVERIFY(display.Shown() >= paused);
+
+    s.player->SetMediaPath(fixture.path(QStringLiteral("missing.wav")));
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Stopped), LoadTimeout);
+    QCOMPARE(display.Shown(), QStringLiteral("Cannot play this file: File not found"));
+    QVERIFY(!display.Ticking());
+}
+
+// A seek while stopped stays stopped at the new place; one back from the end plays on from
+// there rather than from the start.
+void tst_AMov1::seekMovesThePlaceWithoutAStateChange() {
+    MediaFixture fixture;
+    Session s;
+    QVERIFY(!s.player->CanSeek());
+    s.player->SetMediaPath(fixture.media(QStringLiteral("wav"), 3));
+    QVERIFY(!s.player->CanSeek()); // still loading
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Running), LoadTimeout);
+    QVERIFY(s.player->CanSeek());
+    s.player->Stop();
+    s.player->Seek(2.5);
+    QCOMPARE(s.player->Position(), 2.5);
+    QCOMPARE(s.player->DisplayText(), QStringLiteral("0:02 / 0:03"));
+    QCOMPARE(s.changes, (QList<Change>{{-1, 2}, {2, 0}}));
+    s.player->Start();
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Stopped), PlayTimeout);
+    QVERIFY(s.atEnd());
+
+    s.player->Seek(2.0);
+    QVERIFY(!s.atEnd());
+    s.player->Start();
+    QVERIFY(s.player->Position() >= 2.0);
+    QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Stopped), PlayTimeout);
+    QVERIFY(s.atEnd());
 }
 
 void tst_AMov1::doubleClickIsReported() {

@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 FakeMediaPlayer::FakeMediaPlayer(Journal& journal)
     : m_journal(journal) {
     setObjectName(QStringLiteral("AMov1"));
@@ -71,6 +73,13 @@ void FakeMediaPlayer::SetDisplayBackColor(quint32 bgr) {
 }
 
 void FakeMediaPlayer::SetVideoWindow(quintptr) {}
+
+void FakeMediaPlayer::Seek(double seconds) {
+    m_journal.add(QStringLiteral("media: Seek(%1)").arg(seconds));
+    if (CanSeek()) {
+        m_position = std::clamp(seconds, 0.0, m_length);
+    }
+}
 
 void FakeMediaPlayer::Start() {
     m_journal.add(QStringLiteral("media: Start()"));

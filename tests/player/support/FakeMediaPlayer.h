@@ -37,6 +37,9 @@ public:
     void SetVideoWindow(quintptr window) override;
     void Start() override;
     void Stop() override;
+    // A finished load with a length seeks, as the real component does.
+    [[nodiscard]] bool CanSeek() const override { return m_state != NoMedia && m_length > 0; }
+    void Seek(double seconds) override;
 
     // Ends a pending load in `state` (2 playing, 0 for a file that cannot load).
     void FinishLoad(int state = Running);

@@ -8,12 +8,16 @@
 #include "player/playlist/window/PlaylistView.h"
 #include "player/window/MediaDisplay.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDialog>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
+#include <QToolButton>
 
 class tst_MainForm : public QObject {
     Q_OBJECT
@@ -34,6 +38,9 @@ private Q_SLOTS:
     void ctrlTReachesTheTagEditorOncePerKeyPress();
     void playlistToggleFollowsTheCaption();
     void closingAnimatesThenQuits();
+    void transportKeysAndControls();
+    void currentTrackIsMarked();
+    void controlsSayWhatTheyAre();
 };
 
 namespace {
@@ -342,6 +349,133 @@ void tst_MainForm::playlistToggleFollowsTheCaption() {
     QVERIFY(!playlist->close());
     QVERIFY(!playlist->isVisible());
     QCOMPARE(toggle->text(), QStringLiteral("Show &Playlist"));
+}
+
+// Play/pause, stop and the position bar sit inside the component's area; Space plays and pauses
+// in both windows, the arrows seek in the main window, Enter plays the list's entry.
+void tst_MainForm::transportKeysAndControls() {
+    MainFormFixture f;
+    f.form->StartUp();
+    f.media->finishLoadsBy = MediaPlayer::Running;
+    f.form->Entries().AppendAll({QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3")});
+    f.form->Navigation().LoadTrack(0);
+    f.media->SetTimes(60, 180);
+    const auto* component = f.form->findChild<QWidget*>(QStringLiteral("AMov1"));
+    auto* playPause = component->findChild<QToolButton*>(QStringLiteral("PlayPause"));
+    auto* stop = component->findChild<QToolButton*>(QStringLiteral("StopTrack"));
+    auto* bar = component->findChild<QSlider*>(QStringLiteral("Position"));
+    QVERIFY(playPause && stop && bar);
+    const QRect area(QPoint(0, 0), component->size());
+    for (const QWidget* control :
+         {static_cast<const QWidget*>(playPause), static_cast<const QWidget*>(stop),
+          static_cast<const QWidget*>(bar)}) {
+        const QRect within(control->mapTo(component, QPoint(0, 0)), control->size());
+        QVERIFY2(area.contains(within), control->objectName().toUtf8());
+    }
+    QVERIFY(bar->isEnabled());
+
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    const auto calls = [&f] {
+        QStringList found;
+        for (const QString& call : f.journal.starting(QStringLiteral("media: S"))) {
+            if (call.startsWith(QStringLiteral("media: St")) ||
+                call.startsWith(QStringLiteral("media: Seek"))) {
+                found << call;
+            }
+        }
+        f.journal.entries.clear();
+        return found;
+    };
+    calls();
+    QTest::keyClick(f.form.get(), Qt::Key_Space);
+    QCOMPARE(playPause->accessibleName(), QStringLiteral("Play"));
+    QTest::keyClick(f.form.get(), Qt::Key_Space);
+    QCOMPARE(playPause->accessibleName(), QStringLiteral("Pause"));
+    QTest::keyClick(f.form.get(), Qt::Key_Right);
+    QTest::keyClick(f.form.get(), Qt::Key_Left);
+    QCOMPARE(calls(),
+             (QStringList{QStringLiteral("media: Stop()"), QStringLiteral("media: Start()"),
+                          QStringLiteral("media: Seek(65)"), QStringLiteral("media: Seek(60)")}));
+
+    bar->setValue(900); // as the accessibility bus or a key on the bar moves it
+    playPause->click();
+    stop->click();
+    QCOMPARE(calls(),
+             (QStringList{QStringLiteral("media: Seek(90)"), QStringLiteral("media: Stop()"),
+                          QStringLiteral("media: Seek(0)")}));
+
+    Playlist* playlist = f.form->PlaylistWindow();
+    playlist->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(playlist));
+    playlist->List1()->setFocus();
+    f.form->Entries().SetSelected(1, true);
+    QTest::keyClick(playlist->List1(), Qt::Key_Return);
+    QCOMPARE(f.media->MediaPath(), QStringLiteral("/m/b.mp3"));
+    QCOMPARE(f.media->PlayState(), int(MediaPlayer::Running));
+    QTest::keyClick(playlist->List1(), Qt::Key_Space);
+    QCOMPARE(f.media->PlayState(), int(MediaPlayer::Stopped));
+}
+
+// The playing entry is marked in the list and named on the display, the caption stays the
+// speed's.
+void tst_MainForm::currentTrackIsMarked() {
+    MainFormFixture f;
+    f.form->StartUp();
+    f.media->finishLoadsBy = MediaPlayer::Running;
+    PlaylistView* list = f.form->PlaylistWindow()->List1();
+    const auto* display = f.form->findChild<MediaDisplay*>();
+    QCOMPARE(list->CurrentEntry(), -1);
+    f.form->Entries().AppendAll({QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3")});
+    f.form->Navigation().LoadTrack(1);
+    QCOMPARE(list->CurrentEntry(), 1);
+    QCOMPARE(display->Title(), QStringLiteral("b"));
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Velmora - Speed: 100%"));
+    f.form->Navigation().NextTrack();
+    QCOMPARE(list->CurrentEntry(), 0);
+    QCOMPARE(display->Title(), QStringLiteral("a"));
+    f.form->Navigation().Unload();
+    QCOMPARE(list->CurrentEntry(), -1);
+}
+
+// What a screen reader hears of each control, and that the bars take the focus by Tab.
+void tst_MainForm::controlsSayWhatTheyAre() {
+    MainFormFixture f;
+    f.form->StartUp();
+    const auto named = [&f](const char* objectName) {
+        QWidget* w = f.form->findChild<QWidget*>(QLatin1StringView(objectName));
+        if (w == nullptr) {
+            w = f.form->PlaylistWindow()->findChild<QWidget*>(QLatin1StringView(objectName));
+        }
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        return a != nullptr ? a->text(QAccessible::Name) : QString();
+    };
+    f.form->findChild<QGroupBox*>(QStringLiteral("Player1"))->setTitle(QStringLiteral("Song"));
+    QCOMPARE(named("F_Out"), QStringLiteral("Fade Out Current Song"));
+    QCOMPARE(named("F_IN"), QStringLiteral("Fade In Current Song"));
+    QCOMPARE(named("Back1"), QStringLiteral("Previous Track"));
+    QCOMPARE(named("For1"), QStringLiteral("Next Track"));
+    QCOMPARE(named("VolumeH"), QStringLiteral("Volume"));
+    QCOMPARE(named("PlayrateH"), QStringLiteral("Playrate:"));
+    QCOMPARE(named("Position"), QStringLiteral("Position"));
+    QCOMPARE(named("List1"), QStringLiteral("Playlist"));
+    for (const char* button : {"F_Out", "F_IN", "Back1", "For1"}) {
+        QVERIFY(!f.form->findChild<QWidget*>(QLatin1StringView(button))->toolTip().isEmpty());
+    }
+    for (const char* bar : {"VolumeH", "PlayrateH", "Position"}) {
+        QVERIFY(f.form->findChild<QWidget*>(QLatin1StringView(bar))->focusPolicy() & Qt::TabFocus);
+    }
+
+    f.media->finishLoadsBy = MediaPlayer::Running;
+    f.form->Entries().Append(QStringLiteral("/m/a.mp3"));
+    f.form->Navigation().LoadTrack(0);
+    f.media->SetTimes(61, 180);
+    f.media->ChangeState(MediaPlayer::Stopped);
+    auto* display = f.form->findChild<MediaDisplay*>();
+    QCOMPARE(display->accessibleDescription(), QStringLiteral("a /m/a.mp3")); // the double's text
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(
+        f.form->findChild<QWidget*>(QStringLiteral("Position")));
+    QCOMPARE(bar->valueInterface()->currentValue().toInt(), 610);
 }
 
 void tst_MainForm::closingAnimatesThenQuits() {
