@@ -140,7 +140,6 @@ void MainForm::BuildControls() {
     m_player1->setPalette(teal);
 
     m_display = new MediaDisplay(*m_media, m_player1);
-    m_media->SetVideoWindow(m_display->VideoWindow());
     connect(m_media.get(), &MediaPlayer::StateChange, this, [this] { LayOut(); });
 
     m_fadeOut = PictureButton(m_player1, "F_Out", ButtonPictures::FadeOut(),
@@ -418,6 +417,9 @@ void MainForm::OpenMainWindow() {
     ExplodeForm(*this, *m_services.waiter, 25, 1, ExplodeFrameMs());
     clearMask();
     update();
+    // Only now: the first show makes a new X window for a window whose top-most state changed
+    // while it was hidden, and the X windows inside the old one go with it, the video's too.
+    m_media->SetVideoWindow(m_display->VideoWindow());
 }
 
 void MainForm::ShowPlaylist() {
