@@ -34,3 +34,10 @@ bool QtMessageBoxes::AskYesNo(Icon icon, const QString& title, const QString& te
     QMessageBox box(ShownIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, m_owner);
     return box.exec() == QMessageBox::Yes;
 }
+
+bool QtMessageBoxes::AskYesNoDefaultNo(Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(ShownIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, m_owner);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}

@@ -15,6 +15,8 @@ public:
 
     void Show(Icon icon, const QString& title, const QString& text) override;
     [[nodiscard]] bool AskYesNo(Icon icon, const QString& title, const QString& text) override;
+    [[nodiscard]] bool AskYesNoDefaultNo(Icon icon, const QString& title,
+                                         const QString& text) override;
 
 private:
     QPointer<QWidget> m_owner;

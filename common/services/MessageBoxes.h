@@ -14,4 +14,10 @@ public:
     virtual void Show(Icon icon, const QString& title, const QString& text) = 0;
     // Yes and No; true for Yes.
     [[nodiscard]] virtual bool AskYesNo(Icon icon, const QString& title, const QString& text) = 0;
+    // The same with No as the default button, for a Yes that cannot be taken back: a stray
+    // Enter must not answer it.
+    [[nodiscard]] virtual bool AskYesNoDefaultNo(Icon icon, const QString& title,
+                                                 const QString& text) {
+        return AskYesNo(icon, title, text);
+    }
 };
