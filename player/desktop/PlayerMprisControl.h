@@ -13,7 +13,8 @@ class PlaylistModel;
 
 // The media controls' commands done with the player's own: Next and Previous are the track
 // buttons, Volume and Rate move the bars' values, Play starts the loaded track or loads the current
-// one. Stop halts the track and makes the next Play load it afresh, from its start.
+// one. Stop halts the track and makes the next Play load it afresh, from its start. OpenUri
+// appends a local file and plays it, as a double-click on its entry does.
 class PlayerMprisControl : public QObject, public MprisControl {
     Q_OBJECT
 
@@ -30,7 +31,7 @@ public:
     void Previous() override;
     void SetVolumeBar(int value) override;
     void SetRate(double rate) override;
-    void OpenUri(const QString& uri) override;
+    [[nodiscard]] QString OpenUri(const QString& uri) override;
     void Raise() override;
     void Quit() override;
 
