@@ -58,3 +58,10 @@ void QtMessageBoxes::ShowWithDetails(Icon icon, const QString& title, const QStr
     }
     box.exec();
 }
+
+bool QtMessageBoxes::AskYesNoDefaultNo(Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(ShownIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, m_owner);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}

@@ -19,6 +19,8 @@ public:
                                     const QString& offer) override;
     void ShowWithDetails(Icon icon, const QString& title, const QString& text,
                          const QString& details) override;
+    [[nodiscard]] bool AskYesNoDefaultNo(Icon icon, const QString& title,
+                                         const QString& text) override;
 
 private:
     QPointer<QWidget> m_owner;

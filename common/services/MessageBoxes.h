@@ -28,4 +28,10 @@ public:
         (void)details;
         Show(icon, title, text);
     }
+    // Yes and No with No as the default button, for a Yes that cannot be taken back: a stray
+    // Enter must not answer it.
+    [[nodiscard]] virtual bool AskYesNoDefaultNo(Icon icon, const QString& title,
+                                                 const QString& text) {
+        return AskYesNo(icon, title, text);
+    }
 };

@@ -38,8 +38,9 @@ public:
     virtual void Previous() = 0;
     virtual void SetVolumeBar(int value) = 0;
     virtual void SetRate(double rate) = 0;
-    // A file:// URI to add to the playlist and play.
-    virtual void OpenUri(const QString& uri) = 0;
+    // A file:// URI to add to the playlist and play. Empty when it was opened; otherwise why it
+    // was refused (a remote or missing file), and nothing was changed or shown.
+    [[nodiscard]] virtual QString OpenUri(const QString& uri) = 0;
     virtual void Raise() = 0;
     virtual void Quit() = 0;
 };

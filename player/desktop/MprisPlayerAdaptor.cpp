@@ -3,11 +3,15 @@
 #include "player/desktop/MprisControl.h"
 #include "player/desktop/MprisValues.h"
 
+#include <QDBusMessage>
+
 #include <cmath>
 
-MprisPlayerAdaptor::MprisPlayerAdaptor(QObject* service, MprisControl& control)
+MprisPlayerAdaptor::MprisPlayerAdaptor(QObject* service, MprisControl& control,
+                                       QDBusConnection connection)
     : QDBusAbstractAdaptor(service)
-    , m_control(control) {}
+    , m_control(control)
+    , m_connection(std::move(connection)) {}
 
 QString MprisPlayerAdaptor::PlaybackStatus() const {
     const MprisControl::State state = m_control.CurrentState();
@@ -99,6 +103,10 @@ void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& trackId, qlonglong p
     }
 }
 
-void MprisPlayerAdaptor::OpenUri(const QString& uri) {
-    m_control.OpenUri(uri);
+void MprisPlayerAdaptor::OpenUri(const QString& uri, const QDBusMessage& message) {
+    const QString refusal = m_control.OpenUri(uri);
+    if (!refusal.isEmpty()) {
+        message.setDelayedReply(true);
+        (void)m_connection.send(message.createErrorReply(QDBusError::InvalidArgs, refusal));
+    }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
 #include <QDBusObjectPath>
 #include <QString>
 #include <QVariantMap>
 
 class MprisControl;
+class QDBusMessage;
 
 // org.mpris.MediaPlayer2.Player: the transport controls and what is playing.
 class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
@@ -28,7 +30,8 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(bool CanControl READ CanControl)
 
 public:
-    MprisPlayerAdaptor(QObject* service, MprisControl& control);
+    // `connection` carries the error replies.
+    MprisPlayerAdaptor(QObject* service, MprisControl& control, QDBusConnection connection);
 
     [[nodiscard]] QString PlaybackStatus() const;
     [[nodiscard]] double Rate() const;
@@ -58,11 +61,13 @@ public Q_SLOTS:
     void Play();
     void Seek(qlonglong offset);
     void SetPosition(const QDBusObjectPath& trackId, qlonglong position);
-    void OpenUri(const QString& uri);
+    // A refused URI is answered with org.freedesktop.DBus.Error.InvalidArgs.
+    void OpenUri(const QString& uri, const QDBusMessage& message);
 
 Q_SIGNALS:
     void Seeked(qlonglong position);
 
 private:
     MprisControl& m_control;
+    QDBusConnection m_connection;
 };

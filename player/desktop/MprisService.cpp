@@ -21,7 +21,7 @@ MprisService::MprisService(MprisControl& control, QDBusConnection connection, QO
     , m_control(control)
     , m_connection(std::move(connection)) {
     new MprisRootAdaptor(this, m_control);
-    m_player = new MprisPlayerAdaptor(this, m_control);
+    m_player = new MprisPlayerAdaptor(this, m_control, m_connection);
     m_publishSoon.setSingleShot(true);
     m_publishSoon.setInterval(0);
     connect(&m_publishSoon, &QTimer::timeout, this, &MprisService::Publish);

@@ -8,7 +8,12 @@
 #include "player/core/playlist/PlaylistModel.h"
 #include "player/desktop/MprisWindowSide.h"
 
+#include <QFileInfo>
+#include <QUrl>
+
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 PlayerMprisControl::PlayerMprisControl(Navigator& navigator, Transport& transport,
                                        MediaPlayer& media, const PlaylistModel& playlist,
@@ -121,8 +126,23 @@ void PlayerMprisControl::SetRate(double rate) {
     m_levels.SetRate(int(std::lround(rate * 100)));
 }
 
-void PlayerMprisControl::OpenUri(const QString& uri) {
+QString PlayerMprisControl::OpenUri(const QString& uri) {
+    // Refused here, before the window would show a box that the caller never sees.
+    const QUrl url(uri);
+    if (!url.isLocalFile()) {
+        return u"Velmora plays local files only: %1"_s.arg(uri);
+    }
+    const QString path = url.toLocalFile();
+    if (!QFileInfo(path).isFile()) {
+        return u"No such file: %1"_s.arg(path);
+    }
+    const int before = m_playlist.Count();
     m_window.Open({uri});
+    // Into an empty playlist the new entry has loaded already.
+    if (before > 0 && m_playlist.Count() > before) {
+        m_navigator.LoadTrack(before);
+    }
+    return {};
 }
 
 void PlayerMprisControl::Raise() {

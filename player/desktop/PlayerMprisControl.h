@@ -14,7 +14,8 @@ class Transport;
 
 // The media controls' commands done with the player's own: Next and Previous are the track
 // buttons, Volume and Rate move the bars' values, play, pause, stop and seeks are the
-// transport's, as the component's buttons and the keys.
+// transport's, as the component's buttons and the keys. OpenUri appends a local file and plays
+// it, as a double-click on its entry does.
 class PlayerMprisControl : public QObject, public MprisControl {
     Q_OBJECT
 
@@ -34,7 +35,7 @@ public:
     void Previous() override;
     void SetVolumeBar(int value) override;
     void SetRate(double rate) override;
-    void OpenUri(const QString& uri) override;
+    [[nodiscard]] QString OpenUri(const QString& uri) override;
     void Raise() override;
     void Quit() override;
 

@@ -42,8 +42,13 @@ MainFormCommands::MainFormCommands(const Controls& controls, const MainMenu& men
     : m_controls(controls)
     , m_services(services)
     , m_fades(std::make_unique<Fades>(module, media, levels, *services.waiter))
-    , m_system(std::make_unique<SystemToolCommands>(*services.system, *services.messages,
-                                                    std::move(closingAnimation))) {
+    , m_system(std::make_unique<SystemToolCommands>(
+          *services.system, *services.messages, std::move(closingAnimation),
+          // The whole window again, as after the opening animation.
+          [window = controls.window] {
+              window->clearMask();
+              window->update();
+          })) {
     m_tagHost = std::make_unique<PlayerTagEditorHost>(navigator, media, playlist, *services.waiter,
                                                       [this] { return CodePage(); });
     m_tags =

@@ -202,7 +202,13 @@ void MainDialog::ShowAbout() {
 }
 
 void MainDialog::PowerOff() {
-    // No question: OFF means off. The system may still refuse, and then the user hears why.
+    // Asked once, No the default: every other program would lose its unsaved work to a slip.
+    // The system may still refuse, and then the user hears why.
+    if (!m_messages.AskYesNoDefaultNo(MessageBoxes::Icon::Question, QString::fromUtf8(kTitle),
+                                      u"Switch the computer off now? Programs that are still "
+                                      u"running will not be able to save their work."_s)) {
+        return;
+    }
     m_tools.PowerOff([this, alive = QPointer<MainDialog>(this)](const QString& reason) {
         if (alive != nullptr) {
             m_messages.Show(MessageBoxes::Icon::Exclamation, u"Error"_s, reason);

@@ -13,7 +13,7 @@
 class ScriptedDialogs : public ScannerDialogs, public MessageBoxes {
 public:
     struct Message {
-        QString kind; // "warning", "critical" or "question"
+        QString kind; // "warning", "critical", "question" or "question, default No"
         QString title;
         QString text;
     };
@@ -44,6 +44,10 @@ public:
     }
     bool AskYesNo(Icon, const QString& title, const QString& text) override {
         messages.append({QStringLiteral("question"), title, text});
+        return questionAnswer;
+    }
+    bool AskYesNoDefaultNo(Icon, const QString& title, const QString& text) override {
+        messages.append({QStringLiteral("question, default No"), title, text});
         return questionAnswer;
     }
 };

@@ -55,6 +55,8 @@ private Q_SLOTS:
     void aboutComesToTheFront();
     void aboutAnimationTurns();
     void progressKeepsTheWholeCount();
+    void offAsksFirst_data();
+    void offAsksFirst();
     void refusedPowerOffIsShown();
 
 private:
@@ -204,9 +206,11 @@ void tst_MainDialog::systemMenuActsLikeTheButtons() {
         QVERIFY(!actions[i]->icon().isNull());
     }
 
+    m_dialogs->questionAnswer = true;
     actions[2]->trigger();
     QCOMPARE(m_tools->powerOffs, 1);
-    QVERIFY(m_dialogs->messages.isEmpty()); // no question before switching off
+    QCOMPARE(m_dialogs->messages.size(), 1); // the question before switching off
+    m_dialogs->questionAnswer = false;
     actions[1]->trigger();
     QVERIFY(m_window->About() != nullptr && m_window->About()->isVisible());
     actions[0]->trigger(); // folder dialog cancelled
@@ -279,12 +283,33 @@ void tst_MainDialog::progressKeepsTheWholeCount() {
     QCOMPARE(bar.value(), 0);
 }
 
+void tst_MainDialog::offAsksFirst_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No leaves the machine on") << false;
+    QTest::newRow("Yes switches it off") << true;
+}
+
+// Other programs lose their unsaved work: one question, where a stray Enter answers No.
+void tst_MainDialog::offAsksFirst() {
+    QFETCH(bool, yes);
+    m_dialogs->questionAnswer = yes;
+    Control<QPushButton>(*m_window, ControlIds::kOff)->click();
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->messages[0].kind, u"question, default No"_s);
+    QCOMPARE(m_dialogs->messages[0].title, m_window->windowTitle());
+    QCOMPARE(m_dialogs->messages[0].text,
+             u"Switch the computer off now? Programs that are still running will not be able to "
+             u"save their work."_s);
+    QCOMPARE(m_tools->powerOffs, yes ? 1 : 0);
+}
+
 void tst_MainDialog::refusedPowerOffIsShown() {
     m_tools->refusal = u"Access denied"_s;
+    m_dialogs->questionAnswer = true;
     Control<QPushButton>(*m_window, ControlIds::kOff)->click();
     QCOMPARE(m_tools->powerOffs, 1);
-    QCOMPARE(m_dialogs->messages.size(), 1);
-    QCOMPARE(m_dialogs->messages.constFirst().text, u"Access denied"_s);
+    QCOMPARE(m_dialogs->messages.size(), 2);
+    QCOMPARE(m_dialogs->messages.constLast().text, u"Access denied"_s);
 }
 
 // On the screen that holds the pointer (the only one offscreen).

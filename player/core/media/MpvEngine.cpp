@@ -1,6 +1,7 @@
 #include "player/core/media/MpvEngine.h"
 
 #include "player/core/media/MpvLibrary.h"
+#include "player/core/media/MpvOptions.h"
 #include "player/core/media/OutputGain.h"
 
 #include <QDeadlineTimer>
@@ -93,44 +94,15 @@ MpvEngine::MpvEngine(bool nullOutput, quintptr videoWindow, QObject* parent)
     if (m_mpv == nullptr) {
         return;
     }
-    const auto option = [this](const char* name, const char* value) {
-        m_api->mpv_set_option_string(m_mpv, name, value);
-    };
-    if (nullOutput) {
-        option("ao", "null");
+    // A refused option leaves mpv's own default in its place, which may be the very thing the
+    // option was there to avoid: every refusal goes to the log.
+    for (const auto& [name, value] : MpvOptions(nullOutput, videoWindow)) {
+        const int status = m_api->mpv_set_option_string(m_mpv, name.constData(), value.constData());
+        if (status < 0) {
+            qWarning("libmpv refused the option %s=%s: %s", name.constData(), value.constData(),
+                     m_api->mpv_error_string(status));
+        }
     }
-    if (nullOutput || videoWindow == 0) {
-        option("vo", "null");
-    } else {
-        // mpv draws the video into a child window of the display's own X window.
-        option("wid", QByteArray::number(static_cast<quint64>(videoWindow)).constData());
-        // Only outputs that draw into a given X window, and software rendering allowed: mpv
-        // would otherwise skip to one that opens a window of its own.
-        option("vo", "gpu,xv,x11");
-        option("gpu-context", "x11egl,x11");
-        option("gpu-sw", "yes");
-    }
-    // The system mixer shows the stream under the player's name.
-    option("audio-client-name", "Velmora");
-    // A machine without a sound device still plays (silently) rather than failing every file.
-    option("audio-fallback-to-null", "yes");
-    // At the end mpv holds the last frame and keeps position and length readable.
-    option("keep-open", "yes");
-    option("idle", "yes");
-    option("force-window", "no");
-    option("audio-display", "no"); // cover art would hide the component's display
-    option("input-default-bindings", "no");
-    option("input-vo-keyboard", "no");
-    option("input-cursor", "no"); // clicks on the video reach the display underneath
-    option("config", "no");
-    option("load-scripts", "no");
-    option("osc", "no");
-    option("ytdl", "no");
-    option("load-stats-overlay", "no");
-    option("load-osd-console", "no");
-    option("load-auto-profiles", "no");
-    option("resume-playback", "no");
-    option("sub-auto", "no");
     if (m_api->mpv_initialize(m_mpv) < 0) {
         m_api->mpv_terminate_destroy(m_mpv);
         m_mpv = nullptr;

@@ -12,10 +12,12 @@ const QString kProgramTitle = u"Velmora98"_s;
 } // namespace
 
 SystemToolCommands::SystemToolCommands(SystemTools& tools, MessageBoxes& messages,
-                                       std::function<void()> closingAnimation)
+                                       std::function<void()> closingAnimation,
+                                       std::function<void()> reopen)
     : m_tools(tools)
     , m_messages(messages)
-    , m_closingAnimation(std::move(closingAnimation)) {}
+    , m_closingAnimation(std::move(closingAnimation))
+    , m_reopen(std::move(reopen)) {}
 
 SystemToolCommands::~SystemToolCommands() {
     *m_alive = false;
@@ -34,13 +36,14 @@ QString SystemToolCommands::ShutDownQuestion() {
 }
 
 void SystemToolCommands::FastShutDown() {
-    if (!m_messages.AskYesNo(MessageBoxes::Icon::Question, u"W a r n n i n g :"_s,
-                             ShutDownQuestion())) {
+    if (!m_messages.AskYesNoDefaultNo(MessageBoxes::Icon::Question, u"W a r n n i n g :"_s,
+                                      ShutDownQuestion())) {
         return;
     }
     m_closingAnimation();
     m_tools.PowerOff([this, alive = m_alive](const QString& reason) {
         if (*alive) {
+            m_reopen();
             m_messages.Show(MessageBoxes::Icon::Exclamation, kProgramTitle,
                             u"The computer was not switched off: %1"_s.arg(reason));
         }

@@ -14,8 +14,10 @@ class MessageBoxes;
 // goes through SystemTools.
 class SystemToolCommands {
 public:
+    // `closingAnimation` closes the main window before a power-off; `reopen` brings it back
+    // whole when the system refuses.
     SystemToolCommands(SystemTools& tools, MessageBoxes& messages,
-                       std::function<void()> closingAnimation);
+                       std::function<void()> closingAnimation, std::function<void()> reopen);
     ~SystemToolCommands();
 
     [[nodiscard]] static QString HideTaskbarCaption() { return QStringLiteral("Hide &Taskbar"); }
@@ -24,8 +26,9 @@ public:
     // Hides the task bar while the entry reads "Hide &Taskbar", shows it otherwise; the entry's
     // next caption. The caption changes even where no task bar is found.
     [[nodiscard]] QString ToggleTaskbar(const QString& caption);
-    // Asks first; on Yes closes the window with its animation and asks the system to switch
-    // the machine off. If the system refuses, the player goes on and says why.
+    // Asks first, No the default; on Yes closes the window with its animation and asks the
+    // system to switch the machine off. If the system refuses, the window comes back, the
+    // player goes on and says why.
     void FastShutDown();
     void StartApplet(SystemTools::Applet applet);
     // Linux starts and stops without such a picture: the entry says so and changes nothing.
@@ -37,6 +40,7 @@ private:
     SystemTools& m_tools;
     MessageBoxes& m_messages;
     std::function<void()> m_closingAnimation;
+    std::function<void()> m_reopen;
     // The system answers a power-off request later; the answer must not reach a gone player.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -109,7 +109,13 @@ void Playlist::ShowBelow(const QWidget& mainWindow, int twipsX, int twipsY) {
 
 void Playlist::DockBelow(const QWidget& mainWindow) {
     if (isMaximized()) {
+        // The window manager restores the size later, or not at all when the move below comes
+        // first: the window would keep the maximised size. So the restored size is asked for.
+        const QSize restored = normalGeometry().size();
         showNormal();
+        if (restored.isValid()) {
+            resize(restored);
+        }
     }
     move(PlaylistDockPosition(mainWindow.frameGeometry()));
 }

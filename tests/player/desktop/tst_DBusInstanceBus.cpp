@@ -32,7 +32,7 @@ public:
     void Previous() override { calls << u"Previous"_s; }
     void SetVolumeBar(int) override {}
     void SetRate(double) override {}
-    void OpenUri(const QString&) override {}
+    QString OpenUri(const QString&) override { return {}; }
     void Raise() override { calls << u"Raise"_s; }
     void Quit() override {}
 

@@ -27,7 +27,10 @@ public:
     void Previous() override { m_calls << u"Previous"_s; }
     void SetVolumeBar(int) override { m_calls << u"SetVolumeBar"_s; }
     void SetRate(double) override { m_calls << u"SetRate"_s; }
-    void OpenUri(const QString&) override { m_calls << u"OpenUri"_s; }
+    QString OpenUri(const QString&) override {
+        m_calls << u"OpenUri"_s;
+        return {};
+    }
     void Raise() override { m_calls << u"Raise"_s; }
     void Quit() override { m_calls << u"Quit"_s; }
 

@@ -35,7 +35,10 @@ public:
     void Previous() override { calls << u"Previous"_s; }
     void SetVolumeBar(int value) override { calls << u"SetVolumeBar %1"_s.arg(value); }
     void SetRate(double rate) override { calls << u"SetRate %1"_s.arg(rate); }
-    void OpenUri(const QString& uri) override { calls << u"OpenUri "_s + uri; }
+    QString OpenUri(const QString& uri) override {
+        calls << u"OpenUri "_s + uri;
+        return uri.startsWith(u"file:"_s) ? QString() : u"Velmora plays local files only"_s;
+    }
     void Raise() override { calls << u"Raise"_s; }
     void Quit() override { calls << u"Quit"_s; }
 
@@ -148,12 +151,18 @@ void tst_MprisService::methodsReachThePlayer() {
          {u"Play"_s, u"Pause"_s, u"PlayPause"_s, u"Stop"_s, u"Next"_s, u"Previous"_s}) {
         QCOMPARE(Call(kPlayer, method).type(), QDBusMessage::ReplyMessage);
     }
-    Call(kPlayer, u"OpenUri"_s, {u"file:///m/a.mp3"_s});
+    QCOMPARE(Call(kPlayer, u"OpenUri"_s, {u"file:///m/a.mp3"_s}).type(),
+             QDBusMessage::ReplyMessage);
     Call(kRoot, u"Raise"_s);
     Call(kRoot, u"Quit"_s);
     QCOMPARE(m_control.calls,
              (QStringList{u"Play"_s, u"Pause"_s, u"PlayPause"_s, u"Stop"_s, u"Next"_s,
                           u"Previous"_s, u"OpenUri file:///m/a.mp3"_s, u"Raise"_s, u"Quit"_s}));
+    // A refused URI is answered with an error, at once.
+    const QDBusMessage refused = Call(kPlayer, u"OpenUri"_s, {u"http://example.org/a.mp3"_s});
+    QCOMPARE(refused.type(), QDBusMessage::ErrorMessage);
+    QCOMPARE(refused.errorName(), u"org.freedesktop.DBus.Error.InvalidArgs"_s);
+    QCOMPARE(refused.errorMessage(), u"Velmora plays local files only"_s);
 }
 
 // Seek and SetPosition reach the player, SetPosition only for the loaded track; Seeked is

@@ -11,16 +11,19 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The window's side, with bars that show the levels.
+// The window's side, with bars that show the levels; what it opens goes at the end of the
+// playlist, as the desktop opener puts it.
 class ScriptedWindow final : public MprisWindowSide {
 public:
-    ScriptedWindow(Journal& journal, const PlaybackLevels& levels)
-        : m_journal(journal) {
+    ScriptedWindow(Journal& journal, const PlaybackLevels& levels, PlaylistModel& playlist)
+        : m_journal(journal)
+        , m_playlist(playlist) {
         QObject::connect(&levels, &PlaybackLevels::VolumeChanged,
                          [this](int value) { m_journal.add(u"window: volume %1"_s.arg(value)); });
         QObject::connect(&levels, &PlaybackLevels::RateChanged,
@@ -30,14 +33,18 @@ public:
     void Quit() override { m_journal.add(u"window: quit"_s); }
     void Open(const QStringList& uris) override {
         m_journal.add(u"window: open "_s + uris.join(u' '));
+        for (const QString& uri : uris) {
+            m_playlist.Append(QUrl(uri).toLocalFile());
+        }
     }
 
 private:
     Journal& m_journal;
+    PlaylistModel& m_playlist;
 };
 
 struct Controlled : Player {
-    ScriptedWindow window{journal, levels};
+    ScriptedWindow window{journal, levels, playlist};
     Transport transport{navigator, media, playlist};
     PlayerMprisControl control{navigator, transport, media, playlist, levels, window};
 
@@ -66,6 +73,8 @@ private Q_SLOTS:
     void playAfterRemovalsStartsWithTheFirst();
     void stateNamesTheLoadedTrack();
     void barsAndWindowGoThroughTheWindow();
+    void openUri_data();
+    void openUri();
     void changesAreAnnounced();
 };
 
@@ -164,16 +173,50 @@ void tst_PlayerMprisControl::barsAndWindowGoThroughTheWindow() {
     p.control.SetRate(1.234);
     p.control.SetRate(9);
     p.control.SetRate(0.001);
-    p.control.OpenUri(u"file:///m/x.mp3"_s);
     p.control.Raise();
     p.control.Quit();
     QCOMPARE(p.journal.starting(u"window:"_s),
              (QStringList{u"window: volume -2000"_s, u"window: rate 123"_s, u"window: rate 200"_s,
-                          u"window: rate 1"_s, u"window: open file:///m/x.mp3"_s,
-                          u"window: raise"_s, u"window: quit"_s}));
+                          u"window: rate 1"_s, u"window: raise"_s, u"window: quit"_s}));
     const MprisControl::State state = p.control.CurrentState();
     QCOMPARE(state.volumeBar, -2000);
     QCOMPARE(state.rate, 0.01);
+}
+
+void tst_PlayerMprisControl::openUri_data() {
+    QTest::addColumn<QString>("uri"); // FILE: a file that exists; DIR: its folder
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("a local file") << u"FILE"_s << QString();
+    QTest::newRow("remote") << u"http://example.org/a.mp3"_s
+                            << u"Velmora plays local files only: http://example.org/a.mp3"_s;
+    QTest::newRow("missing") << u"file:///m/gone.mp3"_s << u"No such file: /m/gone.mp3"_s;
+    QTest::newRow("a folder") << u"DIR"_s << u"No such file: DIR"_s;
+}
+
+// A refused URI changes nothing and shows nothing; a good file goes at the end and plays, as a
+// double-click on its entry.
+void tst_PlayerMprisControl::openUri() {
+    QFETCH(QString, uri);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    const QString file = testfiles::Write(dir.filePath(u"new.mp3"_s), testfiles::AudioBytes(64));
+    uri.replace(u"FILE"_s, QUrl::fromLocalFile(file).toString())
+        .replace(u"DIR"_s, QUrl::fromLocalFile(dir.path()).toString());
+    refusal.replace(u"DIR"_s, dir.path());
+    Controlled p;
+    p.control.Next();
+    QCOMPARE(p.control.OpenUri(uri), refusal);
+    if (!refusal.isEmpty()) {
+        QVERIFY(p.journal.starting(u"window: open"_s).isEmpty());
+        QCOMPARE(p.playlist.Count(), 3);
+        QCOMPARE(p.media.MediaPath(), u"/m/b.mp3"_s);
+        QVERIFY(p.notices.isEmpty());
+        return;
+    }
+    QCOMPARE(p.playlist.Count(), 4);
+    QCOMPARE(p.navigator.CurrentTrack(), 3);
+    QCOMPARE(p.media.MediaPath(), file);
+    QCOMPARE(p.media.PlayState(), int(MediaPlayer::Running));
 }
 
 void tst_PlayerMprisControl::changesAreAnnounced() {

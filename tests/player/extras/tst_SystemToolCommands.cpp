@@ -13,12 +13,15 @@ struct Tools {
     Journal journal;
     RecordingMessageBoxes messages{journal};
     RecordingSystemTools system{journal};
-    SystemToolCommands commands{system, messages, [this] { journal.add(u"closing animation"_s); }};
+    SystemToolCommands commands{system, messages, [this] { journal.add(u"closing animation"_s); },
+                                [this] { journal.add(u"window back"_s); }};
 };
 
-const QString kQuestion = u"question: question W a r n n i n g :: Velmora will shut down your "
-                          u"computer very quick.\nRunning appz will NOT be able to save any data "
-                          u"to disk !\n\nDo you still want to continue?"_s;
+// No is the default button: F12 then Enter must leave the machine on.
+const QString kQuestion =
+    u"question, default No: question W a r n n i n g :: Velmora will shut down your "
+    u"computer very quick.\nRunning appz will NOT be able to save any data "
+    u"to disk !\n\nDo you still want to continue?"_s;
 
 } // namespace
 
@@ -55,8 +58,11 @@ void tst_SystemToolCommands::refusedPowerOffIsReported() {
     t.messages.answers = {true};
     t.system.refusal = u"Access denied"_s;
     t.commands.FastShutDown();
-    QCOMPARE(t.journal.entries.last(),
-             u"message: exclamation Velmora98: The computer was not switched off: Access denied"_s);
+    QCOMPARE(
+        t.journal.entries,
+        (QStringList{kQuestion, u"closing animation"_s, u"system: power off"_s, u"window back"_s,
+                     u"message: exclamation Velmora98: The computer was not switched off: "
+                     u"Access denied"_s}));
 }
 
 void tst_SystemToolCommands::taskbarCaptionAlternates() {

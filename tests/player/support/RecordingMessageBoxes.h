@@ -6,7 +6,8 @@
 #include <deque>
 
 // Message boxes that only go into the journal as "message: <icon> <title>: <text>"; questions
-// take the next scripted answer, No when none is left.
+// ("question: ...", or "question, default No: ..." where No is the default button) take the
+// next scripted answer, No when none is left.
 class RecordingMessageBoxes final : public MessageBoxes {
 public:
     explicit RecordingMessageBoxes(Journal& journal)
@@ -18,6 +19,17 @@ public:
     }
     [[nodiscard]] bool AskYesNo(Icon icon, const QString& title, const QString& text) override {
         m_journal.add(QStringLiteral("question: %1 %2: %3").arg(Name(icon), title, text));
+        return NextAnswer();
+    }
+    [[nodiscard]] bool AskYesNoDefaultNo(Icon icon, const QString& title,
+                                         const QString& text) override {
+        m_journal.add(
+            QStringLiteral("question, default No: %1 %2: %3").arg(Name(icon), title, text));
+        return NextAnswer();
+    }
+
+private:
+    bool NextAnswer() {
         if (answers.empty()) {
             return false;
         }
@@ -25,8 +37,6 @@ public:
         answers.pop_front();
         return answer;
     }
-
-private:
     static QString Name(Icon icon) {
         static const char* const names[] = {"none", "information", "exclamation", "critical",
                                             "question"};

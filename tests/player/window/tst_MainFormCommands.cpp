@@ -227,20 +227,30 @@ void tst_MainFormCommands::taskbarEntryAlternates() {
 
 void tst_MainFormCommands::fastShutDown_data() {
     QTest::addColumn<bool>("yes");
-    QTest::newRow("No changes nothing") << false;
-    QTest::newRow("Yes switches off") << true;
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<bool>("wholeWindow");
+    QTest::newRow("No changes nothing") << false << QString() << true;
+    QTest::newRow("Yes switches off") << true << QString() << false;
+    QTest::newRow("a refusal brings the window back") << true << u"Access denied"_s << true;
 }
 
 void tst_MainFormCommands::fastShutDown() {
     QFETCH(bool, yes);
+    QFETCH(QString, refusal);
+    QFETCH(bool, wholeWindow);
     MainFormFixture f;
     f.form->show();
     f.messages.answers = {yes};
+    f.system.refusal = refusal;
     f.form->Menu().MP_SD->trigger();
-    QVERIFY(f.journal.entries.first().startsWith(u"question: question W a r n n i n g :: "_s));
+    QVERIFY(f.journal.entries.first().startsWith(
+        u"question, default No: question W a r n n i n g :: "_s));
     QCOMPARE(f.journal.starting(u"system: "_s),
              yes ? QStringList{u"system: power off"_s} : QStringList());
     QCOMPARE(f.quits, 0);
+    // A power-off under way leaves the closing animation's last frame.
+    QCOMPARE(f.form->mask().isEmpty(), wholeWindow);
+    QVERIFY(f.form->isVisible());
 }
 
 QTEST_MAIN(tst_MainFormCommands)
