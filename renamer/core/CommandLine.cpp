@@ -28,7 +28,7 @@ constexpr std::string_view kUsageHead =
     "Usage: quillet [--template T] [--recurse] [--dry-run] [--jobs N] [--codepage NAME]\n"
     "               DIRECTORY\n"
     "       quillet [--template T] [--dry-run] [--codepage NAME] FILE...\n"
-    "       quillet --undo [JOURNAL]\n"
+    "       quillet --undo [--dry-run] [JOURNAL]\n"
     "       quillet --journals\n"
     "Renames MP3 files after their ID3v1 tags. Without arguments, opens the window.\n"
     "\n"
@@ -52,7 +52,7 @@ constexpr std::string_view kUsageHead =
     "  -r, --recurse     also the subdirectories, but none whose name begins with a dot\n"
     "      --follow-links  with --recurse, also symbolic links to directories, each\n"
     "                    directory once\n"
-    "  -n, --dry-run     change nothing, print what would be done\n"
+    "  -n, --dry-run     change nothing, print what would be done (with --undo too)\n"
     "  -j, --jobs N      rename N directories at a time (default 1); the output stays in the\n"
     "                    order of a run on one thread\n"
     "  -c, --codepage NAME  the code page of the tags' text (default: the suite's setting,\n";
