@@ -8,6 +8,35 @@ endif()
 target_compile_definitions(suite_options INTERFACE QT_NO_KEYWORDS QT_NO_CAST_FROM_ASCII
                                                    SUITE_VERSION="${PROJECT_VERSION}")
 
+# Hardening as Debian builds its packages. A setting the packager's CFLAGS, CXXFLAGS or LDFLAGS
+# already make (CMake reads them into CMAKE_<LANG>_FLAGS and CMAKE_*_LINKER_FLAGS) is left to
+# them, so their choice comes last and no macro is defined twice.
+if(SUITE_HARDENING)
+    include(CheckCXXCompilerFlag)
+    include(CheckPIESupported)
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" _suite_config)
+    set(_suite_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${_suite_config}}")
+    # glibc's checked functions need the optimiser, and warn without it.
+    if(NOT _suite_flags MATCHES "_FORTIFY_SOURCE")
+        target_compile_definitions(suite_options INTERFACE
+            $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+    endif()
+    if(NOT _suite_flags MATCHES "-f(no-)?stack-protector")
+        target_compile_options(suite_options INTERFACE -fstack-protector-strong)
+    endif()
+    if(NOT _suite_flags MATCHES "-fcf-protection")
+        check_cxx_compiler_flag(-fcf-protection SUITE_HAVE_CF_PROTECTION)
+        if(SUITE_HAVE_CF_PROTECTION)
+            target_compile_options(suite_options INTERFACE -fcf-protection)
+        endif()
+    endif()
+    if(NOT "${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_SHARED_LINKER_FLAGS}" MATCHES "-z[, ]?now")
+        target_link_options(suite_options INTERFACE LINKER:-z,relro,-z,now)
+    endif()
+    check_pie_supported()
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+endif()
+
 if(SUITE_SANITIZERS)
     set(_suite_san -fsanitize=address,undefined -fno-sanitize-recover=undefined
                    -fno-omit-frame-pointer)
