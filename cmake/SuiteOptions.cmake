@@ -55,10 +55,23 @@ include(GNUInstallDirs)
 # Where an installed tree keeps the programs' data; common/ProgramData finds it from bin/.
 set(SUITE_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/velmora")
 
+# Where an installed tree keeps the helpers the programs start, and that place seen from bin/;
+# common/SiblingProgram finds them there.
+set(SUITE_INSTALL_HELPERDIR "${CMAKE_INSTALL_LIBEXECDIR}/velmora")
+file(RELATIVE_PATH SUITE_HELPER_FROM_BINDIR "${CMAKE_INSTALL_FULL_BINDIR}"
+     "${CMAKE_INSTALL_FULL_LIBEXECDIR}/velmora")
+
 # A program of the suite: built into the shared bin directory and installed beside its siblings.
 function(suite_program target)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_BIN_DIR}")
     install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+endfunction()
+
+# A helper a program starts, not one for the PATH: beside the programs in the build tree, in
+# libexec/velmora/ once installed.
+function(suite_helper_program target)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_BIN_DIR}")
+    install(TARGETS ${target} RUNTIME DESTINATION "${SUITE_INSTALL_HELPERDIR}")
 endfunction()
 
 # A data file a program reads (for example readme.txt): beside the programs in the build tree,

@@ -27,8 +27,8 @@ deb="$work/out/velmora_${version}_amd64.deb"
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' | sort >"$work/files"
 echo "== files of $(basename "$deb")"
 cat "$work/files"
-for path in /usr/bin/velmora /usr/bin/quillet /usr/bin/quillet-window /usr/bin/dorvane \
-  /usr/bin/dorvane-window \
+for path in /usr/bin/velmora /usr/bin/quillet /usr/bin/dorvane \
+  /usr/libexec/velmora/quillet-window /usr/libexec/velmora/dorvane-window \
   /usr/share/velmora/Data.dat /usr/share/velmora/readme.txt \
   /usr/share/applications/velmora.desktop /usr/share/applications/quillet.desktop \
   /usr/share/applications/dorvane.desktop \
@@ -38,6 +38,10 @@ for path in /usr/bin/velmora /usr/bin/quillet /usr/bin/quillet-window /usr/bin/d
   /usr/share/metainfo/net.tarvish.Velmora.metainfo.xml; do
   grep -qx "$path" "$work/files" || fail "the package lacks $path"
 done
+# The window programs are helpers, started by quillet and dorvane, not commands on the PATH.
+if grep -E '^/usr/bin/.*-window$' "$work/files"; then
+  fail "a window program is on the PATH"
+fi
 # Nothing of the build itself: no tests, benchmarks or picture makers.
 if grep -E '/(tst_|bench_|make_about_picture|dorvane_pictures)' "$work/files"; then
   fail "the package holds build tools"
@@ -57,4 +61,11 @@ done
 # The player finds its About picture in share/velmora/ and its siblings beside itself.
 [[ -f $work/root/usr/share/velmora/Data.dat && -x $work/root/usr/bin/quillet ]] ||
   fail "installed tree incomplete"
-echo "== installed dorvane, quillet and velmora answer --help"
+# Without arguments each starts its window from libexec/velmora/; with no display to open the
+# window fails, but it was found and started.
+for program in dorvane quillet; do
+  err=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 \
+    "$work/root/usr/bin/$program" 2>&1 >/dev/null) || true
+  [[ $err != *"cannot start"* ]] || fail "installed $program found no window: $err"
+done
+echo "== installed dorvane, quillet and velmora answer --help and start their windows"
