@@ -65,6 +65,15 @@ file(RELATIVE_PATH SUITE_HELPER_FROM_BINDIR "${CMAKE_INSTALL_FULL_BINDIR}"
 function(suite_program target)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_BIN_DIR}")
     install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+    suite_strip_comment("${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${target}>")
+endfunction()
+
+# The compilers' version notes (.comment) go from installed programs, as Debian's strip does.
+function(suite_strip_comment installed)
+    if(CMAKE_OBJCOPY)
+        install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${installed}\")")
+    endif()
 endfunction()
 
 # A helper a program starts, not one for the PATH: beside the programs in the build tree, in
@@ -72,6 +81,18 @@ endfunction()
 function(suite_helper_program target)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_BIN_DIR}")
     install(TARGETS ${target} RUNTIME DESTINATION "${SUITE_INSTALL_HELPERDIR}")
+    suite_strip_comment("${SUITE_INSTALL_HELPERDIR}/$<TARGET_FILE_NAME:${target}>")
+endfunction()
+
+# Where an installed tree keeps the suite's documents (readme.txt, copyright, changelog).
+set(SUITE_INSTALL_DOCDIR "${CMAKE_INSTALL_DATADIR}/doc/velmora")
+
+# A document for users (readme.txt): beside the programs in the build tree, in
+# share/doc/velmora/ once installed.
+function(suite_program_doc file)
+    get_filename_component(_name "${file}" NAME)
+    configure_file("${file}" "${SUITE_BIN_DIR}/${_name}" COPYONLY)
+    install(FILES "${file}" DESTINATION "${SUITE_INSTALL_DOCDIR}")
 endfunction()
 
 # A data file a program reads (for example readme.txt): beside the programs in the build tree,
@@ -81,3 +102,24 @@ function(suite_program_data file)
     configure_file("${file}" "${SUITE_BIN_DIR}/${_name}" COPYONLY)
     install(FILES "${file}" DESTINATION "${SUITE_INSTALL_DATADIR}")
 endfunction()
+
+# The date of the source, for whatever the build writes down a date in (the package, the
+# manual pages): the last commit's, unless the packager gives SOURCE_DATE_EPOCH. Two builds of
+# one commit are then the same bytes.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(SUITE_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
+else()
+    execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+                    OUTPUT_VARIABLE SUITE_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+                    RESULT_VARIABLE _suite_git ERROR_QUIET)
+    if(NOT _suite_git EQUAL 0 OR SUITE_SOURCE_DATE_EPOCH STREQUAL "")
+        # A source tree without its history: the time of the top CMakeLists.txt.
+        file(TIMESTAMP "${PROJECT_SOURCE_DIR}/CMakeLists.txt" SUITE_SOURCE_DATE_EPOCH "%s" UTC)
+    endif()
+    # A new commit configures again, so the date follows it.
+    execute_process(COMMAND git rev-parse --absolute-git-dir WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+                    OUTPUT_VARIABLE _suite_git_dir OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(EXISTS "${_suite_git_dir}/logs/HEAD")
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_suite_git_dir}/logs/HEAD")
+    endif()
+endif()

@@ -24,12 +24,20 @@ cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpac
 deb="$work/out/velmora_${version}_amd64.deb"
 [[ -f $deb ]] || fail "no $(basename "$deb"); cpack wrote: $(ls "$work/out")"
 
+# Reproducible: a second package of the same build is the same bytes.
+cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/again" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "the second cpack did not build the package"; }
+cmp "$deb" "$work/again/$(basename "$deb")" || fail "two packages of one build differ"
+
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' | sort >"$work/files"
 echo "== files of $(basename "$deb")"
 cat "$work/files"
 for path in /usr/bin/velmora /usr/bin/quillet /usr/bin/dorvane \
   /usr/libexec/velmora/quillet-window /usr/libexec/velmora/dorvane-window \
-  /usr/share/velmora/Data.dat /usr/share/velmora/readme.txt \
+  /usr/share/velmora/Data.dat /usr/share/doc/velmora/readme.txt \
+  /usr/share/doc/velmora/copyright /usr/share/doc/velmora/changelog.gz \
+  /usr/share/man/man1/velmora.1.gz /usr/share/man/man1/quillet.1.gz \
+  /usr/share/man/man1/dorvane.1.gz \
   /usr/share/applications/velmora.desktop /usr/share/applications/quillet.desktop \
   /usr/share/applications/dorvane.desktop \
   /usr/share/icons/hicolor/scalable/apps/velmora.svg \
@@ -53,7 +61,20 @@ for lib in libqt6widgets6 libqt6dbus6 libmpv2 libfluidsynth3 qt6-qpa-plugins; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib"
 done
 
+for versioned in "libmpv2 (>= 0.35)" "libfluidsynth3 (>= 2.3)"; do
+  [[ $depends == *"$versioned"* ]] || fail "Depends lacks $versioned"
+done
+
 dpkg -x "$deb" "$work/root"
+# Each manual page is made from its program's --help: every long option of it is on the page.
+for program in dorvane quillet velmora; do
+  page=$(zcat "$work/root/usr/share/man/man1/$program.1.gz")
+  [[ $page == *".TH ${program^^} "* && $page == *'.SH EXAMPLES'* && $page == *'.SH FILES'* ]] ||
+    fail "$program.1 lacks its title, examples or files"
+  for option in $("$work/root/usr/bin/$program" --help | grep -oE -- '--[a-z][a-z-]+' | sort -u); do
+    [[ $page == *"${option//-/\\-}"* ]] || fail "$program.1 lacks $option"
+  done
+done
 for program in dorvane quillet velmora; do
   out=$("$work/root/usr/bin/$program" --help) || fail "installed $program --help failed"
   [[ $out == "Usage: $program "* ]] || fail "installed $program --help printed: $out"
