@@ -85,6 +85,7 @@ foreach(_suite_library IN ITEMS MPV FLUIDSYNTH)
     endif()
 endforeach()
 list(JOIN _suite_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
-# A General MIDI sound font for .mid files.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "timgm6mb-soundfont | fluid-soundfont-gm")
+# A General MIDI sound font for .mid files, and dbus-send for the menu entry's Play/Pause,
+# Next and Previous.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "timgm6mb-soundfont | fluid-soundfont-gm, dbus-bin")
 include(CPack)

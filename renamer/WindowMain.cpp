@@ -2,6 +2,7 @@
 #include "renamer/window/MainForm1.h"
 #include "renamer/window/MountedVolumes.h"
 
+#include "common/desktop/ProgramIdentity.h"
 #include "common/desktop/QtMessageBoxes.h"
 #include "common/desktop/QtSettingsStore.h"
 #include "common/services/SuiteSettings.h"
@@ -22,6 +23,7 @@ QString StartPlace() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    SetProgramIdentity(QStringLiteral("quillet"));
     QtMessageBoxes messages;
     QtSettingsStore settings(kSuiteSettingsApplication);
     MountedVolumes volumes;

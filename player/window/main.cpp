@@ -1,6 +1,7 @@
 #include "common/ProgramData.h"
 #include "common/desktop/EventLoopWaiter.h"
 #include "common/desktop/Login1SystemTools.h"
+#include "common/desktop/ProgramIdentity.h"
 #include "common/desktop/QtColorDialog.h"
 #include "common/desktop/QtFileDialogs.h"
 #include "common/desktop/QtFolderBrowser.h"
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    SetProgramIdentity(QStringLiteral("velmora"));
     // Qt has taken its own options (-platform, -display ...) out of the arguments by now.
     const PlayerCommandLine::Parsed parsed =
         PlayerCommandLine::Parse(QCoreApplication::arguments().mid(1));

@@ -43,7 +43,8 @@ for path in /usr/bin/velmora /usr/bin/quillet /usr/bin/dorvane \
   /usr/share/icons/hicolor/scalable/apps/velmora.svg \
   /usr/share/icons/hicolor/scalable/apps/quillet.svg \
   /usr/share/icons/hicolor/scalable/apps/dorvane.svg \
-  /usr/share/metainfo/net.tarvish.Velmora.metainfo.xml; do
+  /usr/share/metainfo/net.tarvish.Velmora.metainfo.xml /usr/share/mime/packages/velmora.xml \
+  /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/{velmora,quillet,dorvane}.png; do
   grep -qx "$path" "$work/files" || fail "the package lacks $path"
 done
 # The window programs are helpers, started by quillet and dorvane, not commands on the PATH.
