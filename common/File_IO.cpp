@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 // Linux has no sharing modes: an open file never keeps other readers or writers out, which is
@@ -166,7 +167,7 @@ WriteTailResult WriteFileTail(const std::string& path, std::uint32_t distance,
     if (!written) {
         if (lengthenFirst) {
             // Never leave a file longer than it was with zeros where the tag should be.
-            (void)::ftruncate(file.Get(), oldSize);
+            std::ignore = ::ftruncate(file.Get(), oldSize);
         }
         return WriteTailResult::WriteFailed;
     }

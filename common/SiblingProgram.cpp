@@ -5,6 +5,24 @@
 
 namespace common {
 
+std::string_view InstalledHelperDirectory() {
+    return SUITE_HELPER_DIRECTORY;
+}
+
+std::filesystem::path FindHelperProgram(const std::filesystem::path& programDirectory,
+                                        std::string_view name) {
+    std::filesystem::path beside = programDirectory / name;
+    if (::access(beside.c_str(), X_OK) == 0) {
+        return beside;
+    }
+    std::filesystem::path installed =
+        (programDirectory / InstalledHelperDirectory() / name).lexically_normal();
+    if (::access(installed.c_str(), X_OK) == 0) {
+        return installed;
+    }
+    return beside;
+}
+
 std::string SiblingProgramPath(const std::string& name) {
     // /proc/self/exe may be longer than PATH_MAX: grow the buffer until the link fits.
     std::vector<char> self(4096);
@@ -14,8 +32,8 @@ std::string SiblingProgramPath(const std::string& name) {
             return name;
         }
         if (static_cast<std::size_t>(n) < self.size()) {
-            const std::string path(self.data(), static_cast<std::size_t>(n));
-            return path.substr(0, path.rfind('/') + 1) + name;
+            const std::filesystem::path path(std::string(self.data(), static_cast<std::size_t>(n)));
+            return FindHelperProgram(path.parent_path(), name).string();
         }
         self.resize(self.size() * 2);
     }

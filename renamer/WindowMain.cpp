@@ -4,6 +4,7 @@
 #include "renamer/window/QtRenamePreview.h"
 
 #include "common/DisplayCheck.h"
+#include "common/desktop/ProgramIdentity.h"
 #include "common/desktop/QtMessageBoxes.h"
 #include "common/desktop/QtSettingsStore.h"
 #include "common/services/SuiteSettings.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
+    SetProgramIdentity(QStringLiteral("quillet"));
     QtMessageBoxes messages;
     QtRenamePreview preview;
     QtSettingsStore settings(kSuiteSettingsApplication);

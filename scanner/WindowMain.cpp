@@ -4,6 +4,7 @@
 #include "scanner/window/MainDialog.h"
 
 #include "common/desktop/Login1SystemTools.h"
+#include "common/desktop/ProgramIdentity.h"
 #include "common/desktop/QtMessageBoxes.h"
 #include "common/desktop/QtProcessStarter.h"
 #include "common/desktop/QtSettingsStore.h"
@@ -22,7 +23,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"dorvane"_s);
+    SetProgramIdentity(u"dorvane"_s);
     QtScannerDialogs dialogs;
     QtMessageBoxes messages;
     QtProcessStarter starter;

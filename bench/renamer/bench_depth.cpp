@@ -22,12 +22,22 @@ namespace {
 constexpr int kFiles = 20'000;
 constexpr int kRuns = 5;
 
+// Appends rather than `"literal" + std::string`: GCC 12 at -O3 warns (-Wrestrict) about that
+// operator's inlined copy.
+std::string Joined(const char* head, int n, const char* tail = "") {
+    std::string text = head;
+    text += std::to_string(n);
+    text += tail;
+    return text;
+}
+
+// The ID3v1 record: 128 bytes from "TAG", title at 3 and artist at 33, the rest spaces.
 std::string Tag(int n) {
-    std::string record = "TAG";
-    const std::string title = "Title " + std::to_string(n);
-    record += title + std::string(30 - title.size(), ' ');
-    record += "Artist" + std::string(24, ' ');
-    record += std::string(94, ' ');
+    std::string record(128, ' ');
+    const std::string title = Joined("Title ", n);
+    record.replace(0, 3, "TAG");
+    record.replace(3, title.size(), title);
+    record.replace(33, 6, "Artist");
     return record;
 }
 
@@ -40,7 +50,7 @@ void MakeChain(const std::string& root, int depth) {
     for (int level = 0; level < depth; ++level) {
         const int here = (kFiles - made) / (depth - level);
         for (int i = 0; i < here; ++i, ++made) {
-            const std::string name = "f" + std::to_string(made) + ".mp3";
+            const std::string name = Joined("f", made, ".mp3");
             const int fd = ::openat(at, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             const std::string bytes = audio + Tag(made);
             if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size())) {
@@ -93,8 +103,7 @@ double Median(const std::vector<std::string>& args) {
 int main(int argc, char* argv[]) {
     const std::string quillet = argc > 2 ? argv[1] : QUILLET_PATH;
     const std::string dorvane = argc > 2 ? argv[2] : DORVANE_PATH;
-    const auto base =
-        std::filesystem::temp_directory_path() / ("bench-depth-" + std::to_string(::getpid()));
+    const auto base = std::filesystem::temp_directory_path() / Joined("bench-depth-", ::getpid());
     std::filesystem::create_directory(base);
     const std::string shallow = (base / "shallow").string();
     const std::string deep = (base / "deep").string();

@@ -2,6 +2,7 @@
 #include "common/ProgramData.h"
 #include "common/desktop/EventLoopWaiter.h"
 #include "common/desktop/Login1SystemTools.h"
+#include "common/desktop/ProgramIdentity.h"
 #include "common/desktop/QtColorDialog.h"
 #include "common/desktop/QtFileDialogs.h"
 #include "common/desktop/QtFolderBrowser.h"
@@ -74,6 +75,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     const SuiteTranslator translator(QStringLiteral("velmora"));
+    SetProgramIdentity(QStringLiteral("velmora"));
     // Qt has taken its own options (-platform, -display ...) out of the arguments by now.
     const PlayerCommandLine::Parsed parsed =
         PlayerCommandLine::Parse(QCoreApplication::arguments().mid(1));

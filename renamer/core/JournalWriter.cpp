@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -43,7 +44,7 @@ JournalWriter::~JournalWriter() {
         ::munmap(m_map, static_cast<std::size_t>(m_capacity));
         // The room reserved and not used goes; a killed run leaves it as NULs, which the
         // reader passes over.
-        (void)::ftruncate(m_fd, m_size);
+        std::ignore = ::ftruncate(m_fd, m_size);
     }
     if (m_fd >= 0) {
         ::close(m_fd);
@@ -73,7 +74,7 @@ bool JournalWriter::Grow(std::size_t needed) {
                                             static_cast<std::size_t>(capacity), MREMAP_MAYMOVE);
     if (map == MAP_FAILED) {
         m_error = errno;
-        (void)::ftruncate(m_fd, m_map == nullptr ? m_size : m_capacity);
+        std::ignore = ::ftruncate(m_fd, m_map == nullptr ? m_size : m_capacity);
         if (m_map == nullptr) {
             m_byWrite = true;
             return true;
@@ -160,7 +161,7 @@ bool JournalWriter::Append(const std::string& line) {
             m_error = errno;
             // No half line is left behind for the reader to stumble over.
             if (written > 0) {
-                (void)::ftruncate(m_fd, m_size);
+                std::ignore = ::ftruncate(m_fd, m_size);
             }
             return false;
         }

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace quillet {
@@ -78,7 +79,7 @@ public:
     void MarkUndone(std::size_t entry) const {
         if (m_fd >= 0 && m_write) {
             const std::string line = JournalFormat::UndoneLine(entry);
-            (void)::write(m_fd, line.data(), line.size());
+            std::ignore = ::write(m_fd, line.data(), line.size());
         }
     }
 

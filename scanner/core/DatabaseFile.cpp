@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -152,7 +153,7 @@ void DatabaseFile::Abandon() {
     if (!m_temporary.empty()) {
         (void)::unlink(m_temporary.c_str());
     } else if (m_append) {
-        (void)::ftruncate(m_fd, m_oldSize);
+        std::ignore = ::ftruncate(m_fd, m_oldSize);
     }
 }
 
@@ -174,7 +175,7 @@ bool DatabaseFile::Close() {
             // Too late to cut the file back through its descriptor.
             const int fd = ::open(m_target.c_str(), O_WRONLY | O_CLOEXEC);
             if (fd >= 0) {
-                (void)::ftruncate(fd, m_oldSize);
+                std::ignore = ::ftruncate(fd, m_oldSize);
                 ::close(fd);
             }
         } else {

@@ -25,6 +25,7 @@
 #include <functional>
 #include <sstream>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -153,7 +154,7 @@ void SwapIn(int dirFd, const char* name) {
     switch (g_swapIn) {
     case Tree::LinkAfterListing:
         // Reads as endless zeros: only the type tells it from a file.
-        (void)::symlinkat("/dev/zero", dirFd, "a.mp3");
+        std::ignore = ::symlinkat("/dev/zero", dirFd, "a.mp3");
         break;
     case Tree::DirAfterListing:
         (void)::mkdirat(dirFd, "a.mp3", 0755);
@@ -500,7 +501,7 @@ void tst_HostileTrees::trees() {
                  quillet.out.constData());
     }
 
-    ::fchmodat(treeFd, "closed", 0755, 0);
+    std::ignore = ::fchmodat(treeFd, "closed", 0755, 0);
     RemoveAt(treeFd);
     ::close(treeFd);
     ::close(workFd);

@@ -40,4 +40,26 @@ for entry in velmora quillet dorvane; do
     status=1
   fi
 done
+# The .pl3 file type: the desktop's own tool reads it, and .pl3 files get the type the player's
+# entry names.
+if command -v update-mime-database >/dev/null; then
+  data=$(mktemp -d)
+  mime=$data/mime
+  mkdir -p "$mime/packages"
+  cp "$source_dir/desktop/mime/velmora.xml" "$mime/packages/"
+  out=$(XDG_DATA_HOME=$data XDG_DATA_DIRS=$data update-mime-database "$mime" 2>&1)
+  if [[ -n $out ]] || ! grep -qx '50:audio/x-velmora-playlist:\*.pl3' "$mime/globs2"; then
+    echo "mime/velmora.xml: $out"
+    status=1
+  fi
+  rm -rf "$data"
+fi
+grep -q '^MimeType=.*audio/x-velmora-playlist;' "$source_dir/desktop/velmora.desktop" ||
+  { echo "velmora.desktop does not open .pl3 playlists"; status=1; }
+# Each entry ties the program's windows to it and is hidden when the program is gone.
+for entry in velmora quillet dorvane; do
+  for key in "StartupWMClass=$entry" "TryExec=$entry"; do
+    grep -qx "$key" "$source_dir/desktop/$entry.desktop" || { echo "$entry.desktop lacks $key"; status=1; }
+  done
+done
 exit $status
