@@ -44,5 +44,9 @@ start_x_session() {
   pids+=($!)
   eventually bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window' ||
     fail "openbox did not start"
-  sleep 0.5 # the window manager announces itself before it has finished starting
+  # The window manager announces itself before it has finished starting: wait for the hints
+  # xdotool's windowactivate needs, then a moment more.
+  eventually bash -c 'xprop -root _NET_SUPPORTED 2>/dev/null | grep _NET_ACTIVE_WINDOW >/dev/null' ||
+    fail "openbox does not support _NET_ACTIVE_WINDOW"
+  sleep 0.5
 }
