@@ -9,7 +9,8 @@
 
 namespace {
 
-const QString kNoItems = QStringLiteral("No items in the playlist !!");
+// Translated where shown: this exists before the translator is loaded.
+const char* const kNoItems = QT_TRANSLATE_NOOP("PlaylistCommands", "No items in the playlist !!");
 
 } // namespace
 
@@ -33,7 +34,7 @@ bool PlaylistCommands::RemovalFindsNoItems() {
     if (m_playlist.Count() > 0) {
         return false;
     }
-    m_messages.Show(MessageBoxes::Icon::None, kPlayerTitle, kNoItems);
+    m_messages.Show(MessageBoxes::Icon::None, kPlayerTitle, tr(kNoItems));
     return true;
 }
 

@@ -13,9 +13,12 @@
 
 namespace {
 
-const QString kLoadFailed = QStringLiteral("An error occured during loading playlist");
-const QString kSaveFailed = QStringLiteral("An error occured during saving playlist");
-const QString kNothingToSave = QStringLiteral("Error: No files in the playlist");
+// Translated where shown: these exist before the translator is loaded.
+const char* const kLoadFailed =
+    QT_TRANSLATE_NOOP("O_S_File", "An error occured during loading playlist");
+const char* const kSaveFailed =
+    QT_TRANSLATE_NOOP("O_S_File", "An error occured during saving playlist");
+const char* const kNothingToSave = QT_TRANSLATE_NOOP("O_S_File", "Error: No files in the playlist");
 
 } // namespace
 
@@ -30,21 +33,20 @@ O_S_File::O_S_File(PlaylistCommands& commands, const PlaylistModel& playlist,
 QString O_S_File::Ask(const QString& title, bool save) {
     FileDialogs::Options options;
     options.title = title;
-    options.filters = {
-        {QStringLiteral("All files (*.*)"), QStringLiteral("*.*")},
-        {QStringLiteral("Playlist Files (*.pl3)"), QStringLiteral("*.pl3")},
-        {QStringLiteral("M3U Playlists (*.m3u;*.m3u8)"), QStringLiteral("*.m3u;*.m3u8")}};
+    options.filters = {{tr("All files (*.*)"), QStringLiteral("*.*")},
+                       {tr("Playlist Files (*.pl3)"), QStringLiteral("*.pl3")},
+                       {tr("M3U Playlists (*.m3u;*.m3u8)"), QStringLiteral("*.m3u;*.m3u8")}};
     options.selectedFilter = 1;
     options.defaultSuffix = m_defaultSuffix;
     return save ? m_dialogs.SaveFile(options) : m_dialogs.OpenFile(options);
 }
 
 void O_S_File::OpenPlaylist() {
-    const QString path = Ask(QStringLiteral("Tarvish 98 - Choose playlist to load:"), false);
+    const QString path = Ask(tr("Tarvish 98 - Choose playlist to load:"), false);
     const std::optional<QStringList> entries = path.isEmpty() ? std::nullopt : ReadPlaylist(path);
     if (!entries) {
         // A bad file never empties a good playlist.
-        m_messages.Show(MessageBoxes::Icon::Critical, kPlayerTitle, kLoadFailed);
+        m_messages.Show(MessageBoxes::Icon::Critical, kPlayerTitle, tr(kLoadFailed));
         m_commands.SetPlaylistFileKnown(false);
         return;
     }
@@ -56,13 +58,13 @@ void O_S_File::OpenPlaylist() {
 
 bool O_S_File::SavePlaylistAs() {
     if (m_playlist.Count() == 0) {
-        m_messages.Show(MessageBoxes::Icon::Critical, kPlayerTitle, kNothingToSave);
+        m_messages.Show(MessageBoxes::Icon::Critical, kPlayerTitle, tr(kNothingToSave));
         return false;
     }
     m_defaultSuffix = QStringLiteral("pl3");
-    const QString path = Ask(QStringLiteral("Tarvish 98 - Choose playlist name to save:"), true);
+    const QString path = Ask(tr("Tarvish 98 - Choose playlist name to save:"), true);
     if (path.isEmpty()) {
-        m_messages.Show(MessageBoxes::Icon::Critical, kPlayerTitle, kSaveFailed);
+        m_messages.Show(MessageBoxes::Icon::Critical, kPlayerTitle, tr(kSaveFailed));
         m_commands.SetPlaylistFileKnown(false);
     } else {
         m_fileName = path;
@@ -79,7 +81,7 @@ void O_S_File::SavePlaylist() {
         return;
     }
     if (!WritePlaylist(m_fileName, m_playlist.Texts())) {
-        m_messages.Show(MessageBoxes::Icon::Critical, kPlayerTitle, kSaveFailed);
+        m_messages.Show(MessageBoxes::Icon::Critical, kPlayerTitle, tr(kSaveFailed));
     }
 }
 

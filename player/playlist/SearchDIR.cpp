@@ -18,11 +18,11 @@ SearchDIR::SearchDIR(PlaylistCommands& commands, TreeSearch& trees, MessageBoxes
 
 void SearchDIR::AddFiles() {
     FileDialogs::Options options;
-    options.title = QStringLiteral("Choose files to add to playlist (multiselect support):");
+    options.title = tr("Choose files to add to playlist (multiselect support):");
     options.filters = {
-        {QStringLiteral("Multimedia Files (*.avi,*.mpg,*.wav,*.mid,*.mod)"),
+        {tr("Multimedia Files (*.avi,*.mpg,*.wav,*.mid,*.mod)"),
          QStringLiteral("*.avi;*.mpg;*.wav;*.mid;*.mod")},
-        {QStringLiteral("MPEG1 Layer 3 Files (*.mp3)"), QStringLiteral("*.mp3")},
+        {tr("MPEG1 Layer 3 Files (*.mp3)"), QStringLiteral("*.mp3")},
     };
     options.selectedFilter = 1;
     const QStringList chosen = m_files.OpenFiles(options);
@@ -35,8 +35,7 @@ void SearchDIR::AddDirectory() {
         return;
     }
     const QString base =
-        m_folders.ChooseFolder(QStringLiteral("Subdirectories will be automatically searched for "
-                                              "MP3s!!!"));
+        m_folders.ChooseFolder(tr("Subdirectories will be automatically searched for MP3s!!!"));
     if (base.isEmpty()) {
         return;
     }
@@ -52,8 +51,7 @@ void SearchDIR::AddDirectory() {
 
 QString SearchDIR::CountMessage(int directories, int files) {
     // Each number after a blank, where a sign would go; line feed before carriage return.
-    return QStringLiteral(" %1 directories has(ve) been searched.\n\r %2 file(s) has(ve) been "
-                          "found.")
+    return tr(" %1 directories has(ve) been searched.\n\r %2 file(s) has(ve) been found.")
         .arg(directories)
         .arg(files);
 }

@@ -6,6 +6,7 @@
 #include "player/tags/TagEditorView.h"
 #include "player/tags/TagSavePlan.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -31,7 +32,7 @@ void TagEditor::EditLoadedFile() {
     const QString path = m_host.MediaPath();
     if (path.isEmpty()) {
         m_messages.Show(MessageBoxes::Icon::Exclamation, kPlayerTitle,
-                        QStringLiteral("No file in player!"));
+                        QCoreApplication::translate("TagEditor", "No file in player!"));
         return;
     }
     if (!Open()) {
@@ -89,7 +90,7 @@ void TagEditor::Fill() {
     const common::TagReadResult read = common::ReadTagRecord(LocalPath(m_tagEditFile));
     if (!read.opened) {
         m_messages.Show(MessageBoxes::Icon::Critical, kPlayerTitle,
-                        QStringLiteral("Error opening file"));
+                        QCoreApplication::translate("TagEditor", "Error opening file"));
     }
     const common::CodePage page = m_host.CodePage();
     m_view->SetCodePage(page);
@@ -112,7 +113,7 @@ void TagEditor::Save() {
         switch (step.kind) {
         case Kind::NoFilesMessage:
             m_messages.Show(MessageBoxes::Icon::Information, kPlayerTitle,
-                            QStringLiteral("No Files in Playlist"));
+                            QCoreApplication::translate("TagEditor", "No Files in Playlist"));
             break;
         case Kind::SetMediaPath:
             m_host.SetMediaPath(step.text);
@@ -151,12 +152,13 @@ void TagEditor::WriteTag(const common::TagRecord& record) {
         break;
     case common::WriteTailResult::OpenFailed:
         m_messages.Show(MessageBoxes::Icon::Critical, QStringLiteral("E R R O R:"),
-                        QStringLiteral("Can't open file for writing!"));
+                        QCoreApplication::translate("TagEditor", "Can't open file for writing!"));
         break;
     case common::WriteTailResult::WriteFailed:
         // Silence here would look like a saved tag.
-        m_messages.Show(MessageBoxes::Icon::Critical, QStringLiteral("E R R O R:"),
-                        QStringLiteral("Can't write the tag to the file!"));
+        m_messages.Show(
+            MessageBoxes::Icon::Critical, QStringLiteral("E R R O R:"),
+            QCoreApplication::translate("TagEditor", "Can't write the tag to the file!"));
         break;
     }
 }

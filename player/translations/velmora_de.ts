@@ -48,6 +48,17 @@
     </message>
 </context>
 <context>
+    <name>MainFormCommands</name>
+    <message>
+        <source>Enter Fade In Time (milliseconds):</source>
+        <translation>Einblendzeit eingeben (Millisekunden):</translation>
+    </message>
+    <message>
+        <source>Enter Fade Out Time (milliseconds):</source>
+        <translation>Ausblendzeit eingeben (Millisekunden):</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Hide &amp;Playlist</source>
@@ -142,6 +153,10 @@
         <translation>&amp;Taskleiste ausblenden</translation>
     </message>
     <message>
+        <source>Show &amp;Taskbar</source>
+        <translation>&amp;Taskleiste einblenden</translation>
+    </message>
+    <message>
         <source>Change &amp;Audio Settings...</source>
         <translation>A&amp;udioeinstellungen ändern...</translation>
     </message>
@@ -224,6 +239,41 @@
     <message>
         <source>&amp;Dead Files</source>
         <translation>&amp;Verschwundene Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>O_S_File</name>
+    <message>
+        <source>An error occured during loading playlist</source>
+        <translation>Beim Laden der Wiedergabeliste ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>An error occured during saving playlist</source>
+        <translation>Beim Speichern der Wiedergabeliste ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>Error: No files in the playlist</source>
+        <translation>Fehler: Keine Dateien in der Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Playlist Files (*.pl3)</source>
+        <translation>Wiedergabelisten (*.pl3)</translation>
+    </message>
+    <message>
+        <source>M3U Playlists (*.m3u;*.m3u8)</source>
+        <translation>M3U-Wiedergabelisten (*.m3u;*.m3u8)</translation>
+    </message>
+    <message>
+        <source>Tarvish 98 - Choose playlist to load:</source>
+        <translation>Tarvish 98 - Wiedergabeliste zum Laden wählen:</translation>
+    </message>
+    <message>
+        <source>Tarvish 98 - Choose playlist name to save:</source>
+        <translation>Tarvish 98 - Namen der Wiedergabeliste zum Speichern wählen:</translation>
     </message>
 </context>
 <context>
@@ -318,6 +368,82 @@
     <message>
         <source>&amp;Dock Me!</source>
         <translation>&amp;Andocken!</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistCommands</name>
+    <message>
+        <source>No items in the playlist !!</source>
+        <translation>Keine Einträge in der Wiedergabeliste !!</translation>
+    </message>
+</context>
+<context>
+    <name>SearchDIR</name>
+    <message>
+        <source>Choose files to add to playlist (multiselect support):</source>
+        <translation>Dateien für die Wiedergabeliste wählen (Mehrfachauswahl möglich):</translation>
+    </message>
+    <message>
+        <source>Multimedia Files (*.avi,*.mpg,*.wav,*.mid,*.mod)</source>
+        <translation>Multimedia-Dateien (*.avi,*.mpg,*.wav,*.mid,*.mod)</translation>
+    </message>
+    <message>
+        <source>MPEG1 Layer 3 Files (*.mp3)</source>
+        <translation>MPEG1-Layer-3-Dateien (*.mp3)</translation>
+    </message>
+    <message>
+        <source>Subdirectories will be automatically searched for MP3s!!!</source>
+        <translation>Unterordner werden automatisch nach MP3s durchsucht!!!</translation>
+    </message>
+    <message>
+        <source> %1 directories has(ve) been searched.
+<byte value="xd"/> %2 file(s) has(ve) been found.</source>
+        <translation> %1 Ordner wurde(n) durchsucht.
+<byte value="xd"/> %2 Datei(en) wurde(n) gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemToolCommands</name>
+    <message>
+        <source>Velmora will shut down your computer very quick.
+Running appz will NOT be able to save any data to disk !
+
+Do you still want to continue?</source>
+        <translation>Velmora fährt Ihren Computer sehr schnell herunter.
+Laufende Programme können KEINE Daten mehr speichern !
+
+Möchten Sie trotzdem fortfahren?</translation>
+    </message>
+    <message>
+        <source>The computer was not switched off: %1</source>
+        <translation>Der Computer wurde nicht ausgeschaltet: %1</translation>
+    </message>
+    <message>
+        <source>Linux shows no start-up or shut-down logo that Velmora could change, so nothing was changed.</source>
+        <translation>Linux zeigt kein Start- oder Herunterfahr-Logo, das Velmora ändern könnte, daher wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>TagEditor</name>
+    <message>
+        <source>No file in player!</source>
+        <translation>Keine Datei im Player!</translation>
+    </message>
+    <message>
+        <source>Error opening file</source>
+        <translation>Fehler beim Öffnen der Datei</translation>
+    </message>
+    <message>
+        <source>No Files in Playlist</source>
+        <translation>Keine Dateien in der Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file for writing!</source>
+        <translation>Die Datei kann nicht zum Schreiben geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the tag to the file!</source>
+        <translation>Das Tag kann nicht in die Datei geschrieben werden!</translation>
     </message>
 </context>
 </TS>

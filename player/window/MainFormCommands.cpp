@@ -101,10 +101,10 @@ void MainFormCommands::AskFadeTime(bool fadeIn) {
     // The proposal is always the default, whatever the present setting.
     if (fadeIn) {
         m_fades->SetFadeInTimeFromAnswer(m_services.input->Ask(
-            kProgramTitle, u"Enter Fade In Time (milliseconds):"_s, u"4000"_s));
+            kProgramTitle, tr("Enter Fade In Time (milliseconds):"), u"4000"_s));
     } else {
         m_fades->SetFadeOutTimeFromAnswer(m_services.input->Ask(
-            kProgramTitle, u"Enter Fade Out Time (milliseconds):"_s, u"8000"_s));
+            kProgramTitle, tr("Enter Fade Out Time (milliseconds):"), u"8000"_s));
     }
 }
 

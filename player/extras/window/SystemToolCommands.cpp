@@ -3,6 +3,8 @@
 #include "common/desktop/SettingsPrograms.h"
 #include "common/services/MessageBoxes.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -30,9 +32,11 @@ QString SystemToolCommands::ToggleTaskbar(const QString& caption) {
 }
 
 QString SystemToolCommands::ShutDownQuestion() {
-    return u"Velmora will shut down your computer very quick.\n"
-           u"Running appz will NOT be able to save any data to disk !\n\n"
-           u"Do you still want to continue?"_s;
+    return QCoreApplication::translate("SystemToolCommands",
+                                       "Velmora will shut down your computer very quick.\n"
+                                       "Running appz will NOT be able to save any data to disk "
+                                       "!\n\n"
+                                       "Do you still want to continue?");
 }
 
 void SystemToolCommands::FastShutDown() {
@@ -45,7 +49,9 @@ void SystemToolCommands::FastShutDown() {
         if (*alive) {
             m_reopen();
             m_messages.Show(MessageBoxes::Icon::Exclamation, kProgramTitle,
-                            u"The computer was not switched off: %1"_s.arg(reason));
+                            QCoreApplication::translate("SystemToolCommands",
+                                                        "The computer was not switched off: %1")
+                                .arg(reason));
         }
     });
 }
@@ -60,6 +66,7 @@ void SystemToolCommands::StartApplet(SystemTools::Applet applet) {
 
 void SystemToolCommands::ChangeWindowsLogo() {
     m_messages.Show(MessageBoxes::Icon::Information, kProgramTitle,
-                    u"Linux shows no start-up or shut-down logo that Velmora could change, so "
-                    u"nothing was changed."_s);
+                    QCoreApplication::translate("SystemToolCommands",
+                                                "Linux shows no start-up or shut-down logo that "
+                                                "Velmora could change, so nothing was changed."));
 }

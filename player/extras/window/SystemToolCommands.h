@@ -2,6 +2,7 @@
 
 #include "common/services/SystemTools.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -20,8 +21,13 @@ public:
                        std::function<void()> closingAnimation, std::function<void()> reopen);
     ~SystemToolCommands();
 
-    [[nodiscard]] static QString HideTaskbarCaption() { return QStringLiteral("Hide &Taskbar"); }
-    [[nodiscard]] static QString ShowTaskbarCaption() { return QStringLiteral("Show &Taskbar"); }
+    // In the menu's own words, so the entry still toggles under another language.
+    [[nodiscard]] static QString HideTaskbarCaption() {
+        return QCoreApplication::translate("MainMenu", "Hide &Taskbar");
+    }
+    [[nodiscard]] static QString ShowTaskbarCaption() {
+        return QCoreApplication::translate("MainMenu", "Show &Taskbar");
+    }
 
     // Hides the task bar while the entry reads "Hide &Taskbar", shows it otherwise; the entry's
     // next caption. The caption changes even where no task bar is found.

@@ -3,6 +3,8 @@
 #include "MainFormFixture.h"
 #include "common/desktop/SuiteTranslator.h"
 #include "player/desktop/PlayerCommandLine.h"
+#include "player/extras/window/SystemToolCommands.h"
+#include "player/playlist/SearchDIR.h"
 #include "player/playlist/window/Playlist.h"
 
 #include <QAction>
@@ -21,6 +23,8 @@ private Q_SLOTS:
     void germanMenus();
     void germanPlaylistToggle();
     void germanNotOpenedMessage();
+    void germanTaskbarToggle();
+    void germanMessages();
     void qtsOwnButtonsInGerman();
 };
 
@@ -79,6 +83,33 @@ void tst_Translations::germanNotOpenedMessage() {
              u"Diese Datei oder dieser Ordner existiert nicht:\n/m/a.mp3\n\n"
              "Nur Dateien auf diesem Computer k\u00F6nnen gespielt werden, nicht:\n"
              "http://h/b.mp3"_s);
+}
+
+void tst_Translations::germanTaskbarToggle() {
+    // The entry's German caption still tells the toggle which way to turn.
+    const SuiteTranslator translator(u"velmora"_s, kGerman);
+    MainFormFixture f;
+    QAction* taskbar = f.form->Menu().MP_SHT;
+    QCOMPARE(taskbar->text(), u"&Taskleiste ausblenden"_s);
+    taskbar->trigger();
+    QCOMPARE(f.journal.starting(u"system:"_s), QStringList{u"system: panels hidden"_s});
+    QCOMPARE(taskbar->text(), u"&Taskleiste einblenden"_s);
+    taskbar->trigger();
+    QCOMPARE(f.journal.starting(u"system:"_s).last(), u"system: panels shown"_s);
+    QCOMPARE(taskbar->text(), u"&Taskleiste ausblenden"_s);
+}
+
+void tst_Translations::germanMessages() {
+    // Texts made before the translator loads are looked up when shown.
+    const SuiteTranslator translator(u"velmora"_s, kGerman);
+    QCOMPARE(SearchDIR::CountMessage(3, 7),
+             u" 3 Ordner wurde(n) durchsucht.\n\r 7 Datei(en) wurde(n) gefunden."_s);
+    QVERIFY(SystemToolCommands::ShutDownQuestion().startsWith(u"Velmora f\u00E4hrt"_s));
+    MainFormFixture f;
+    f.form->Menu().MP_SPA->trigger();
+    QCOMPARE(f.journal.starting(u"message:"_s),
+             QStringList{u"message: critical Velmora98: Fehler: Keine Dateien in der "
+                         "Wiedergabeliste"_s});
 }
 
 void tst_Translations::qtsOwnButtonsInGerman() {
