@@ -7,6 +7,7 @@
 #include "common/desktop/ProgramIdentity.h"
 #include "common/desktop/QtMessageBoxes.h"
 #include "common/desktop/QtSettingsStore.h"
+#include "common/desktop/SuiteTranslator.h"
 #include "common/services/SuiteSettings.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
+    const SuiteTranslator translator(QStringLiteral("quillet"));
     SetProgramIdentity(QStringLiteral("quillet"));
     QtMessageBoxes messages;
     QtRenamePreview preview;

@@ -8,6 +8,7 @@
 #include "common/desktop/QtMessageBoxes.h"
 #include "common/desktop/QtProcessStarter.h"
 #include "common/desktop/QtSettingsStore.h"
+#include "common/desktop/SuiteTranslator.h"
 #include "common/services/SuiteSettings.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
+    const SuiteTranslator translator(QStringLiteral("dorvane"));
     SetProgramIdentity(u"dorvane"_s);
     QtScannerDialogs dialogs;
     QtMessageBoxes messages;

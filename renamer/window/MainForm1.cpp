@@ -39,8 +39,10 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Quillet'98");
-const QString kReady = QStringLiteral("Status: Ready");
-const QString kScanning = QStringLiteral("Status: Scanning subdirectories... PLEASE WAIT");
+// Translated where shown: these exist before the translator is loaded.
+const char* const kReady = QT_TRANSLATE_NOOP("MainForm1", "Status: Ready");
+const char* const kScanning =
+    QT_TRANSLATE_NOOP("MainForm1", "Status: Scanning subdirectories... PLEASE WAIT");
 constexpr QSize kClientSize(540, 380);
 // Without the preview, tree runs over more files than this ask before they start.
 constexpr qint64 kAskAbove = 1000;
@@ -117,7 +119,7 @@ MainForm1::MainForm1(MessageBoxes& messages, RenamePreview& preview, SettingsSto
     m_progressBar = static_cast<StepProgressBar*>(
         CreateBar(this, QRect(0, h - 18, w, 17), QStringLiteral("Progress_Bar")));
     m_progressBar->hide();
-    SetStatus(kReady);
+    SetStatus(tr(kReady));
 
     const QString start = QDir(startPlace).absolutePath();
     m_drive = VolumeOf(start);
@@ -135,10 +137,9 @@ MainForm1::MainForm1(MessageBoxes& messages, RenamePreview& preview, SettingsSto
     connect(m_label2, &QPushButton::clicked, this, &MainForm1::Label2_Click);
 
     m_contextMenu = new QMenu(this);
-    m_undo = m_contextMenu->addAction(QStringLiteral("Undo last rename run"), this,
-                                      &MainForm1::UndoLastRun);
+    m_undo = m_contextMenu->addAction(tr("Undo last rename run"), this, &MainForm1::UndoLastRun);
     m_undo->setObjectName(QStringLiteral("UndoLastRun"));
-    m_previewAction = m_contextMenu->addAction(QStringLiteral("Preview before renaming"));
+    m_previewAction = m_contextMenu->addAction(tr("Preview before renaming"));
     m_previewAction->setObjectName(QStringLiteral("PreviewFirst"));
     m_previewAction->setCheckable(true);
     m_previewAction->setChecked(m_previewFirst.Read());
@@ -177,7 +178,7 @@ void MainForm1::BuildControls() {
     m_file1->setGeometry(266, 8, 266, 196);
     m_file1->setEnabled(false);
 
-    auto* frame1 = new QGroupBox(QStringLiteral("Filename Format:"), this);
+    auto* frame1 = new QGroupBox(tr("Filename Format:"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setGeometry(8, 210, 524, 142);
 
@@ -190,11 +191,11 @@ void MainForm1::BuildControls() {
     LegendBox(frame1, "Text2", Legend(0, 2), QRect(10, 56, 145, 60));
     LegendBox(frame1, "Text3", Legend(3, 4), QRect(160, 56, 140, 60));
 
-    m_check1 = new QCheckBox(QStringLiteral("Rename all files in this path"), frame1);
+    m_check1 = new QCheckBox(tr("Rename all files in this path"), frame1);
     m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->setChecked(true);
     m_check1->setGeometry(310, 20, 206, 22);
-    m_check2 = new QCheckBox(QStringLiteral("Recurse subdirectories"), frame1);
+    m_check2 = new QCheckBox(tr("Recurse subdirectories"), frame1);
     m_check2->setObjectName(QStringLiteral("Check2"));
     m_check2->setGeometry(310, 44, 206, 22);
     // White captions; the marks keep the desktop's dark colour on their light boxes.
@@ -204,7 +205,7 @@ void MainForm1::BuildControls() {
         box->setPalette(caption);
     }
 
-    auto* frame2 = new QGroupBox(QStringLiteral("MP3 Files founded:"), frame1);
+    auto* frame2 = new QGroupBox(tr("MP3 Files founded:"), frame1);
     frame2->setObjectName(QStringLiteral("Frame2"));
     frame2->setGeometry(310, 72, 118, 60);
     m_mp3Founded = new QLabel(frame2);
@@ -212,9 +213,9 @@ void MainForm1::BuildControls() {
     m_mp3Founded->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_mp3Founded->setGeometry(8, 24, 102, 24);
 
-    m_label1 = ButtonLabel(frame1, "Label1", QStringLiteral("&Rename"), QRect(436, 78, 80, 24));
-    m_label1->setToolTip(QStringLiteral("Run Renamer..."));
-    m_label2 = ButtonLabel(frame1, "Label2", QStringLiteral("&About"), QRect(436, 108, 80, 24));
+    m_label1 = ButtonLabel(frame1, "Label1", tr("&Rename"), QRect(436, 78, 80, 24));
+    m_label1->setToolTip(tr("Run Renamer..."));
+    m_label2 = ButtonLabel(frame1, "Label2", tr("&About"), QRect(436, 108, 80, 24));
 }
 
 QString MainForm1::VolumeOf(const QString& path) const {
@@ -264,7 +265,7 @@ void MainForm1::Drive1_Change() {
     }
     if (!QDir(root).isReadable()) {
         m_messages.Show(MessageBoxes::Icon::Exclamation, kTitle,
-                        QStringLiteral("The drive %1 cannot be read.").arg(root));
+                        tr("The drive %1 cannot be read.").arg(root));
         m_drive1->setCurrentIndex(static_cast<int>(m_volumes.indexOf(m_drive)));
         return;
     }
@@ -304,12 +305,12 @@ void MainForm1::RefreshCount() {
         return;
     }
     const WaitCursor wait;
-    SetStatus(kScanning);
+    SetStatus(tr(kScanning));
     SetBusy(true);
     const auto count = m_module.ScanTree(Bytes(m_dir1->Path()));
     SetBusy(false);
     m_mp3Founded->setText(QString::number(count));
-    SetStatus(kReady);
+    SetStatus(tr(kReady));
 }
 
 void MainForm1::Label1_Click() {
@@ -323,8 +324,8 @@ void MainForm1::Label1_Click() {
         if (m_check1->isChecked() &&
             !QDir(m_file1->Path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) {
             m_messages.Show(MessageBoxes::Icon::Information, kTitle,
-                            QStringLiteral("%1 holds no MP3 files directly. \"Recurse "
-                                           "subdirectories\" renames those of its subdirectories.")
+                            tr("%1 holds no MP3 files directly. \"Recurse "
+                               "subdirectories\" renames those of its subdirectories.")
                                 .arg(m_file1->Path()));
         }
         return;
@@ -426,7 +427,7 @@ void MainForm1::UndoLastRun() {
     const auto journal = m_journals->Last();
     if (!journal) {
         m_messages.Show(MessageBoxes::Icon::Information, kTitle,
-                        QStringLiteral("There is no rename run to undo."));
+                        tr("There is no rename run to undo."));
         return;
     }
     if (!m_messages.AskYesNo(MessageBoxes::Icon::Question, kTitle,
@@ -444,7 +445,7 @@ void MainForm1::UndoLastRun() {
     }
     if (result.busy) {
         m_messages.Show(MessageBoxes::Icon::Exclamation, kTitle,
-                        QStringLiteral("That run is still renaming. Undo it when it has ended."));
+                        tr("That run is still renaming. Undo it when it has ended."));
         return;
     }
     m_messages.Show(result.leftAlone.empty() ? MessageBoxes::Icon::Information
@@ -456,9 +457,9 @@ bool MainForm1::ConfirmTreeRun() {
     // One click on a tree as big as a whole machine would rename all of it: ask first.
     const qint64 fileTotal = m_mp3Founded->text().toLongLong();
     return fileTotal <= kAskAbove ||
-           m_messages.AskYesNo(MessageBoxes::Icon::Question, kTitle,
-                               QStringLiteral("Rename %1 MP3 files below %2 ?")
-                                   .arg(GroupedCount(fileTotal), m_dir1->Path()));
+           m_messages.AskYesNo(
+               MessageBoxes::Icon::Question, kTitle,
+               tr("Rename %1 MP3 files below %2 ?").arg(GroupedCount(fileTotal), m_dir1->Path()));
 }
 
 quillet::RunReport MainForm1::RenameTree(quillet::RenameOptions options, qint64 barMaximum) {
@@ -474,15 +475,14 @@ quillet::RunReport MainForm1::RenameTree(quillet::RenameOptions options, qint64 
     SetBusy(false);
     m_progressBar->setValue(0);
     m_progressBar->hide();
-    SetStatus(kReady);
+    SetStatus(tr(kReady));
     return report;
 }
 
 void MainForm1::Label2_Click() {
     // One paragraph after the title line, so the box wraps the sentence as a whole.
-    m_messages.Show(
-        MessageBoxes::Icon::Information, QStringLiteral("About Quillet"),
-        QStringLiteral("Quillet v2.0 - Win32 API Edition\n\n"
+    m_messages.Show(MessageBoxes::Icon::Information, tr("About Quillet"),
+                    tr("Quillet v2.0 - Win32 API Edition\n\n"
                        "This tool will rename all or only the selected files in the selected "
                        "directory using the ID3 Tags (if present)."));
 }
@@ -496,10 +496,10 @@ void MainForm1::FileDone(const std::string& directory, const std::string& name,
         m_leftAlone.append(LeftAloneLine(directory + name, result));
         // One box a file could be a hundred on a big tree: the user may skip the rest.
         if (result.outcome == quillet::FileOutcome::CannotOpen && !m_quietOpenErrors) {
-            m_quietOpenErrors = m_messages.ShowOffering(
-                MessageBoxes::Icon::Critical, kTitle,
-                QStringLiteral("Error by opening the source file!\n") + path,
-                QStringLiteral("Skip the rest of such messages in this run"));
+            m_quietOpenErrors =
+                m_messages.ShowOffering(MessageBoxes::Icon::Critical, kTitle,
+                                        tr("Error by opening the source file!\n") + path,
+                                        tr("Skip the rest of such messages in this run"));
         }
     }
     if (m_treeRun) {

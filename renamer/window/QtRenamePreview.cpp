@@ -1,5 +1,6 @@
 #include "renamer/window/QtRenamePreview.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -25,7 +26,8 @@ QtRenamePreview::QtRenamePreview(QWidget* owner)
 bool QtRenamePreview::Confirm(const Plan& plan) {
     QDialog dialog(m_owner);
     dialog.setObjectName(QStringLiteral("RenamePreview"));
-    dialog.setWindowTitle(QStringLiteral("Rename in %1").arg(plan.directory));
+    dialog.setWindowTitle(
+        QCoreApplication::translate("QtRenamePreview", "Rename in %1").arg(plan.directory));
     dialog.resize(640, 480);
     auto* layout = new QVBoxLayout(&dialog);
     auto* counts = new QLabel(plan.counts, &dialog);
@@ -33,13 +35,15 @@ bool QtRenamePreview::Confirm(const Plan& plan) {
     layout->addWidget(counts);
     layout->addWidget(List(&dialog, "Renames", plan.renames), 3);
     if (!plan.leftAlone.isEmpty()) {
-        layout->addWidget(new QLabel(QStringLiteral("Left alone:"), &dialog));
+        layout->addWidget(
+            new QLabel(QCoreApplication::translate("QtRenamePreview", "Left alone:"), &dialog));
         layout->addWidget(List(&dialog, "LeftAlone", plan.leftAlone), 1);
     }
     auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* rename =
-        buttons->addButton(QStringLiteral("Rename"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* rename = buttons->addButton(
+        QCoreApplication::translate("QtRenamePreview", "Rename"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QCoreApplication::translate("QtRenamePreview", "Cancel"),
+                       QDialogButtonBox::RejectRole);
     rename->setEnabled(!plan.renames.isEmpty());
     rename->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -36,8 +36,8 @@ AboutDialog::AboutDialog(const QImage& showtime, const QImage& cool, QWidget* ow
     text->setAlignment(Qt::AlignCenter);
 
     m_cool->setObjectName(QString::number(ControlIds::kCool));
-    m_cool->setAccessibleName(u"This rules..."_s);
-    m_cool->setToolTip(u"This rules..."_s);
+    m_cool->setAccessibleName(tr("This rules..."));
+    m_cool->setToolTip(tr("This rules..."));
     m_cool->setFixedSize(86, 40);
     m_cool->setAutoDefault(false);
     connect(m_cool, &QPushButton::clicked, this, &QDialog::close);

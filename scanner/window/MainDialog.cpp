@@ -56,7 +56,7 @@ MainDialog::MainDialog(ScannerDialogs& dialogs, MessageBoxes& messages, ProcessS
     setPalette(WhiteOnBlack(palette()));
     setAutoFillBackground(true);
 
-    auto* group = new QGroupBox(u"Database Formatting:"_s, this);
+    auto* group = new QGroupBox(tr("Database Formatting:"), this);
 
     m_template = new QLineEdit(group);
     m_template->setObjectName(QString::number(ControlIds::kTemplate));
@@ -75,21 +75,21 @@ MainDialog::MainDialog(ScannerDialogs& dialogs, MessageBoxes& messages, ProcessS
     separator->setFrameShadow(QFrame::Sunken);
     separator->setFixedWidth(3);
 
-    m_appendBox = new QCheckBox(u"Append database to file"_s, group);
+    m_appendBox = new QCheckBox(tr("Append database to file"), group);
     m_appendBox->setObjectName(QString::number(ControlIds::kAppendMode));
     connect(m_appendBox, &QCheckBox::clicked, this,
             [this](bool checked) { m_appendMode = checked; });
 
-    m_quotesBox = new QCheckBox(u"Use \" limitation"_s, group);
+    m_quotesBox = new QCheckBox(tr("Use \" limitation"), group);
     m_quotesBox->setObjectName(QString::number(ControlIds::kUseQuotes));
     connect(m_quotesBox, &QCheckBox::clicked, this, [this] {
         m_useQuotes = !m_useQuotes;
         m_quotesBox->setChecked(m_useQuotes);
     });
 
-    QPushButton* run = PictureButton(ControlIds::kRun, u"Run"_s, u"RUN"_s);
-    QPushButton* about = PictureButton(ControlIds::kAbout, u"About"_s, u"ABOUT"_s);
-    QPushButton* off = PictureButton(ControlIds::kOff, u"Off"_s, u"OFF"_s);
+    QPushButton* run = PictureButton(ControlIds::kRun, tr("Run"), u"RUN"_s);
+    QPushButton* about = PictureButton(ControlIds::kAbout, tr("About"), u"ABOUT"_s);
+    QPushButton* off = PictureButton(ControlIds::kOff, tr("Off"), u"OFF"_s);
     connect(run, &QPushButton::clicked, this, &MainDialog::Run);
     connect(about, &QPushButton::clicked, this, &MainDialog::ShowAbout);
     connect(off, &QPushButton::clicked, this, &MainDialog::PowerOff);
@@ -122,9 +122,9 @@ MainDialog::MainDialog(ScannerDialogs& dialogs, MessageBoxes& messages, ProcessS
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     m_systemMenu = new QMenu(this);
-    m_systemMenu->addAction(u"Minimize"_s, this, &QWidget::showMinimized);
+    m_systemMenu->addAction(tr("Minimize"), this, &QWidget::showMinimized);
     m_systemMenu->addSeparator();
-    m_systemMenu->addAction(u"Close"_s, this, &QWidget::close);
+    m_systemMenu->addAction(tr("Close"), this, &QWidget::close);
     AddSystemMenuEntries(this, m_systemMenu);
     m_systemMenu->addSeparator();
     m_codePages = new CodePageMenu(m_systemMenu);
@@ -166,7 +166,7 @@ void MainDialog::Run() {
         .codePage = m_codePage.Read(),
     };
     if (!m_runner.RunScan(settings)) {
-        m_messages.Show(MessageBoxes::Icon::Critical, u":-D"_s, u"The Expected Error Occured"_s);
+        m_messages.Show(MessageBoxes::Icon::Critical, u":-D"_s, tr("The Expected Error Occured"));
     }
 }
 
@@ -205,13 +205,13 @@ void MainDialog::PowerOff() {
     // Asked once, No the default: every other program would lose its unsaved work to a slip.
     // The system may still refuse, and then the user hears why.
     if (!m_messages.AskYesNoDefaultNo(MessageBoxes::Icon::Question, QString::fromUtf8(kTitle),
-                                      u"Switch the computer off now? Programs that are still "
-                                      u"running will not be able to save their work."_s)) {
+                                      tr("Switch the computer off now? Programs that are still "
+                                         "running will not be able to save their work."))) {
         return;
     }
     m_tools.PowerOff([this, alive = QPointer<MainDialog>(this)](const QString& reason) {
         if (alive != nullptr) {
-            m_messages.Show(MessageBoxes::Icon::Exclamation, u"Error"_s, reason);
+            m_messages.Show(MessageBoxes::Icon::Exclamation, tr("Error"), reason);
         }
     });
 }

@@ -2,9 +2,11 @@
 
 #include "common/services/ScannerDialogs.h"
 #include "scanner/core/ScanJob.h"
+
 #include "scanner/core/ScanObserver.h"
 #include "scanner/window/DatabaseViewer.h"
 #include "scanner/window/ScanDisplay.h"
+#include <QCoreApplication>
 
 #include "common/services/MessageBoxes.h"
 
@@ -75,16 +77,20 @@ bool ScanRunner::RunScan(const ScanSettings& settings) {
     DisplayObserver observer(m_display);
     const ScanJob::Result result = job.Run(observer);
     if (result.outcome == ScanJob::Outcome::DatabaseIsMp3) {
-        m_messages.Show(MessageBoxes::Icon::Exclamation, u"Error"_s,
-                        u"%1: will not write the database over an MP3 file"_s.arg(m_databaseName));
+        m_messages.Show(MessageBoxes::Icon::Exclamation,
+                        QCoreApplication::translate("ScanRunner", "Error"),
+                        QCoreApplication::translate(
+                            "ScanRunner", "%1: will not write the database over an MP3 file")
+                            .arg(m_databaseName));
         return false;
     }
     if (result.outcome == ScanJob::Outcome::NotCreated) {
         // Which file, and why: the user can choose another place at once.
-        m_messages.Show(MessageBoxes::Icon::Exclamation, u"Error"_s,
-                        u"Error creating database...\n%1: %2"_s.arg(
-                            QDir::toNativeSeparators(QFileInfo(m_databaseName).absoluteFilePath()),
-                            QString::fromLocal8Bit(std::strerror(result.error))));
+        m_messages.Show(
+            MessageBoxes::Icon::Exclamation, QCoreApplication::translate("ScanRunner", "Error"),
+            QCoreApplication::translate("ScanRunner", "Error creating database...\n%1: %2")
+                .arg(QDir::toNativeSeparators(QFileInfo(m_databaseName).absoluteFilePath()),
+                     QString::fromLocal8Bit(std::strerror(result.error))));
         return false;
     }
     // The run went through its database, written or not.
@@ -93,18 +99,22 @@ bool ScanRunner::RunScan(const ScanSettings& settings) {
     m_display.EndBusy();
 
     if (result.outcome == ScanJob::Outcome::NotWritten) {
-        m_messages.Show(MessageBoxes::Icon::Exclamation, u"Error"_s,
-                        u"Error writing database..."_s);
+        m_messages.Show(MessageBoxes::Icon::Exclamation,
+                        QCoreApplication::translate("ScanRunner", "Error"),
+                        QCoreApplication::translate("ScanRunner", "Error writing database..."));
         return false;
     }
-    if (m_messages.AskYesNo(MessageBoxes::Icon::Question, u"Finished searching."_s,
-                            u"Would you like to view the database ?"_s) &&
+    if (m_messages.AskYesNo(
+            MessageBoxes::Icon::Question,
+            QCoreApplication::translate("ScanRunner", "Finished searching."),
+            QCoreApplication::translate("ScanRunner", "Would you like to view the database ?")) &&
         !OpenDatabaseViewer(m_starter, m_databaseName)) {
         // The database is written all the same: say where it is.
         m_messages.Show(
-            MessageBoxes::Icon::Exclamation, u"Error"_s,
-            u"No viewer could be started. The database is %1"_s.arg(
-                QDir::toNativeSeparators(QFileInfo(m_databaseName).absoluteFilePath())));
+            MessageBoxes::Icon::Exclamation, QCoreApplication::translate("ScanRunner", "Error"),
+            QCoreApplication::translate("ScanRunner",
+                                        "No viewer could be started. The database is %1")
+                .arg(QDir::toNativeSeparators(QFileInfo(m_databaseName).absoluteFilePath())));
     }
     return true;
 }

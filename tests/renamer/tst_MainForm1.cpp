@@ -9,6 +9,7 @@
 #include "renamer/window/Volumes.h"
 
 #include "common/desktop/QtSettingsStore.h"
+#include "common/desktop/SuiteTranslator.h"
 #include "common/services/MessageBoxes.h"
 #include "common/services/SuiteSettings.h"
 
@@ -120,6 +121,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void startsReadyOnTheStartPlace();
+    void germanControls();
     void previewShowsThePlanAndRenamesWhatItShowed();
     void cancelledPreviewChangesNothing();
     void previewTurnedOffRunsAtOnce();
@@ -245,6 +247,19 @@ void tst_MainForm1::folderOfFoldersPointsToRecursion() {
     Window e(empty.root());
     e.click("Label1");
     QVERIFY(e.messages.shown.empty());
+}
+
+void tst_MainForm1::germanControls() {
+    const SuiteTranslator translator(u"quillet"_qs, QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY(translator.ProgramLoaded());
+    const Mp3Fixture fixture;
+    Window w(fixture.root());
+    QCOMPARE(w.status(), u"Status: Bereit"_qs);
+    QCOMPARE(w.get<QCheckBox>("Check2")->text(), u"Unterordner einbeziehen"_qs);
+    QCOMPARE(w.get<QPushButton>("Label1")->text(), u"&Umbenennen"_qs);
+    QCOMPARE(w.previewEntry()->text(), u"Vorschau vor dem Umbenennen"_qs);
+    w.click("Label2");
+    QCOMPARE(w.messages.shown.back().title, u"\u00DCber Quillet"_qs);
 }
 
 void tst_MainForm1::startsReadyOnTheStartPlace() {

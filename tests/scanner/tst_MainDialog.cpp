@@ -10,6 +10,7 @@
 #include "scanner/window/MainDialog.h"
 
 #include "common/desktop/QtSettingsStore.h"
+#include "common/desktop/SuiteTranslator.h"
 #include "common/services/SuiteSettings.h"
 
 #include <QAction>
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void controls();
+    void germanControls();
     void quotesToggleTwice();
     void run();
     void paintedDuringARun();
@@ -109,6 +111,22 @@ void tst_MainDialog::controls() {
     QCOMPARE(m_window->palette().color(QPalette::WindowText), QColor(Qt::white));
     QCOMPARE(Control<QLineEdit>(*m_window, ControlIds::kTemplate)->palette().color(QPalette::Base),
              QApplication::palette().color(QPalette::Base));
+}
+
+void tst_MainDialog::germanControls() {
+    const SuiteTranslator translator(u"dorvane"_s, QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY(translator.ProgramLoaded());
+    const MainDialog window(*m_dialogs, *m_dialogs, *m_desktop, *m_tools, m_settings);
+    QCOMPARE(window.findChild<QGroupBox*>()->title(), u"Format der Datenbank:"_s);
+    QCOMPARE(Control<QCheckBox>(window, ControlIds::kAppendMode)->text(),
+             u"Datenbank an die Datei anh\u00E4ngen"_s);
+    QCOMPARE(Control<QPushButton>(window, ControlIds::kOff)->toolTip(), u"Aus"_s);
+    QStringList entries;
+    for (const QAction* action : window.SystemMenu()->actions()) {
+        entries.append(action->text());
+    }
+    QVERIFY2(entries.contains(u"Start"_s) && entries.contains(u"Minimieren"_s),
+             qPrintable(entries.join(u", "_s)));
 }
 
 void tst_MainDialog::quotesToggleTwice() {
