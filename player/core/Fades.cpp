@@ -33,7 +33,7 @@ bool IsVideo(const QString& mediaPath) {
 } // namespace
 
 QString Fades::SpeedCaption(int rate) {
-    return u"Velmora - Speed: %1%"_s.arg(rate);
+    return tr("Velmora - Speed: %1%").arg(rate);
 }
 
 void Fades::VolumeChanged(int level) {
@@ -59,7 +59,7 @@ bool Fades::Guard() {
         return false;
     }
     if (path.isEmpty()) {
-        Q_EMIT NoFileToFade(u"Choose A Filename !!!"_s);
+        Q_EMIT NoFileToFade(tr("Choose A Filename !!!"));
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "player/playlist/M3uFile.h"
 #include "player/playlist/O_S_File.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 using namespace Qt::StringLiterals;
@@ -67,8 +68,10 @@ MediaOpener::Result MediaOpener::Expand(const QList<PlayerCommandLine::Item>& it
     }
     result.message = PlayerCommandLine::NotOpenedMessage(notOpened);
     if (!unreadable.isEmpty()) {
-        const QString heading = unreadable.size() == 1 ? u"This playlist could not be read:"_s
-                                                       : u"These playlists could not be read:"_s;
+        const QString heading =
+            unreadable.size() == 1
+                ? QCoreApplication::translate("MediaOpener", "This playlist could not be read:")
+                : QCoreApplication::translate("MediaOpener", "These playlists could not be read:");
         result.message += (result.message.isEmpty() ? QString() : u"\n\n"_s) + heading + u'\n' +
                           unreadable.join(u'\n');
     }

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>About</name>
+    <message>
+        <source>About Velmora&apos;98</source>
+        <translation>Über Velmora&apos;98</translation>
+    </message>
+</context>
+<context>
+    <name>Fades</name>
+    <message>
+        <source>Velmora - Speed: %1%</source>
+        <translation>Velmora - Tempo: %1%</translation>
+    </message>
+    <message>
+        <source>Choose A Filename !!!</source>
+        <translation>Wählen Sie einen Dateinamen !!!</translation>
+    </message>
+</context>
+<context>
     <name>ID_Form</name>
     <message>
         <source>Save ID3</source>
@@ -242,6 +260,17 @@
     </message>
 </context>
 <context>
+    <name>MediaOpener</name>
+    <message>
+        <source>This playlist could not be read:</source>
+        <translation>Diese Wiedergabeliste konnte nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>These playlists could not be read:</source>
+        <translation>Diese Wiedergabelisten konnten nicht gelesen werden:</translation>
+    </message>
+</context>
+<context>
     <name>O_S_File</name>
     <message>
         <source>An error occured during loading playlist</source>
@@ -368,6 +397,10 @@
     <message>
         <source>&amp;Dock Me!</source>
         <translation>&amp;Andocken!</translation>
+    </message>
+    <message>
+        <source>Playlist Editor:</source>
+        <translation>Wiedergabeliste bearbeiten:</translation>
     </message>
 </context>
 <context>

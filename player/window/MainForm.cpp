@@ -8,6 +8,7 @@
 #include "common/services/ProcessStarter.h"
 #include "common/services/Waiter.h"
 #include "player/core/AboutBoxes.h"
+#include "player/core/Fades.h"
 #include "player/core/MainLayout.h"
 #include "player/core/Main_Module.h"
 #include "player/core/Navigator.h"
@@ -94,7 +95,7 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_services(std::move(services)) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Velmora - Speed: 100%"));
+    setWindowTitle(Fades::SpeedCaption(100));
     setWindowIcon(ButtonPictures::ProgramIcon());
 
     m_media = m_services.createMediaPlayer();

@@ -62,7 +62,7 @@ About::About(QList<QPointer<QWidget>> windows, QPointer<QWidget> mainWindow, QSt
     , m_label1(new StillLabel(this))
     , m_prog(new StillLabel(this)) {
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("About Velmora'98"));
+    setWindowTitle(tr("About Velmora'98"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus); // the keys that close it
     setFixedSize(AboutBands::kWidth, AboutBands::kHeight);

@@ -34,7 +34,7 @@ Playlist::Playlist(PlaylistModel& model, QMenu* addMenu, QMenu* removeMenu)
     , m_addMenu(addMenu)
     , m_removeMenu(removeMenu) {
     setObjectName(QStringLiteral("Playlist"));
-    setWindowTitle(QStringLiteral("Playlist Editor:"));
+    setWindowTitle(tr("Playlist Editor:"));
 
     auto* area = new QWidget(this);
     area->setPalette(WhiteOnBlack(area->palette()));

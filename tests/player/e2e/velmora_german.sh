@@ -42,12 +42,12 @@ unset LC_ALL LC_MESSAGES LANGUAGE
 LANG=de_DE.UTF-8 "$bin/velmora" >"$work/velmora.log" 2>&1 &
 velmora=$!
 pids+=($velmora)
-eventually shown "About Velmora'98" || fail "the splash did not show"
-id=$(window "About Velmora'98")
+eventually shown "Über Velmora'98" || fail "the splash did not show"
+id=$(window "Über Velmora'98")
 eval "$(xdotool getwindowgeometry --shell "$id")"
 xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 2 + 40)) click 1
-eventually not shown "About Velmora'98" || fail "the splash did not close"
-main="Velmora - Speed: 100%"
+eventually not shown "Über Velmora'98" || fail "the splash did not close"
+main="Velmora - Tempo: 100%"
 
 for panel in "Lautstärke" "Tempo:"; do
   eventually panel_shown "$main" "$panel" || fail "no panel \"$panel\": $(a11y panels "$main" | tr '\n' '|')"

@@ -2,6 +2,7 @@
 // untouched without a translation, and the playlist toggle still turning under the German caption.
 #include "MainFormFixture.h"
 #include "common/desktop/SuiteTranslator.h"
+#include "player/core/Fades.h"
 #include "player/desktop/PlayerCommandLine.h"
 #include "player/extras/window/SystemToolCommands.h"
 #include "player/playlist/SearchDIR.h"
@@ -105,6 +106,7 @@ void tst_Translations::germanMessages() {
     QCOMPARE(SearchDIR::CountMessage(3, 7),
              u" 3 Ordner wurde(n) durchsucht.\n\r 7 Datei(en) wurde(n) gefunden."_s);
     QVERIFY(SystemToolCommands::ShutDownQuestion().startsWith(u"Velmora f\u00E4hrt"_s));
+    QCOMPARE(Fades::SpeedCaption(100), u"Velmora - Tempo: 100%"_s);
     MainFormFixture f;
     f.form->Menu().MP_SPA->trigger();
     QCOMPARE(f.journal.starting(u"message:"_s),
