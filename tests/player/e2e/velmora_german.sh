@@ -42,11 +42,13 @@ unset LC_ALL LC_MESSAGES LANGUAGE
 LANG=de_DE.UTF-8 "$bin/velmora" >"$work/velmora.log" 2>&1 &
 velmora=$!
 pids+=($velmora)
-eventually shown "Über Velmora'98" || fail "the splash did not show"
-id=$(window "Über Velmora'98")
+# xdotool's search does not match the Ü of "Über"; "ber Velmora'98" still tells it from English.
+splash=".*ber Velmora'98"
+eventually shown "$splash" || fail "the splash did not show"
+id=$(window "$splash")
 eval "$(xdotool getwindowgeometry --shell "$id")"
 xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 2 + 40)) click 1
-eventually not shown "Über Velmora'98" || fail "the splash did not close"
+eventually not shown "$splash" || fail "the splash did not close"
 main="Velmora - Tempo: 100%"
 
 for panel in "Lautstärke" "Tempo:"; do
