@@ -9,6 +9,61 @@
     </message>
 </context>
 <context>
+    <name>AboutTexts</name>
+    <message>
+        <source>Velmora&apos;98 - the MP3 and multimedia player of the Velmora suite</source>
+        <translation>Velmora&apos;98 - der MP3- und Multimedia-Player der Velmora-Suite</translation>
+    </message>
+    <message>
+        <source>Velmora&apos;98 - plays your MP3s, videos and MIDI files, by Tarvish</source>
+        <translation>Velmora&apos;98 - spielt Ihre MP3s, Videos und MIDI-Dateien, von Tarvish</translation>
+    </message>
+    <message>
+        <source>Written by Tarvish - click to go on</source>
+        <translation>Geschrieben von Tarvish - zum Fortfahren klicken</translation>
+    </message>
+    <message>
+        <source>Contact the author:</source>
+        <translation>Den Autor kontaktieren:</translation>
+    </message>
+    <message>
+        <source>Velmora&apos;98, Quillet&apos;98 and Dorvane&apos;98 are written by Tarvish.
+
+Bug reports, questions and ideas are welcome on the
+project&apos;s issue tracker. Please say which program and
+version you use (Help, About) and what you did.</source>
+        <translation>Velmora&apos;98, Quillet&apos;98 und Dorvane&apos;98 sind von Tarvish geschrieben.
+
+Fehlerberichte, Fragen und Ideen sind im Issue-Tracker
+des Projekts willkommen. Bitte nennen Sie Programm und
+Version (Hilfe, Über) und was Sie getan haben.</translation>
+    </message>
+    <message>
+        <source>About Quillet</source>
+        <translation>Über Quillet</translation>
+    </message>
+    <message>
+        <source>Quillet v2.0 - Win32 API Edition
+
+This tool will rename all or only the selected files in the selected directory using the ID3 Tags (if present).</source>
+        <translation>Quillet v2.0 - Win32 API Edition
+
+Dieses Werkzeug benennt alle oder nur die ausgewählten Dateien im ausgewählten Ordner nach ihren ID3-Tags um (sofern vorhanden).</translation>
+    </message>
+    <message>
+        <source>About Dorvane98</source>
+        <translation>Über Dorvane98</translation>
+    </message>
+    <message>
+        <source>Dorvane v2.0 - Win32 API Edition
+
+This tool will scan a drive (including subdirectories) for MP3s and creates a text database containing the list with all MP3s founded, using the ID3 Tags. This database can then be imported in any word-processing app like WinWord saving you a lot of time when u want to archive your MP3s, or if u want to create a cover for MP3-CDs.</source>
+        <translation>Dorvane v2.0 - Win32 API Edition
+
+Dieses Werkzeug durchsucht ein Laufwerk (samt Unterordnern) nach MP3s und legt eine Textdatenbank mit der Liste aller gefundenen MP3s an, nach ihren ID3-Tags. Diese Datenbank lässt sich in jede Textverarbeitung wie WinWord übernehmen und spart Ihnen viel Zeit, wenn Sie Ihre MP3s archivieren oder ein Cover für MP3-CDs gestalten wollen.</translation>
+    </message>
+</context>
+<context>
     <name>Fades</name>
     <message>
         <source>Velmora - Speed: %1%</source>

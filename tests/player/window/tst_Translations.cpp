@@ -4,6 +4,7 @@
 #include "common/desktop/SuiteTranslator.h"
 #include "player/core/Fades.h"
 #include "player/desktop/PlayerCommandLine.h"
+#include "player/extras/AboutTexts.h"
 #include "player/extras/window/SystemToolCommands.h"
 #include "player/playlist/SearchDIR.h"
 #include "player/playlist/window/Playlist.h"
@@ -107,6 +108,7 @@ void tst_Translations::germanMessages() {
              u" 3 Ordner wurde(n) durchsucht.\n\r 7 Datei(en) wurde(n) gefunden."_s);
     QVERIFY(SystemToolCommands::ShutDownQuestion().startsWith(u"Velmora f\u00E4hrt"_s));
     QCOMPARE(Fades::SpeedCaption(100), u"Velmora - Tempo: 100%"_s);
+    QCOMPARE(AboutTexts::ContactTitle(), u"Den Autor kontaktieren:"_s);
     MainFormFixture f;
     f.form->Menu().MP_SPA->trigger();
     QCOMPARE(f.journal.starting(u"message:"_s),
