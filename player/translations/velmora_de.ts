@@ -315,6 +315,49 @@ Dieses Werkzeug durchsucht ein Laufwerk (samt Unterordnern) nach MP3s und legt e
     </message>
 </context>
 <context>
+    <name>MediaEngine</name>
+    <message>
+        <source>Cannot play this file: </source>
+        <translation>Diese Datei kann nicht gespielt werden: </translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The synthesizer could not start</source>
+        <translation>Der Synthesizer konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>No General MIDI sound font is installed</source>
+        <translation>Es ist keine General-MIDI-Soundfont installiert</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>Die Datei konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Unknown or damaged file format</source>
+        <translation>Unbekanntes oder beschädigtes Dateiformat</translation>
+    </message>
+    <message>
+        <source>No audio or video to play</source>
+        <translation>Kein Ton oder Bild zum Abspielen</translation>
+    </message>
+    <message>
+        <source>No sound output</source>
+        <translation>Keine Tonausgabe</translation>
+    </message>
+    <message>
+        <source>No video output</source>
+        <translation>Keine Bildausgabe</translation>
+    </message>
+    <message>
+        <source>The playback engine did not start</source>
+        <translation>Die Wiedergabe-Engine ist nicht gestartet</translation>
+    </message>
+</context>
+<context>
     <name>MediaOpener</name>
     <message>
         <source>This playlist could not be read:</source>

@@ -8,6 +8,7 @@
 #include "player/core/media/OutputGain.h"
 #include "player/core/media/PlayTime.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <clocale>
@@ -190,7 +191,7 @@ void AMov1::SetPlayState(int state) {
 
 QString AMov1::DisplayText() const {
     if (!m_failure.isEmpty()) {
-        return QStringLiteral("Cannot play this file: ") + m_failure;
+        return QCoreApplication::translate("MediaEngine", "Cannot play this file: ") + m_failure;
     }
     if (m_path.isEmpty()) {
         return {};

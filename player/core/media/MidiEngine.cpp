@@ -1,5 +1,6 @@
 #include "player/core/media/MidiEngine.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -96,16 +97,19 @@ void MidiEngine::Load(const QString& path) {
     Unload();
     QFile file(path);
     if (!file.exists()) {
-        return FailLater(QStringLiteral("File not found"));
+        return FailLater(QCoreApplication::translate("MediaEngine", "File not found"));
     }
     if (m_synth == nullptr) {
-        return FailLater(QStringLiteral("The synthesizer could not start"));
+        return FailLater(
+            QCoreApplication::translate("MediaEngine", "The synthesizer could not start"));
     }
     if (!m_synth->soundFont) {
-        return FailLater(QStringLiteral("No General MIDI sound font is installed"));
+        return FailLater(
+            QCoreApplication::translate("MediaEngine", "No General MIDI sound font is installed"));
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        return FailLater(QStringLiteral("The file could not be opened"));
+        return FailLater(
+            QCoreApplication::translate("MediaEngine", "The file could not be opened"));
     }
     m_song = file.read(MaxSongBytes);
     file.close();
@@ -113,11 +117,13 @@ void MidiEngine::Load(const QString& path) {
         reinterpret_cast<const std::uint8_t*>(m_song.constData()), std::size_t(m_song.size())));
     if (!m_timeline) {
         m_song.clear();
-        return FailLater(QStringLiteral("Unknown or damaged file format"));
+        return FailLater(
+            QCoreApplication::translate("MediaEngine", "Unknown or damaged file format"));
     }
     StartPlayer();
     if (m_synth->player == nullptr) {
-        return FailLater(QStringLiteral("The synthesizer could not start"));
+        return FailLater(
+            QCoreApplication::translate("MediaEngine", "The synthesizer could not start"));
     }
     const int serial = m_loadSerial;
     QTimer::singleShot(0, this, [this, serial] {

@@ -4,6 +4,7 @@
 #include "player/core/media/MpvOptions.h"
 #include "player/core/media/OutputGain.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -28,19 +29,19 @@ enum Observed : quint64 { TimePos = 1, Duration, EofReached };
 
 QString ReasonFor(const MpvLibrary& api, int error, const QString& path) {
     if (!QFileInfo::exists(path)) {
-        return QStringLiteral("File not found");
+        return QCoreApplication::translate("MediaEngine", "File not found");
     }
     switch (error) {
     case MPV_ERROR_UNKNOWN_FORMAT:
-        return QStringLiteral("Unknown or damaged file format");
+        return QCoreApplication::translate("MediaEngine", "Unknown or damaged file format");
     case MPV_ERROR_LOADING_FAILED:
-        return QStringLiteral("The file could not be opened");
+        return QCoreApplication::translate("MediaEngine", "The file could not be opened");
     case MPV_ERROR_NOTHING_TO_PLAY:
-        return QStringLiteral("No audio or video to play");
+        return QCoreApplication::translate("MediaEngine", "No audio or video to play");
     case MPV_ERROR_AO_INIT_FAILED:
-        return QStringLiteral("No sound output");
+        return QCoreApplication::translate("MediaEngine", "No sound output");
     case MPV_ERROR_VO_INIT_FAILED:
-        return QStringLiteral("No video output");
+        return QCoreApplication::translate("MediaEngine", "No video output");
     default:
         return QString::fromUtf8(api.mpv_error_string(error));
     }
@@ -137,7 +138,7 @@ void MpvEngine::Load(const QString& path) {
         });
     };
     if (m_mpv == nullptr) {
-        FailLater(QStringLiteral("The playback engine did not start"));
+        FailLater(QCoreApplication::translate("MediaEngine", "The playback engine did not start"));
         return;
     }
     SetProperty("pause", "no");
@@ -315,7 +316,7 @@ void MpvEngine::FileLoaded() {
         !(duration > 0)) {
         // A header without samples: playing it would "end" at once, over and over.
         Command({"stop"});
-        Fail(QStringLiteral("No audio or video to play"));
+        Fail(QCoreApplication::translate("MediaEngine", "No audio or video to play"));
         return;
     }
     m_length = duration;
@@ -334,7 +335,7 @@ void MpvEngine::FileEnded(int reason, int error) {
         } else if (reason == MPV_END_FILE_REASON_REDIRECT) {
             Fail(QStringLiteral("A playlist, not a media file"));
         } else {
-            Fail(QStringLiteral("No audio or video to play"));
+            Fail(QCoreApplication::translate("MediaEngine", "No audio or video to play"));
         }
     }
 }
