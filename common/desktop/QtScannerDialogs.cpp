@@ -1,5 +1,6 @@
 #include "common/desktop/QtScannerDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,12 +11,16 @@ using namespace Qt::StringLiterals;
 std::optional<QString> QtScannerDialogs::SaveDatabaseName(const QString& current,
                                                           bool askBeforeReplacing) {
     const QFileInfo info(current);
-    QFileDialog dialog(m_owner, u"Select filename where database should be saved:"_s,
+    QFileDialog dialog(m_owner,
+                       QCoreApplication::translate(
+                           "QtScannerDialogs", "Select filename where database should be saved:"),
                        info.absolutePath());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // "*" is how a Linux dialog says all files; "*.*" would hide names without a dot.
-    dialog.setNameFilters({u"Database Text Files (*.txt)"_s, u"All Files (*)"_s});
+    dialog.setNameFilters(
+        {QCoreApplication::translate("QtScannerDialogs", "Database Text Files (*.txt)"),
+         QCoreApplication::translate("QtScannerDialogs", "All Files (*)")});
     dialog.setDefaultSuffix(u"txt"_s);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !askBeforeReplacing);
     dialog.selectFile(info.fileName());
@@ -31,6 +36,8 @@ QString QtScannerDialogs::ScanDirectory() {
         start = QDir::homePath();
     }
     return QFileDialog::getExistingDirectory(
-        m_owner, u"Select directory or drive to be scanned for MP3s..."_s, start,
-        QFileDialog::ShowDirsOnly);
+        m_owner,
+        QCoreApplication::translate("QtScannerDialogs",
+                                    "Select directory or drive to be scanned for MP3s..."),
+        start, QFileDialog::ShowDirsOnly);
 }

@@ -56,6 +56,25 @@
     </message>
 </context>
 <context>
+    <name>QtScannerDialogs</name>
+    <message>
+        <source>Select filename where database should be saved:</source>
+        <translation>Dateinamen wählen, unter dem die Datenbank gespeichert werden soll:</translation>
+    </message>
+    <message>
+        <source>Database Text Files (*.txt)</source>
+        <translation>Datenbank-Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Select directory or drive to be scanned for MP3s...</source>
+        <translation>Ordner oder Laufwerk wählen, das nach MP3s durchsucht werden soll...</translation>
+    </message>
+</context>
+<context>
     <name>ScanRunner</name>
     <message>
         <source>Error</source>
