@@ -7,33 +7,8 @@ set -euo pipefail
 
 bin=${SUITE_BIN_DIR:?SUITE_BIN_DIR must name the directory of the programs}
 here=$(dirname "$0")
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIP: Xvfb is not installed (Debian package xvfb)"
-  exit 77
-fi
-if ! /usr/bin/python3 -c "import pyatspi" 2>/dev/null || [[ ! -x /usr/libexec/at-spi-bus-launcher ]]; then
-  echo "SKIP: the accessibility bus is not installed (Debian packages python3-pyatspi, at-spi2-core)"
-  exit 77
-fi
-for tool in openbox xdotool dbus-run-session dbus-send; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
-done
-
-# The session bus carries the accessibility bus and the media controls.
-if [[ -z ${VELMORA_E2E_IN_SESSION:-} ]]; then
-  export VELMORA_E2E_IN_SESSION=1
-  exec dbus-run-session -- "$0" "$@"
-fi
-
-source "$here/../../support/x11-session.sh"
-start_x_session
-export VELMORA_NULL_OUTPUT=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y.log" 2>&1 &
-pids+=($!)
-
-a11y() { /usr/bin/python3 "$here/a11y.py" "$@" 2>>"$work/a11y-calls.log"; }
-shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+a11y_tools="dbus-send"
+source "$here/a11y-session.sh"
 main="Velmora - Speed: 100%"
 # "Song.wav 0:07 / 1:00" -> 7
 seconds() {
