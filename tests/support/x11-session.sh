@@ -50,3 +50,28 @@ start_x_session() {
     fail "openbox does not support _NET_ACTIVE_WINDOW"
   sleep 0.5
 }
+
+# A session bus of the test's own, never the user's.
+start_session_bus() {
+  dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
+    3>"$work/bus-address" 4>"$work/bus-pid"
+  pids+=("$(cat "$work/bus-pid")")
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
+# Writes $1: thirty seconds of 16-bit mono silence at 8 kHz, long enough never to end during a
+# test.
+silent_wav() {
+  local bytes=480000
+  le32() {
+    # shellcheck disable=SC2059 # the inner printf writes the escapes the outer one reads
+    printf "$(printf '\\%03o' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"
+  }
+  {
+    printf 'RIFF'; le32 $((36 + bytes)); printf 'WAVEfmt '; le32 16
+    printf '\x01\x00\x01\x00'; le32 8000; le32 16000; printf '\x02\x00\x10\x00'
+    printf 'data'; le32 $bytes
+    head -c $bytes /dev/zero
+  } >"$1"
+}

@@ -26,30 +26,12 @@ fail() {
 
 start_x_session
 export VELMORA_NULL_OUTPUT=1
-# Never the user's own session bus.
-dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
-  3>"$work/bus-address" 4>"$work/bus-pid"
-pids+=("$(cat "$work/bus-pid")")
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address")
+start_session_bus
 echo "private session bus: $DBUS_SESSION_BUS_ADDRESS"
 
-# Thirty seconds of 16-bit mono silence at 8 kHz: long enough never to end during the test.
-wav() {
-  local bytes=480000
-  le32() {
-    # shellcheck disable=SC2059 # the inner printf writes the escapes the outer one reads
-    printf "$(printf '\\%03o' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"
-  }
-  {
-    printf 'RIFF'; le32 $((36 + bytes)); printf 'WAVEfmt '; le32 16
-    printf '\x01\x00\x01\x00'; le32 8000; le32 16000; printf '\x02\x00\x10\x00'
-    printf 'data'; le32 $bytes
-    head -c $bytes /dev/zero
-  } >"$1"
-}
 mkdir -p "$work/music"
 for name in One Two Three; do
-  wav "$work/music/$name.wav"
+  silent_wav "$work/music/$name.wav"
 done
 
 start_player() { # log name, then arguments
