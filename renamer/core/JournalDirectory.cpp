@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <memory>
@@ -100,11 +101,35 @@ std::vector<std::string> JournalDirectory::Names() const {
     return names;
 }
 
-std::vector<Journal> JournalDirectory::List() const {
+std::string JournalDirectory::Distrust() const {
+    struct stat st {};
+    if (::lstat(m_path.c_str(), &st) != 0) {
+        return {};
+    }
+    if (S_ISLNK(st.st_mode)) {
+        return "the journal folder is a symbolic link";
+    }
+    if (st.st_uid != ::geteuid()) {
+        return "the journal folder belongs to another user";
+    }
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        return "other users may write to the journal folder";
+    }
+    return {};
+}
+
+std::vector<Journal> JournalDirectory::List(std::vector<std::string>* problems) const {
     std::vector<Journal> journals;
     for (const auto& name : Names()) {
-        if (auto journal = Journal::Read(m_path + '/' + name)) {
+        int error = 0;
+        std::string refusal;
+        if (auto journal = Journal::Read(m_path + '/' + name, &error, &refusal)) {
             journals.push_back(std::move(*journal));
+        } else if (problems != nullptr) {
+            problems->push_back(name + ": " +
+                                (!refusal.empty() ? refusal
+                                 : error != 0     ? std::string(std::strerror(error))
+                                                  : std::string("not an undo journal")));
         }
     }
     return journals;
@@ -115,7 +140,7 @@ std::optional<Journal> JournalDirectory::Last() const {
     const auto names = Names();
     for (auto name = names.rbegin(); name != names.rend(); ++name) {
         auto journal = Journal::Read(m_path + '/' + *name);
-        if (journal && journal->UndoableCount() > 0) {
+        if (journal && journal->UntriedCount() > 0) {
             return journal;
         }
     }

@@ -28,10 +28,15 @@ public:
     // "20261224-010322.123456.journal" (UTC).
     [[nodiscard]] std::string JournalPath(std::chrono::system_clock::time_point time) const;
 
-    // Every journal that can be read, oldest first.
-    [[nodiscard]] std::vector<Journal> List() const;
+    // Why no journal of the folder may be trusted (see Journal::Read); empty when they may,
+    // and when the folder does not exist yet.
+    [[nodiscard]] std::string Distrust() const;
 
-    // The newest journal with a rename not yet undone.
+    // Every journal that can be read, oldest first. Each one that cannot adds "NAME: reason"
+    // to `problems`.
+    [[nodiscard]] std::vector<Journal> List(std::vector<std::string>* problems = nullptr) const;
+
+    // The newest journal with a rename no undo has tried yet.
     [[nodiscard]] std::optional<Journal> Last() const;
 
 private:

@@ -97,6 +97,10 @@ std::string UndoneLine(std::size_t entry) {
     return Joined({"U", std::to_string(entry)});
 }
 
+std::string LeftAloneLine(std::size_t entry, std::string_view reason) {
+    return Joined({"L", std::to_string(entry), Escape(reason)});
+}
+
 std::optional<std::vector<std::string>> SplitLine(std::string_view line) {
     std::vector<std::string> fields;
     while (true) {

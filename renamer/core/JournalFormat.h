@@ -14,8 +14,10 @@
 //   R <TAB> directory <TAB> old name <TAB> new name     written before the rename is made
 //   F <TAB> entry                                      that rename was refused: nothing changed
 //   U <TAB> entry                                      that rename has been undone
+//   L <TAB> entry <TAB> reason                         an undo tried it and left it alone
 //
-// An entry is the 0-based number of an R line.
+// An entry is the 0-based number of an R line. A line may end in CR LF (a journal copied
+// through another system); runs of NULs between lines are room a killed run had reserved.
 namespace quillet::JournalFormat {
 
 inline constexpr std::string_view kMagic = "quillet-journal";
@@ -30,6 +32,7 @@ inline constexpr std::string_view kVersion = "1";
                                      std::string_view newName);
 [[nodiscard]] std::string RefusedLine(std::size_t entry);
 [[nodiscard]] std::string UndoneLine(std::size_t entry);
+[[nodiscard]] std::string LeftAloneLine(std::size_t entry, std::string_view reason);
 
 // A line without its line feed, cut at its tabs and unescaped; nothing when a field is broken.
 [[nodiscard]] std::optional<std::vector<std::string>> SplitLine(std::string_view line);

@@ -52,12 +52,20 @@ JournalWriter::~JournalWriter() {
 }
 
 bool JournalWriter::Grow(std::size_t needed) {
+    const off_t page = static_cast<off_t>(::sysconf(_SC_PAGESIZE));
+    const auto pages = [page](off_t bytes) { return (bytes + page - 1) / page * page; };
+    const off_t least = pages(m_size + static_cast<off_t>(needed));
     off_t capacity = std::max(m_capacity * 2, kChunk);
-    while (capacity < m_size + static_cast<off_t>(needed)) {
+    while (capacity < least) {
         capacity *= 2;
     }
     // Reserved on disk first, so a full disk is an error here and never a fault on a store.
-    const int reserved = ::fallocate(m_fd, 0, 0, capacity);
+    // Where a whole step does not fit, smaller ones do, down to the room of the line itself.
+    int reserved = 0;
+    while ((reserved = ::fallocate(m_fd, 0, 0, capacity)) != 0 &&
+           (errno == ENOSPC || errno == EFBIG || errno == EDQUOT) && capacity > least) {
+        capacity = std::max(least, pages(capacity / 2));
+    }
     if (reserved != 0) {
         const int error = errno;
         if (m_map != nullptr || (error != EOPNOTSUPP && error != ENOSYS)) {

@@ -4,6 +4,7 @@
 
 #include "renamer/core/RunReport.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +43,16 @@ bool SameTree(const std::string& a, const std::string& b) {
     return within(a, b) || within(b, a);
 }
 
+// Tells every line of the journal that could not be read; false when there was one.
+bool ReportDamage(const std::string& path, const std::vector<DamagedLine>& lines,
+                  std::ostream& err) {
+    for (const auto& line : lines) {
+        err << "quillet: line " << line.number << " of " << Shown(path)
+            << " cannot be read: " << line.reason << '\n';
+    }
+    return lines.empty();
+}
+
 std::string CurrentDirectory() {
     char cwd[PATH_MAX];
     return ::getcwd(cwd, sizeof cwd) != nullptr ? std::string(cwd) : std::string();
@@ -76,6 +87,10 @@ std::string UndoReason(const UndoneFile& file) {
     switch (file.outcome) {
     case UndoOutcome::Restored:
         return {};
+    case UndoOutcome::NotRenamed:
+        return "not renamed by that run";
+    case UndoOutcome::Refused:
+        return file.refusal;
     case UndoOutcome::NewNameGone:
         return "the renamed file is gone";
     case UndoOutcome::OldNameTaken:
@@ -105,15 +120,38 @@ std::string UndoQuestion(const Journal& journal) {
 }
 
 std::string UndoSummary(const UndoResult& result) {
+    if (!result.opened) {
+        return "The journal cannot be used: " + JournalProblem(result.error, result.refusal) + '.';
+    }
     std::string text = CountOfFiles(result.restored) + " restored.";
-    if (result.leftAlone.empty()) {
-        return text;
+    if (!result.leftAlone.empty()) {
+        ReasonCounts kinds;
+        for (const auto& file : result.leftAlone) {
+            CountReason(kinds, UndoReasonKind(file));
+        }
+        text += "\n\n" + LeftAloneText(result.leftAlone.size(), {}, kinds);
     }
-    ReasonCounts kinds;
-    for (const auto& file : result.leftAlone) {
-        CountReason(kinds, UndoReasonKind(file));
+    if (const std::size_t damaged = result.damagedLines.size(); damaged > 0) {
+        text += "\n\n" + std::to_string(damaged) + (damaged == 1 ? " line" : " lines") +
+                " of the journal cannot be read.";
     }
-    return text + "\n\n" + LeftAloneText(result.leftAlone.size(), {}, kinds);
+    if (result.journalError != 0) {
+        text += "\n\nThe journal could not be updated: " +
+                std::string(std::strerror(result.journalError)) + '.';
+    }
+    return text;
+}
+
+bool UndoWentWell(const UndoResult& result) {
+    return result.opened && !result.busy && result.leftAlone.empty() &&
+           result.damagedLines.empty() && result.journalError == 0;
+}
+
+std::string JournalProblem(int error, const std::string& refusal) {
+    if (!refusal.empty()) {
+        return refusal;
+    }
+    return error == 0 ? "not an undo journal" : std::strerror(error);
 }
 
 int ListJournals(const std::optional<JournalDirectory>& directory, std::ostream& out,
@@ -123,14 +161,28 @@ int ListJournals(const std::optional<JournalDirectory>& directory, std::ostream&
                "known\n";
         return 1;
     }
-    const auto journals = directory->List();
+    if (const std::string distrust = directory->Distrust(); !distrust.empty()) {
+        err << "quillet: " << Shown(directory->Path()) << ": " << distrust << '\n';
+        return 1;
+    }
+    std::vector<std::string> problems;
+    const auto journals = directory->List(&problems);
+    int status = 0;
+    for (const auto& problem : problems) {
+        err << "quillet: " << Shown(problem) << '\n';
+        status = 1;
+    }
     if (journals.empty()) {
         out << "No rename runs in " << Shown(directory->Path()) << '\n';
-        return 0;
+        return status;
     }
     for (const auto& journal : journals) {
         const std::size_t renamed = journal.RenamedCount();
-        const std::size_t undone = renamed - journal.UndoableCount();
+        const std::size_t left = journal.LeftAloneCount();
+        const std::size_t undone = renamed - journal.UndoableCount() -
+                                   static_cast<std::size_t>(std::count_if(
+                                       journal.Entries().begin(), journal.Entries().end(),
+                                       [](const auto& e) { return e.damaged; }));
         out << FileName(journal.Path()) << "  " << JournalTime(journal.Time()) << "  " << renamed
             << (renamed == 1 ? " file" : " files");
         if (undone == renamed) {
@@ -138,9 +190,20 @@ int ListJournals(const std::optional<JournalDirectory>& directory, std::ostream&
         } else if (undone > 0) {
             out << ", " << undone << " undone";
         }
+        if (left > 0) {
+            out << ", " << left << " left alone";
+        }
         out << "  " << Shown(journal.RunDirectory()) << '\n';
+        // The renames an undo could not make stay in view, with the reason it gave.
+        for (const auto& entry : journal.Entries()) {
+            if (!entry.refused && !entry.undone && !entry.leftAlone.empty()) {
+                out << "    " << Shown(Joined(entry.directory, entry.newName)) << ": "
+                    << Shown(entry.leftAlone) << '\n';
+            }
+        }
+        status = ReportDamage(journal.Path(), journal.DamagedLines(), err) ? status : 1;
     }
-    return 0;
+    return status;
 }
 
 int UndoJournal(const std::optional<std::string>& journal,
@@ -152,6 +215,9 @@ int UndoJournal(const std::optional<std::string>& journal,
     } else if (!directory) {
         err << "quillet: no state directory: neither XDG_STATE_HOME nor a home directory is "
                "known\n";
+        return 1;
+    } else if (const std::string distrust = directory->Distrust(); !distrust.empty()) {
+        err << "quillet: " << Shown(directory->Path()) << ": " << distrust << '\n';
         return 1;
     } else if (journal) {
         path = directory->Path() + '/' + *journal;
@@ -179,17 +245,20 @@ int UndoJournal(const std::optional<std::string>& journal,
     }
 
     int readError = 0;
-    const auto undone = Journal::Read(path, &readError);
+    std::string refusal;
+    const auto undone = Journal::Read(path, &readError, &refusal);
     const UndoResult result = UndoRun(path, !dryRun);
-    if (!result.opened || !undone) {
-        err << "quillet: " << Shown(path) << ": "
-            << (result.error == 0 ? "not an undo journal" : std::strerror(result.error)) << '\n';
-        return 1;
-    }
     if (result.busy) {
         err << "quillet: " << Shown(path)
             << ": the run is still renaming; undo it when it has "
                "ended\n";
+        return 1;
+    }
+    if (!result.opened || !undone) {
+        err << "quillet: " << Shown(path) << ": "
+            << (result.opened ? JournalProblem(readError, refusal)
+                              : JournalProblem(result.error, result.refusal))
+            << '\n';
         return 1;
     }
     out << (dryRun ? "Would undo" : "Undoing") << " the run of " << JournalTime(undone->Time())
@@ -201,16 +270,25 @@ int UndoJournal(const std::optional<std::string>& journal,
                 << Shown(Joined(file.directory, file.oldName)) << '\n';
         }
     }
+    // In place already, which is no failure.
+    for (const auto& file : result.notRenamed) {
+        out << Shown(Joined(file.directory, file.oldName)) << ": " << UndoReason(file) << '\n';
+    }
     out.flush();
+    (void)ReportDamage(path, result.damagedLines, err);
     for (const auto& file : result.leftAlone) {
         err << Shown(Joined(file.directory, file.newName)) << ": " << Shown(UndoReason(file))
             << '\n';
+    }
+    if (result.journalError != 0) {
+        err << "quillet: " << Shown(path)
+            << ": the journal could not be updated: " << std::strerror(result.journalError) << '\n';
     }
     out << result.restored << (result.restored == 1 ? " file" : " files")
         << (dryRun ? " would be restored, " : " restored, ") << result.leftAlone.size()
         << " left alone\n";
     out.flush();
-    return result.leftAlone.empty() ? 0 : 1;
+    return UndoWentWell(result) ? 0 : 1;
 }
 
 } // namespace quillet

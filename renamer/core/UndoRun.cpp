@@ -3,14 +3,17 @@
 #include "renamer/core/Journal.h"
 #include "renamer/core/JournalFormat.h"
 #include "renamer/core/SafeRename.h"
+#include "renamer/core/UndoCommand.h"
 
 #include "common/FileDescriptor.h"
+#include "common/PathText.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <tuple>
 #include <unistd.h>
 
 namespace quillet {
@@ -24,7 +27,7 @@ common::FileDescriptor OpenDirectory(const std::string& path) {
     if (dir.IsOpen() || errno != ENAMETOOLONG) {
         return dir;
     }
-    dir.Reset(::open(path.starts_with('/') ? "/" : ".", kFlags));
+    dir.Reset(::open("/", kFlags));
     std::size_t start = 0;
     while (dir.IsOpen() && start < path.size()) {
         const std::size_t slash = path.find('/', start);
@@ -41,6 +44,7 @@ common::FileDescriptor OpenDirectory(const std::string& path) {
 // The file's identity, or its errno.
 struct Identity {
     bool exists = false;
+    bool regular = false;
     int error = 0;
     dev_t device = 0;
     ino_t inode = 0;
@@ -49,20 +53,62 @@ struct Identity {
 Identity IdentityOf(int dirFd, const std::string& name) {
     struct stat st {};
     if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        return {.exists = false, .error = errno == ENOENT ? 0 : errno};
+        return {.exists = false, .regular = false, .error = errno == ENOENT ? 0 : errno};
     }
-    return {.exists = true, .error = 0, .device = st.st_dev, .inode = st.st_ino};
+    return {.exists = true,
+            .regular = S_ISREG(st.st_mode),
+            .error = 0,
+            .device = st.st_dev,
+            .inode = st.st_ino};
 }
 
-// Appends to the journal while the undo runs; holding its lock keeps a second undo out.
+// Whether the renamer could have given a file this name: the journal is read, not trusted.
+bool IsPlainMp3Name(const std::string& name) {
+    return name != "." && name != ".." &&
+           name.find_first_of(std::string("/\0", 2)) == std::string::npos &&
+           common::IsMp3Name(name);
+}
+
+// Why the entry is no rename a run could have made; empty when it is one.
+std::string Distrust(const JournalEntry& entry) {
+    if (!entry.directory.starts_with('/') || entry.directory.find('\0') != std::string::npos) {
+        return "the journal names no absolute folder";
+    }
+    if (!IsPlainMp3Name(entry.oldName) || !IsPlainMp3Name(entry.newName)) {
+        return "the journal names no plain MP3 file name";
+    }
+    return {};
+}
+
+// Appends to the journal while the undo runs; holding its lock keeps a run or a second undo
+// out. Marks that cannot be appended (a read-only journal) are written at the end into a
+// copy that replaces the journal; where that fails too, Error() says why.
 class JournalMarks {
 public:
     // Without `write` it only checks that no run or undo holds the journal.
-    JournalMarks(const std::string& path, bool write)
-        : m_fd(::open(path.c_str(), (write ? O_WRONLY | O_APPEND : O_RDONLY) | O_CLOEXEC))
+    JournalMarks(std::string path, bool write, const LockRetry& retry)
+        : m_path(std::move(path))
         , m_write(write) {
-        if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            m_busy = errno == EWOULDBLOCK;
+        if (write) {
+            m_fd = ::open(m_path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+            m_appendError = m_fd < 0 ? errno : 0;
+        }
+        if (m_fd < 0) {
+            m_fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        }
+        int tries = 0;
+        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            // A file system without locks: nothing to wait for.
+            if (errno != EWOULDBLOCK) {
+                break;
+            }
+            if (!retry || !retry(++tries)) {
+                m_busy = true;
+                break;
+            }
         }
     }
     JournalMarks(const JournalMarks&) = delete;
@@ -75,26 +121,102 @@ public:
 
     [[nodiscard]] bool Busy() const { return m_busy; }
 
-    // Without a writable journal the undo still works; a second one finds the files in place.
-    void MarkUndone(std::size_t entry) const {
-        if (m_fd >= 0 && m_write) {
-            const std::string line = JournalFormat::UndoneLine(entry);
-            std::ignore = ::write(m_fd, line.data(), line.size());
+    void Mark(const std::string& line) {
+        if (!m_write) {
+            return;
         }
+        if (m_appendError == 0) {
+            std::size_t written = 0;
+            while (written < line.size()) {
+                const ssize_t n = ::write(m_fd, line.data() + written, line.size() - written);
+                if (n < 0 && errno == EINTR) {
+                    continue;
+                }
+                if (n <= 0) {
+                    m_appendError = n < 0 ? errno : EIO;
+                    break;
+                }
+                written += static_cast<std::size_t>(n);
+            }
+            if (m_appendError == 0) {
+                return;
+            }
+            // A part of the line may be in: the copy goes on from a fresh line.
+            m_pending += '\n';
+        }
+        m_pending += line;
+    }
+
+    // The errno of marks that could not be kept; 0 when all are in the journal.
+    [[nodiscard]] int Finish() {
+        if (m_pending.empty()) {
+            return 0;
+        }
+        return Replace() ? 0 : m_appendError;
     }
 
 private:
-    int m_fd;
+    [[nodiscard]] bool Replace() const {
+        struct stat st {};
+        if (m_fd < 0 || ::fstat(m_fd, &st) != 0) {
+            return false;
+        }
+        std::string text;
+        char buffer[65536];
+        for (off_t at = 0;;) {
+            const ssize_t got = ::pread(m_fd, buffer, sizeof buffer, at);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                return false;
+            }
+            if (got == 0) {
+                break;
+            }
+            text.append(buffer, static_cast<std::size_t>(got));
+            at += got;
+        }
+        text += m_pending;
+        // Not named like a journal, so that no list ever shows it half written.
+        std::string temporary = m_path + ".XXXXXX";
+        const int fd = ::mkstemp(temporary.data());
+        if (fd < 0) {
+            return false;
+        }
+        bool written = ::fchmod(fd, st.st_mode & 07777) == 0;
+        for (std::size_t done = 0; written && done < text.size();) {
+            const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            written = n > 0;
+            done += written ? static_cast<std::size_t>(n) : 0;
+        }
+        written = ::close(fd) == 0 && written;
+        if (!written || ::rename(temporary.c_str(), m_path.c_str()) != 0) {
+            ::unlink(temporary.c_str());
+            return false;
+        }
+        return true;
+    }
+
+    std::string m_path;
+    int m_fd = -1;
     bool m_write;
     bool m_busy = false;
+    int m_appendError = 0;
+    std::string m_pending;
 };
 
-UndoneFile Report(const JournalEntry& entry, UndoOutcome outcome, int error = 0) {
+UndoneFile Report(const JournalEntry& entry, UndoOutcome outcome, int error = 0,
+                  std::string refusal = {}) {
     return {.directory = entry.directory,
             .oldName = entry.oldName,
             .newName = entry.newName,
             .outcome = outcome,
-            .error = error};
+            .error = error,
+            .refusal = std::move(refusal)};
 }
 
 // What the undo of one rename would meet, without making it: what the file system would
@@ -107,106 +229,155 @@ UndoOutcome WouldRestore(int dirFd, int* error) {
     return UndoOutcome::Restored;
 }
 
-} // namespace
+// One rename of the journal back, or why not.
+class EntryUndo {
+public:
+    EntryUndo(UndoResult& result, JournalMarks& marks, bool apply)
+        : m_result(result)
+        , m_marks(marks)
+        , m_apply(apply) {}
 
-UndoResult UndoRun(const std::string& journalPath, bool apply) {
-    UndoResult result;
-    int error = 0;
-    const auto journal = Journal::Read(journalPath, &error);
-    if (!journal) {
-        result.error = error;
-        return result;
-    }
-    result.opened = true;
-    const JournalMarks marks(journalPath, apply);
-    if (marks.Busy()) {
-        result.busy = true;
-        return result;
-    }
-
-    const auto& entries = journal->Entries();
-    common::FileDescriptor dir;
-    std::string dirPath;
-    int dirError = 0;
-    for (std::size_t i = entries.size(); i-- > 0;) {
-        const JournalEntry& entry = entries[i];
-        if (entry.refused || entry.undone) {
-            continue;
+    void Undo(const JournalEntry& entry, std::size_t index) {
+        if (const std::string why = Distrust(entry); !why.empty()) {
+            LeftAlone(Report(entry, UndoOutcome::Refused, 0, why), index);
+            return;
         }
         // A run renames a directory's files one after another: open each directory once.
-        if (!dir.IsOpen() || dirPath != entry.directory) {
-            dirPath = entry.directory;
-            dir = OpenDirectory(dirPath);
-            dirError = dir.IsOpen() ? 0 : errno;
+        if (!m_dir.IsOpen() || m_dirPath != entry.directory) {
+            m_dirPath = entry.directory;
+            m_dir = OpenDirectory(m_dirPath);
+            m_dirError = m_dir.IsOpen() ? 0 : errno;
         }
-        if (!dir.IsOpen()) {
-            result.leftAlone.push_back(
-                Report(entry, dirError == ENOENT ? UndoOutcome::NewNameGone : UndoOutcome::Failed,
-                       dirError));
-            continue;
+        if (!m_dir.IsOpen()) {
+            LeftAlone(Report(entry,
+                             m_dirError == ENOENT ? UndoOutcome::NewNameGone : UndoOutcome::Failed,
+                             m_dirError),
+                      index);
+            return;
         }
-        const Identity renamed = IdentityOf(dir.Get(), entry.newName);
-        const Identity old = IdentityOf(dir.Get(), entry.oldName);
+        const Identity renamed = IdentityOf(m_dir.Get(), entry.newName);
+        const Identity old = IdentityOf(m_dir.Get(), entry.oldName);
         if (renamed.error != 0 || old.error != 0) {
-            result.leftAlone.push_back(
-                Report(entry, UndoOutcome::Failed, renamed.error != 0 ? renamed.error : old.error));
-            continue;
+            LeftAlone(
+                Report(entry, UndoOutcome::Failed, renamed.error != 0 ? renamed.error : old.error),
+                index);
+            return;
         }
         if (!renamed.exists) {
-            // Only the run's last line can precede a rename that never came.
-            if (old.exists && i + 1 == entries.size()) {
-                ++result.neverMade;
-                if (apply) {
-                    marks.MarkUndone(i);
-                }
+            if (old.exists) {
+                // Lines go out before their renames: a killed run, on several threads, may
+                // leave several that were never made.
+                ++m_result.neverMade;
+                m_result.notRenamed.push_back(Report(entry, UndoOutcome::NotRenamed));
+                m_marks.Mark(JournalFormat::UndoneLine(index));
             } else {
-                result.leftAlone.push_back(Report(entry, UndoOutcome::NewNameGone));
+                LeftAlone(Report(entry, UndoOutcome::NewNameGone), index);
             }
-            continue;
+            return;
+        }
+        if (!renamed.regular) {
+            LeftAlone(Report(entry, UndoOutcome::Refused, 0, "not a regular file"), index);
+            return;
         }
         if (old.exists && (old.device != renamed.device || old.inode != renamed.inode)) {
-            result.leftAlone.push_back(Report(entry, UndoOutcome::OldNameTaken));
-            continue;
+            LeftAlone(Report(entry, UndoOutcome::OldNameTaken), index);
+            return;
         }
-        if (!apply) {
+        if (!m_apply) {
             int accessError = 0;
-            const UndoOutcome outcome = WouldRestore(dir.Get(), &accessError);
+            const UndoOutcome outcome = WouldRestore(m_dir.Get(), &accessError);
             if (outcome == UndoOutcome::Restored) {
-                ++result.restored;
-                result.restoredFiles.push_back(Report(entry, outcome));
+                Restored(entry, index);
             } else {
-                result.leftAlone.push_back(Report(entry, outcome, accessError));
+                LeftAlone(Report(entry, outcome, accessError), index);
             }
-            continue;
+            return;
         }
         if (old.exists) {
             // One file under both names: dropping the new name restores it, and no copy is
             // made.
-            if (::unlinkat(dir.Get(), entry.newName.c_str(), 0) != 0) {
-                result.leftAlone.push_back(Report(entry, UndoOutcome::Failed, errno));
-                continue;
+            if (::unlinkat(m_dir.Get(), entry.newName.c_str(), 0) != 0) {
+                LeftAlone(Report(entry, UndoOutcome::Failed, errno), index);
+                return;
             }
-            ++result.restored;
-            ++result.completed;
-            result.restoredFiles.push_back(Report(entry, UndoOutcome::Restored));
-            marks.MarkUndone(i);
-            continue;
+            ++m_result.completed;
+            Restored(entry, index);
+            return;
         }
-        const auto back = RenameNoReplace(dir.Get(), entry.newName, entry.oldName);
+        const auto back = RenameNoReplace(m_dir.Get(), entry.newName, entry.oldName);
         switch (back.outcome) {
         case RenameOutcome::Renamed:
-            ++result.restored;
-            result.restoredFiles.push_back(Report(entry, UndoOutcome::Restored));
-            marks.MarkUndone(i);
+            Restored(entry, index);
             break;
         case RenameOutcome::Exists:
-            result.leftAlone.push_back(Report(entry, UndoOutcome::OldNameTaken));
+            LeftAlone(Report(entry, UndoOutcome::OldNameTaken), index);
             break;
         default:
-            result.leftAlone.push_back(Report(entry, UndoOutcome::Failed, back.error));
+            LeftAlone(Report(entry, UndoOutcome::Failed, back.error), index);
             break;
         }
     }
+
+private:
+    void Restored(const JournalEntry& entry, std::size_t index) {
+        ++m_result.restored;
+        m_result.restoredFiles.push_back(Report(entry, UndoOutcome::Restored));
+        m_marks.Mark(JournalFormat::UndoneLine(index));
+    }
+
+    void LeftAlone(UndoneFile file, std::size_t index) {
+        m_marks.Mark(JournalFormat::LeftAloneLine(index, UndoReason(file)));
+        m_result.leftAlone.push_back(std::move(file));
+    }
+
+    UndoResult& m_result;
+    JournalMarks& m_marks;
+    bool m_apply;
+    common::FileDescriptor m_dir;
+    std::string m_dirPath;
+    int m_dirError = 0;
+};
+
+} // namespace
+
+LockRetry WaitBrieflyForLock() {
+    return [](int tries) {
+        constexpr int kTries = 50;
+        if (tries >= kTries) {
+            return false;
+        }
+        const timespec pause{.tv_sec = 0, .tv_nsec = 10'000'000};
+        ::nanosleep(&pause, nullptr);
+        return true;
+    };
+}
+
+UndoResult UndoRun(const std::string& journalPath, bool apply, const LockRetry& retry) {
+    UndoResult result;
+    JournalMarks marks(journalPath, apply, retry);
+    if (marks.Busy()) {
+        result.opened = true;
+        result.busy = true;
+        return result;
+    }
+    int error = 0;
+    // Read under the lock, so that it holds the lines of the run or undo that held it.
+    const auto locked = Journal::Read(journalPath, &error, &result.refusal);
+    if (!locked) {
+        result.error = error;
+        return result;
+    }
+    result.opened = true;
+    result.damagedLines = locked->DamagedLines();
+    const auto& entries = locked->Entries();
+    EntryUndo undo(result, marks, apply);
+    for (std::size_t i = entries.size(); i-- > 0;) {
+        const JournalEntry& entry = entries[i];
+        if (!entry.refused && !entry.undone && !entry.damaged) {
+            undo.Undo(entry, i);
+        }
+    }
+    result.journalError = marks.Finish();
     return result;
 }
 

@@ -448,8 +448,8 @@ void MainForm1::UndoLastRun() {
                         tr("That run is still renaming. Undo it when it has ended."));
         return;
     }
-    m_messages.Show(result.leftAlone.empty() ? MessageBoxes::Icon::Information
-                                             : MessageBoxes::Icon::Exclamation,
+    m_messages.Show(quillet::UndoWentWell(result) ? MessageBoxes::Icon::Information
+                                                  : MessageBoxes::Icon::Exclamation,
                     kTitle, QString::fromStdString(quillet::UndoSummary(result)));
 }
 

@@ -9,12 +9,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace quillet;
@@ -52,7 +56,7 @@ public:
         DIR* dir = ::opendir(Dir().c_str());
         while (const dirent* entry = ::readdir(dir)) {
             const std::string name = entry->d_name;
-            if (name == "." || name == "..") {
+            if (entry->d_type == DT_DIR) {
                 continue;
             }
             std::ifstream in(Path(name), std::ios::binary);
@@ -94,7 +98,9 @@ private Q_SLOTS:
     void brokenFieldsAreRejected();
     void journalIsMadeAtTheFirstRename();
     void eachLineIsInTheFileBeforeItsRename();
-    void damagedLinesAreSkipped();
+    void damagedLinesAreCounted_data();
+    void damagedLinesAreCounted();
+    void whatIsNoJournal();
     void stateDirectory_data();
     void stateDirectory();
     void journalsAreListedOldestFirst();
@@ -104,11 +110,30 @@ private Q_SLOTS:
     void undoCompletesAnInterruptedLink();
     void undoOfAKilledRunSkipsTheRenameNeverMade();
     void undoWaitsWhileARunWrites();
+    void undoWaitsBrieflyForALockJustReleased();
+    void renamesAKilledRunNeverMadeAreNoFailure();
+    void untrustedEntriesAreRefused_data();
+    void untrustedEntriesAreRefused();
+    void untrustedJournalsAreRefused_data();
+    void untrustedJournalsAreRefused();
+    void marksThatCannotBeWrittenAreReported();
+    void readOnlyJournalIsMarkedAllTheSame();
+    void journalFitsInALittleRoom();
 
 private:
     QTemporaryDir m_state;
     [[nodiscard]] JournalDirectory State() const {
         return JournalDirectory(m_state.path().toStdString() + "/quillet");
+    }
+    // A journal written by hand: the header, then `lines`.
+    [[nodiscard]] std::string HandJournal(const std::string& lines) const {
+        if (!State().Create()) {
+            return {};
+        }
+        const std::string path = State().Path() + "/20260101-000000.000000.journal";
+        ::unlink(path.c_str());
+        std::ofstream(path, std::ios::binary) << JournalFormat::HeaderLine(5, "/music") << lines;
+        return path;
     }
 };
 
@@ -198,7 +223,7 @@ void tst_Journal::journalIsMadeAtTheFirstRename() {
     QCOMPARE(journal->Entries()[1].directory, files.Dir());
     QVERIFY(journal->Entries()[2].refused);
     QCOMPARE(journal->RenamedCount(), std::size_t{2});
-    QCOMPARE(journal->DamagedLines(), std::size_t{0});
+    QVERIFY(journal->DamagedLines().empty());
     // A run that ends keeps none of the room it reserved ahead.
     const std::string text = FileText(path);
     QVERIFY(text.ends_with("\n"));
@@ -218,22 +243,65 @@ void tst_Journal::eachLineIsInTheFileBeforeItsRename() {
     QVERIFY(journal->Entries()[0].directory.ends_with("/relative/dir"));
 }
 
-void tst_Journal::damagedLinesAreSkipped() {
+void tst_Journal::damagedLinesAreCounted_data() {
+    QTest::addColumn<QByteArray>("lines"); // after the header
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("undoable");
+    QTest::addColumn<QStringList>("damaged"); // "number: reason"
+
+    const QByteArray a = QByteArray::fromStdString(JournalFormat::RenameLine("/m", "a", "b"));
+    const QByteArray c = QByteArray::fromStdString(JournalFormat::RenameLine("/m", "c", "d"));
+    QTest::newRow("CRLF line ends")
+        << QByteArray(a).replace('\n', "\r\n") + c.chopped(1) + "\r\nU\t1\r\n"
+        << 2 << 1 << QStringList();
+    // The room a killed run reserved, then the marks of an undo.
+    QTest::newRow("NULs between lines") << a + QByteArray(300, '\0') + "U\t0\n"
+                                        << 1 << 0 << QStringList();
+    QTest::newRow("NULs inside a line")
+        << a + QByteArray("R\t/m\tx\t") + QByteArray(8, '\0') + "y\n" + c << 3 << 2
+        << QStringList{u"3: it holds NUL bytes"_qs};
+    // Marks count on the numbers of every rename line, readable or not.
+    QTest::newRow("a broken rename keeps its number")
+        << a + "R\t/m\tonly two\n" + c + "U\t2\n"
+        << 3 << 1 << QStringList{u"3: a rename needs a folder, an old and a new name"_qs};
+    QTest::newRow("cut last line")
+        << a + "R\t/m\tcut off" << 2 << 1 << QStringList{u"3: it is cut off"_qs};
+    QTest::newRow("broken escape") << a + "R\t/m\t%G1\tb\n"
+                                   << 2 << 1
+                                   << QStringList{u"3: it holds a byte the journal writes "
+                                                  "escaped, or a broken escape"_qs};
+    QTest::newRow("mark of no rename")
+        << a + "U\t7\nF\t-1\n"
+        << 1 << 1
+        << QStringList{u"3: it marks a rename the journal does not hold"_qs,
+                       u"4: it marks a rename the journal does not hold"_qs};
+    QTest::newRow("unknown line") << a + "X\t0\n"
+                                  << 1 << 1
+                                  << QStringList{u"3: it is no line of an undo journal"_qs};
+}
+
+void tst_Journal::damagedLinesAreCounted() {
+    QFETCH(QByteArray, lines);
+    QFETCH(int, entries);
+    QFETCH(int, undoable);
+    QFETCH(QStringList, damaged);
     QVERIFY(State().Create());
     const std::string path = State().Path() + "/20260101-000000.000000.journal";
     std::ofstream(path, std::ios::binary)
-        << JournalFormat::HeaderLine(5, "/music") << JournalFormat::RenameLine("/m", "a", "b")
-        << "R\tonly two\n"
-        << "U\t7\n"
-        << JournalFormat::RenameLine("/m", "c", "d") << JournalFormat::UndoneLine(1)
-        << "R\t/m\tcut off";
+        << JournalFormat::HeaderLine(5, "/music") << lines.toStdString();
     const auto journal = Journal::Read(path);
     QVERIFY(journal);
-    QCOMPARE(journal->Entries().size(), std::size_t{2});
-    QVERIFY(journal->Entries()[1].undone);
-    QCOMPARE(journal->UndoableCount(), std::size_t{1});
-    QCOMPARE(journal->DamagedLines(), std::size_t{3});
+    QCOMPARE(journal->Entries().size(), std::size_t(entries));
+    QCOMPARE(journal->UndoableCount(), std::size_t(undoable));
+    QStringList found;
+    for (const auto& line : journal->DamagedLines()) {
+        found.append(QString::number(line.number) + u": "_qs + QString::fromStdString(line.reason));
+    }
+    QCOMPARE(found, damaged);
+}
 
+void tst_Journal::whatIsNoJournal() {
+    QVERIFY(State().Create());
     std::ofstream(State().Path() + "/20260101-000001.000000.journal") << "no journal\n";
     int error = -1;
     QVERIFY(!Journal::Read(State().Path() + "/20260101-000001.000000.journal", &error));
@@ -318,7 +386,7 @@ void tst_Journal::undoRestoresEveryNameAndContent() {
     std::string path;
     {
         JournalWriter writer(State(), files.Dir());
-        RenameRecorded(writer, files, kNewline, kInvalidUtf8 + "2");
+        RenameRecorded(writer, files, kNewline, "2" + kInvalidUtf8);
         RenameRecorded(writer, files, kInvalidUtf8, "\n.mp3");
         RenameRecorded(writer, files, kTabsAndPercent, "%0A.mp3");
         path = writer.Path();
@@ -438,10 +506,256 @@ void tst_Journal::undoWaitsWhileARunWrites() {
     files.Put("a.mp3", "a");
     JournalWriter writer(State(), files.Dir());
     RenameRecorded(writer, files, "a.mp3", "A.mp3");
-    const UndoResult result = UndoRun(writer.Path());
+    int tries = 0;
+    const UndoResult result = UndoRun(writer.Path(), true, [&](int n) {
+        tries = n;
+        return n < 3;
+    });
     QVERIFY(result.busy);
+    QCOMPARE(tries, 3);
     QCOMPARE(result.restored, std::size_t{0});
     QVERIFY(files.Snapshot().contains("A.mp3"));
+}
+
+// A run just killed may hold the lock a moment after it is gone.
+void tst_Journal::undoWaitsBrieflyForALockJustReleased() {
+    Files files;
+    files.Put("a.mp3", "a");
+    auto writer = std::make_unique<JournalWriter>(State(), files.Dir());
+    RenameRecorded(*writer, files, "a.mp3", "A.mp3");
+    const std::string path = writer->Path();
+    const UndoResult result = UndoRun(path, true, [&](int tries) {
+        if (tries == 2) {
+            writer.reset();
+        }
+        return true;
+    });
+    QVERIFY(!result.busy);
+    QCOMPARE(result.restored, std::size_t{1});
+    QVERIFY(files.Snapshot().contains("a.mp3"));
+}
+
+// A run on several threads writes each line before its rename: killed, it leaves lines of
+// renames never made anywhere in the journal.
+void tst_Journal::renamesAKilledRunNeverMadeAreNoFailure() {
+    Files files;
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"}) {
+        files.Put(name, name);
+    }
+    const auto before = files.Snapshot();
+    std::string path;
+    {
+        JournalWriter writer(State(), files.Dir());
+        RenameRecorded(writer, files, "a.mp3", "A.mp3");
+        QVERIFY(writer.Record(files.Dir(), "b.mp3", "B.mp3"));
+        RenameRecorded(writer, files, "c.mp3", "C.mp3");
+        path = writer.Path();
+    }
+    const UndoResult result = UndoRun(path);
+    QCOMPARE(result.restored, std::size_t{2});
+    QCOMPARE(result.neverMade, std::size_t{1});
+    QCOMPARE(result.notRenamed.at(0).oldName, std::string("b.mp3"));
+    QVERIFY(result.leftAlone.empty());
+    QCOMPARE(files.Snapshot(), before);
+    QCOMPARE(Journal::Read(path)->UntriedCount(), std::size_t{0});
+}
+
+void tst_Journal::untrustedEntriesAreRefused_data() {
+    QTest::addColumn<QByteArray>("directory"); // "DIR" stands for the files' folder
+    QTest::addColumn<QByteArray>("oldName");   // as the journal writes it
+    QTest::addColumn<QByteArray>("newName");
+    QTest::addColumn<QString>("refusal");
+    const QString noName = u"the journal names no plain MP3 file name"_qs;
+    QTest::newRow("out of its folder")
+        << QByteArray("DIR") << QByteArray("../out.mp3") << QByteArray("b.mp3") << noName;
+    QTest::newRow("dot dot") << QByteArray("DIR/sub") << QByteArray("..") << QByteArray("b.mp3")
+                             << noName;
+    QTest::newRow("a NUL cuts the name")
+        << QByteArray("DIR") << QByteArray("x%00.mp3") << QByteArray("b.mp3") << noName;
+    QTest::newRow("not an MP3 file")
+        << QByteArray("DIR") << QByteArray("secret.conf") << QByteArray("b.mp3") << noName;
+    QTest::newRow("relative folder")
+        << QByteArray("music") << QByteArray("a.mp3") << QByteArray("b.mp3")
+        << u"the journal names no absolute folder"_qs;
+    QTest::newRow("a directory") << QByteArray("DIR") << QByteArray("a.mp3") << QByteArray("d.mp3")
+                                 << u"not a regular file"_qs;
+}
+
+void tst_Journal::untrustedEntriesAreRefused() {
+    QFETCH(QByteArray, directory);
+    QFETCH(QByteArray, oldName);
+    QFETCH(QByteArray, newName);
+    QFETCH(QString, refusal);
+    Files files;
+    files.Put("b.mp3", "b");
+    QCOMPARE(::mkdir(files.Path("d.mp3").c_str(), 0700), 0);
+    QCOMPARE(::mkdir(files.Path("sub").c_str(), 0700), 0);
+    const auto before = files.Snapshot();
+    const std::string dir =
+        directory.replace("DIR", QByteArray::fromStdString(files.Dir())).toStdString();
+    const std::string path = HandJournal("R\t" + dir + '\t' + oldName.toStdString() + '\t' +
+                                         newName.toStdString() + '\n');
+
+    const UndoResult result = UndoRun(path);
+    QCOMPARE(result.restored, std::size_t{0});
+    QCOMPARE(result.leftAlone.size(), std::size_t{1});
+    QCOMPARE(result.leftAlone[0].outcome, UndoOutcome::Refused);
+    QCOMPARE(QString::fromStdString(result.leftAlone[0].refusal), refusal);
+    QCOMPARE(files.Snapshot(), before);
+    struct stat st {};
+    QVERIFY(::stat(files.Path("d.mp3").c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+    ::rmdir(files.Path("d.mp3").c_str());
+    ::rmdir(files.Path("sub").c_str());
+}
+
+void tst_Journal::untrustedJournalsAreRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("journal is a link") << u"file link"_qs << u"the journal is a symbolic link"_qs;
+    QTest::newRow("folder is a link")
+        << u"folder link"_qs << u"the journal's folder is a symbolic link"_qs;
+    QTest::newRow("folder open to others")
+        << u"folder mode"_qs << u"other users may write to the journal's folder"_qs;
+    QTest::newRow("another user's journal")
+        << u"owner"_qs << u"the journal belongs to another user"_qs;
+}
+
+void tst_Journal::untrustedJournalsAreRefused() {
+    QFETCH(QString, kind);
+    QFETCH(QString, refusal);
+    if (kind == u"owner"_qs && ::geteuid() != 0) {
+        QSKIP("giving a file to another user needs root");
+    }
+    Files files;
+    files.Put("A.mp3", "a");
+    // What another user would plant: a rename that moves a file back to where it says.
+    const std::string lines = JournalFormat::RenameLine(files.Dir(), "a.mp3", "A.mp3");
+    std::string path = HandJournal(lines);
+    const std::string planted = files.Path("planted.journal");
+    std::ofstream(planted, std::ios::binary) << JournalFormat::HeaderLine(5, "/music") << lines;
+    const std::string folderLink = m_state.path().toStdString() + "/link";
+    if (kind == u"file link"_qs) {
+        QCOMPARE(::unlink(path.c_str()), 0);
+        QCOMPARE(::symlink(planted.c_str(), path.c_str()), 0);
+    } else if (kind == u"folder link"_qs) {
+        QCOMPARE(::symlink(files.Dir().c_str(), folderLink.c_str()), 0);
+        path = folderLink + "/planted.journal";
+    } else if (kind == u"folder mode"_qs) {
+        QCOMPARE(::chmod(State().Path().c_str(), 0777), 0);
+    } else if (::chown(path.c_str(), 65534, 65534) != 0) {
+        QSKIP("this system has no other user to give the file to");
+    }
+
+    const UndoResult result = UndoRun(path);
+    const std::string folderDistrust = JournalDirectory(folderLink).Distrust();
+    ::chmod(State().Path().c_str(), 0700);
+    ::unlink(folderLink.c_str());
+    QVERIFY(!result.opened);
+    QCOMPARE(QString::fromStdString(result.refusal), refusal);
+    QVERIFY(files.Snapshot().contains("A.mp3"));
+    if (kind == u"folder link"_qs) {
+        QCOMPARE(folderDistrust, std::string("the journal folder is a symbolic link"));
+    }
+}
+
+// A journal that takes no more marks (here: the file may grow no further) is reported, and
+// the files are restored all the same.
+void tst_Journal::marksThatCannotBeWrittenAreReported() {
+    Files files;
+    files.Put("a.mp3", "a");
+    std::string path;
+    {
+        JournalWriter writer(State(), files.Dir());
+        RenameRecorded(writer, files, "a.mp3", "A.mp3");
+        path = writer.Path();
+    }
+    struct stat st {};
+    QCOMPARE(::stat(path.c_str(), &st), 0);
+    int pipeFds[2];
+    QCOMPARE(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{.rlim_cur = static_cast<rlim_t>(st.st_size),
+                           .rlim_max = static_cast<rlim_t>(st.st_size)};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const UndoResult result = UndoRun(path);
+        const int report[2] = {static_cast<int>(result.restored), result.journalError};
+        (void)!::write(pipeFds[1], report, sizeof report);
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    int report[2] = {-1, -1};
+    QCOMPARE(::read(pipeFds[0], report, sizeof report), ssize_t(sizeof report));
+    ::close(pipeFds[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QCOMPARE(report[0], 1);
+    QCOMPARE(report[1], EFBIG);
+    QVERIFY(files.Snapshot().contains("a.mp3"));
+    QCOMPARE(Journal::Read(path)->UntriedCount(), std::size_t{1});
+}
+
+void tst_Journal::readOnlyJournalIsMarkedAllTheSame() {
+    Files files;
+    files.Put("a.mp3", "a");
+    std::string path;
+    {
+        JournalWriter writer(State(), files.Dir());
+        RenameRecorded(writer, files, "a.mp3", "A.mp3");
+        path = writer.Path();
+    }
+    QCOMPARE(::chmod(path.c_str(), 0400), 0);
+    const UndoResult result = UndoRun(path);
+    QCOMPARE(result.restored, std::size_t{1});
+    QCOMPARE(result.journalError, 0);
+    QCOMPARE(Journal::Read(path)->UntriedCount(), std::size_t{0});
+    struct stat st {};
+    QCOMPARE(::stat(path.c_str(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0400u);
+    QVERIFY(!State().Last());
+}
+
+// Less room than the writer likes to reserve ahead (here: a file size limit) still takes
+// every line that fits; only a line that does not is refused.
+void tst_Journal::journalFitsInALittleRoom() {
+    Files files;
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{.rlim_cur = 64 * 1024, .rlim_max = 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        int code = 0;
+        {
+            JournalWriter writer(State(), files.Dir());
+            if (!writer.Record(files.Dir(), "a.mp3", "A.mp3")) {
+                code = 10 + writer.Error();
+            }
+            const std::string longName(200, 'x');
+            int lines = 1;
+            while (code == 0 && writer.Record(files.Dir(), longName + ".mp3", "B.mp3")) {
+                ++lines;
+            }
+            if (code == 0 && (writer.Error() != EFBIG && writer.Error() != ENOSPC)) {
+                code = 2;
+            }
+            if (code == 0 && lines < 100) {
+                code = 3;
+            }
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    // Every line that was taken reads back whole.
+    const auto journals = State().List();
+    QCOMPARE(journals.size(), std::size_t{1});
+    QVERIFY(journals[0].DamagedLines().empty());
+    QVERIFY(journals[0].Entries().size() >= 100);
 }
 
 QTEST_APPLESS_MAIN(tst_Journal)

@@ -55,6 +55,8 @@ private Q_SLOTS:
     void treeRunIsUndoneToTheStart();
     void undoLeavesAloneANameTakenSince();
     void undoOfANamedJournal();
+    void undoGoesOnPastARunItCannotFullyRestore();
+    void damagedLinesAreReported();
     void killedRunIsUndone();
     void dryRunOfAnUndoChangesNothing();
     void undoOfARunInAnotherTreeAsks();
@@ -150,6 +152,75 @@ void tst_QuilletUndo::undoOfANamedJournal() {
     const Result folder = QuilletInProcess(fixture.root(), {u"--undo"_qs, u"./one"_qs});
     QCOMPARE(folder.status, 1);
     QCOMPARE(folder.err, QByteArray("quillet: ./one: Is a directory\n"));
+}
+
+// A run with a file its undo cannot restore is finished all the same: the next undo goes on
+// to the run before, and the list keeps the file with its reason.
+void tst_QuilletUndo::undoGoesOnPastARunItCannotFullyRestore() {
+    Mp3Fixture fixture;
+    fixture.write(u"one/a.mp3"_qs, Mp3Fixture::Tagged({.title = "One", .artist = "A"}));
+    fixture.write(u"two/b.mp3"_qs, Mp3Fixture::Tagged({.title = "Two", .artist = "B"}));
+    fixture.write(u"two/c.mp3"_qs, Mp3Fixture::Tagged({.title = "Three", .artist = "C"}));
+    QCOMPARE(QuilletInProcess(fixture.root(), {u"one"_qs}).status, 0);
+    QCOMPARE(QuilletInProcess(fixture.root(), {u"two"_qs}).status, 0);
+    QVERIFY(QFile::remove(fixture.path(u"two/C - Three.mp3"_qs)));
+    const auto journals = Journals().List();
+    QCOMPARE(journals.size(), std::size_t{2});
+
+    const Result first = QuilletInProcess(fixture.root(), {u"--undo"_qs});
+    QCOMPARE(first.status, 1);
+    QCOMPARE(first.out, Undoing(journals[1]) + "1 file restored, 1 left alone\n");
+    QCOMPARE(first.err,
+             fixture.path(u"two/C - Three.mp3"_qs).toUtf8() + ": the renamed file is gone\n");
+
+    const Result list = QuilletInProcess(fixture.root(), {u"--journals"_qs});
+    QCOMPARE(list.status, 0);
+    const QByteArray two = fixture.path(u"two"_qs).toUtf8();
+    QVERIFY2(list.out.endsWith("  2 files, 1 undone, 1 left alone  " + two + "\n    " + two +
+                               "/C - Three.mp3: the renamed file is gone\n"),
+             list.out.constData());
+
+    const Result second = QuilletInProcess(fixture.root(), {u"--undo"_qs});
+    QCOMPARE(second.err, QByteArray());
+    QCOMPARE(second.out, Undoing(journals[0]) + "1 file restored, 0 left alone\n");
+    QCOMPARE(second.status, 0);
+    QCOMPARE(fixture.entries(u"one"_qs), QStringList{u"a.mp3"_qs});
+    QCOMPARE(fixture.entries(u"two"_qs), QStringList{u"b.mp3"_qs});
+    QVERIFY(QuilletInProcess(fixture.root(), {u"--undo"_qs})
+                .err.startsWith("quillet: no rename run to undo"));
+}
+
+// Lines that cannot be read are told with their numbers, and fail the command; a journal
+// with CR LF line ends reads whole.
+void tst_QuilletUndo::damagedLinesAreReported() {
+    Mp3Fixture fixture;
+    fixture.write(u"m/a.mp3"_qs, Mp3Fixture::Tagged({.title = "One", .artist = "A"}));
+    fixture.write(u"m/b.mp3"_qs, Mp3Fixture::Tagged({.title = "Two", .artist = "B"}));
+    fixture.write(u"m/c.mp3"_qs, Mp3Fixture::Tagged({.title = "Three", .artist = "C"}));
+    QCOMPARE(QuilletInProcess(fixture.root(), {u"m"_qs}).status, 0);
+    const QString path = QString::fromStdString(Journals().List().at(0).Path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    QCOMPARE(lines.size(), 5); // the header, three renames, and nothing after the last line feed
+    lines[2].insert(6, QByteArray(4, '\0'));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines.join("\r\n"));
+    file.close();
+
+    const Result list = QuilletInProcess(fixture.root(), {u"--journals"_qs});
+    QCOMPARE(list.status, 1);
+    QVERIFY2(list.out.contains("  3 files  "), list.out.constData());
+    const QByteArray damaged =
+        "quillet: line 3 of " + path.toUtf8() + " cannot be read: it holds NUL bytes\n";
+    QCOMPARE(list.err, damaged);
+
+    const Result undo = QuilletInProcess(fixture.root(), {u"--undo"_qs});
+    QCOMPARE(undo.status, 1);
+    QVERIFY(undo.out.endsWith("2 files restored, 0 left alone\n"));
+    QCOMPARE(undo.err, damaged);
+    QCOMPARE(fixture.entries(u"m"_qs), (QStringList{u"B - Two.mp3"_qs, u"a.mp3"_qs, u"c.mp3"_qs}));
 }
 
 void tst_QuilletUndo::killedRunIsUndone() {
