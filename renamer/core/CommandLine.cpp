@@ -76,6 +76,9 @@ std::string Usage() {
            std::string(kUsageTail);
 }
 
+// More directories at a time than this only queue up on the disk.
+constexpr unsigned kMaxJobs = 64;
+
 // On wrong arguments: where to look, not the whole help.
 constexpr std::string_view kShortUsage = "Usage: quillet [OPTION]... DIRECTORY | FILE...\n"
                                          "Try 'quillet --help' for more information.\n";
@@ -177,6 +180,11 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
                 std::from_chars(value.data(), value.data() + value.size(), options.jobs);
             if (ec != std::errc() || end != value.data() + value.size() || options.jobs == 0) {
                 err << "quillet: --jobs needs a positive number\n";
+                return std::nullopt;
+            }
+            // Each job is a thread: a number far past the disk's pace only exhausts them.
+            if (options.jobs > kMaxJobs) {
+                err << "quillet: --jobs takes at most " << kMaxJobs << '\n';
                 return std::nullopt;
             }
             break;

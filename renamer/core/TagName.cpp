@@ -30,6 +30,18 @@ bool IsControl(char c) {
     return common::IsControl(static_cast<unsigned char>(c));
 }
 
+// A line or paragraph separator splits a name in a listing as a line feed does; a direction
+// control makes its end read as something else ("txt.mp3" as "3pm.txt").
+bool HoldsDisguise(std::string_view name) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const std::string_view rest = name.substr(i);
+        if (common::LineBreakLength(rest) > 0 || common::BidiControlLength(rest) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 TagName BuildTagName(std::string_view tail, std::string_view templateText,
@@ -77,7 +89,7 @@ TagName BuildTagName(std::string_view tail, std::string_view templateText,
     NameOutcome outcome = NameOutcome::Named;
     if (name.find_first_of("/\\") != std::string::npos) {
         outcome = NameOutcome::Separator;
-    } else if (std::any_of(name.begin(), name.end(), IsControl)) {
+    } else if (std::any_of(name.begin(), name.end(), IsControl) || HoldsDisguise(name)) {
         // A line feed in a name breaks every listing and script that meets it; a tag found in
         // an APE footer's bytes would give a bell character.
         outcome = NameOutcome::Control;

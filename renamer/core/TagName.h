@@ -13,7 +13,8 @@ enum class NameOutcome {
     NoTag,        // no "tag" in any letter case in the tail
     NoFieldValue, // no placeholder of the template has a value
     Separator,    // `name` would hold a path separator, so it is no plain name
-    Control,      // `name` would hold a control character (C0 or DEL)
+    Control,      // `name` would hold a control character (C0, DEL, U+0085, U+2028, U+2029 or a
+                  // bidirectional control)
     Hidden,       // `name` would begin with ".", which hides the file from the user's view
 };
 

@@ -22,9 +22,14 @@ bool IsControl(char c) {
     return common::IsControl(static_cast<unsigned char>(c));
 }
 
+// U+0085, U+2028 and U+2029 end a line for readers of Unicode text: they are "?" as well.
 void AppendWithoutControls(std::string_view text, std::string& out) {
-    for (const char c : text) {
-        out.push_back(IsControl(c) ? '?' : c);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const std::size_t lineBreak =
+            c == '\xC2' || c == '\xE2' ? common::LineBreakLength(text.substr(i)) : 0;
+        out.push_back(IsControl(c) || lineBreak > 0 ? '?' : c);
+        i += lineBreak > 0 ? lineBreak - 1 : 0;
     }
 }
 

@@ -351,6 +351,9 @@ void tst_QuilletCommandLine::wrongArguments_data() {
     }
     QTest::newRow("zero jobs") << QStringList{u"--jobs=0"_qs, u"music"_qs}
                                << QByteArray("quillet: --jobs needs a positive number\n");
+    // More threads than the system gives would abort the program.
+    QTest::newRow("jobs past the cap") << QStringList{u"-r"_qs, u"--jobs=100000"_qs, u"music"_qs}
+                                       << QByteArray("quillet: --jobs takes at most 64\n");
 }
 
 void tst_QuilletCommandLine::wrongArguments() {

@@ -123,6 +123,12 @@ void tst_RenameByTag::templatesAndTags_data() {
         << u"§1§2§3§5"_qs << Tag{.title = "\r", .artist = "\t", .album = "\a", .comment = "\x7F"}
         << QString() << control;
     QTest::newRow("tab in the template") << u"§1\t§2"_qs << abcXyz << QString() << control;
+    // Characters that split a listing's line or turn the end of a name around.
+    for (const char16_t c :
+         {u'\u0085', u'\u2028', u'\u2029', u'\u202A', u'\u202E', u'\u2066', u'\u2069'}) {
+        QTest::addRow("U+%04X in the template", unsigned(c))
+            << u"§1"_qs + QChar(c) + u"§2"_qs << abcXyz << QString() << control;
+    }
     QTest::newRow("title of two dots")
         << kDefault << Tag{.title = ".."} << QString() << FileOutcome::Hidden;
     QTest::newRow("artist beginning with a dot")

@@ -30,6 +30,8 @@ class tst_FormatLine : public QObject {
 private Q_SLOTS:
     void formatLine_data();
     void formatLine();
+    void lineBreaksOfUnicode_data();
+    void lineBreaksOfUnicode();
 };
 
 void tst_FormatLine::formatLine_data() {
@@ -86,6 +88,39 @@ void tst_FormatLine::formatLine() {
                   tail.isEmpty() ? std::nullopt : std::optional(bytes));
     std::string line;
     entry.FormatLine(LineTemplate(lineTemplate.toStdString()), quotes, line);
+    QCOMPARE(QByteArray::fromStdString(line), expected);
+}
+
+// U+0085, U+2028 and U+2029 end a line for readers of Unicode text, as CR and LF do.
+void tst_FormatLine::lineBreaksOfUnicode_data() {
+    QTest::addColumn<QByteArray>("artist"); // UTF-8
+    QTest::addColumn<QByteArray>("fileName");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("next line in a tag") << QByteArray("A\xC2\x85"
+                                                      "B")
+                                        << QByteArray("s.mp3") << QByteArray("A?B|s.mp3\r\n");
+    QTest::newRow("line separator in a tag") << QByteArray("A\xE2\x80\xA8"
+                                                           "B")
+                                             << QByteArray("s.mp3") << QByteArray("A?B|s.mp3\r\n");
+    QTest::newRow("paragraph separator in a file name")
+        << QByteArray("A") << QByteArray("s\xE2\x80\xA9t.mp3") << QByteArray("A|s?t.mp3\r\n");
+    // Other characters of those bytes' neighbourhood stay.
+    QTest::newRow("en dash and pound stay")
+        << QByteArray("\xE2\x80\x93\xC2\xA3") << QByteArray("s.mp3")
+        << QByteArray("\xE2\x80\x93\xC2\xA3|s.mp3\r\n");
+}
+
+void tst_FormatLine::lineBreaksOfUnicode() {
+    QFETCH(QByteArray, artist);
+    QFETCH(QByteArray, fileName);
+    QFETCH(QByteArray, expected);
+    Mp3Entry entry;
+    const QByteArray tail = Record(artist);
+    entry.SetTail("/music/", fileName.toStdString(),
+                  std::string_view(tail.constData(), std::size_t(tail.size())));
+    std::string line;
+    entry.FormatLine(LineTemplate(u"\u00A71|\u00A77"_s.toStdString()), false, line,
+                     *common::CodePage::FromName("utf-8"));
     QCOMPARE(QByteArray::fromStdString(line), expected);
 }
 

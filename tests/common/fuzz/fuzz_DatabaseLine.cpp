@@ -5,10 +5,24 @@
 #include "scanner/core/LineTemplate.h"
 #include "scanner/core/Mp3Entry.h"
 
+#include "common/PrintableText.h"
 #include "common/TagLayout.h"
 
 #include <cstdint>
 #include <string>
+
+namespace {
+
+bool HasUnicodeBreak(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (common::LineBreakLength(text.substr(i)) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using common::TagLayout::kRecordSize;
@@ -35,8 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(line.size() >= 2 && line.ends_with("\r\n"));
         const std::string_view body(line.data(), line.size() - 2);
         // The template's own text is the user's; what comes from tags and names has no CR/LF.
-        const bool templateHasBreak = templateText.find_first_of("\r\n") != std::string_view::npos;
+        // A lead byte of the template could join the bytes of a name after it.
+        const bool templateHasBreak =
+            templateText.find_first_of("\r\n\xC2\xE2") != std::string_view::npos;
         FUZZ_CHECK(templateHasBreak || body.find_first_of("\r\n") == std::string_view::npos);
+        FUZZ_CHECK(templateHasBreak || !HasUnicodeBreak(body));
     }
     return 0;
 }

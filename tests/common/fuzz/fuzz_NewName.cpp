@@ -3,6 +3,7 @@
 
 #include "renamer/core/TagName.h"
 
+#include "common/PrintableText.h"
 #include "common/TagLayout.h"
 
 #include <cstdint>
@@ -26,9 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& n = name.name;
     FUZZ_CHECK(n.size() > 4 && n.ends_with(".mp3"));
     FUZZ_CHECK(n != "." && n != ".." && n.front() != '.');
-    for (const char c : n) {
-        const auto byte = static_cast<unsigned char>(c);
-        FUZZ_CHECK(c != '/' && c != '\\' && byte >= 0x20 && byte != 0x7F);
+    for (std::size_t i = 0; i < n.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(n[i]);
+        FUZZ_CHECK(n[i] != '/' && n[i] != '\\' && byte >= 0x20 && byte != 0x7F);
+        const std::string_view rest = std::string_view(n).substr(i);
+        FUZZ_CHECK(common::LineBreakLength(rest) == 0 && common::BidiControlLength(rest) == 0);
     }
     return 0;
 }
