@@ -23,6 +23,36 @@ DirectoryListing::DirectoryListing(const std::string& directory, Mp3Entries entr
     Take(contents.entries, entries);
 }
 
+DirectoryListing::DirectoryListing(const std::string& top, const std::string& directory,
+                                   Mp3Entries entries)
+    : m_directory(directory) {
+    auto opened = common::OpenDirectoryPath(top);
+    if (directory.starts_with(top)) {
+        std::string_view rest = std::string_view(directory).substr(top.size());
+        while (opened.fd.IsOpen() && !rest.empty()) {
+            const std::size_t slash = rest.find('/');
+            const std::string part(rest.substr(0, slash));
+            rest.remove_prefix(slash == std::string_view::npos ? rest.size() : slash + 1);
+            if (!part.empty()) {
+                opened = common::OpenSubdirectory(opened.fd.Get(), part);
+            }
+        }
+    } else {
+        opened = common::OpenDirectoryPath(directory);
+    }
+    if (!opened.fd.IsOpen()) {
+        m_error = opened.error;
+        return;
+    }
+    m_fd = std::move(opened.fd);
+    const auto contents = common::ListDirectory(m_fd.Get());
+    if (contents.error != 0) {
+        m_error = contents.error;
+        return;
+    }
+    Take(contents.entries, entries);
+}
+
 DirectoryListing::DirectoryListing(const std::string& directory, int dirFd,
                                    const std::vector<common::DirectoryEntry>& entries,
                                    Mp3Entries which)

@@ -23,6 +23,10 @@ class DirectoryListing {
 public:
     // Reads `directory` (a path that ends in "/"); an unreadable one lists nothing.
     DirectoryListing(const std::string& directory, Mp3Entries entries);
+    // Reads `directory`, a path below `top` (both end in "/"), opened from `top` down one
+    // folder at a time: a folder swapped for a link since it was listed is refused (ELOOP or
+    // ENOTDIR), never followed out of the tree.
+    DirectoryListing(const std::string& top, const std::string& directory, Mp3Entries entries);
     // The directory a walk has already opened and read; `dirFd` is duplicated.
     DirectoryListing(const std::string& directory, int dirFd,
                      const std::vector<common::DirectoryEntry>& entries, Mp3Entries which);

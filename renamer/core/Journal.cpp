@@ -218,7 +218,8 @@ void Journal::ReadLine(std::string_view line, std::size_t number) {
     } else if (kind == "U") {
         target.undone = true;
         target.leftAlone.clear();
-    } else {
+    } else if (!target.undone) {
+        // An undo tries only what is not undone yet.
         target.leftAlone = (*fields)[2];
     }
 }

@@ -39,7 +39,7 @@ std::string RenameRun::RunDirectory() const {
         return walked->path;
     }
     if (const auto* tree = std::get_if<CountedTree>(&m_options.entries)) {
-        return tree->directories.empty() ? std::string() : tree->directories.front();
+        return common::WithTrailingSlash(tree->top);
     }
     if (const auto* planned = std::get_if<PlannedFiles>(&m_options.entries)) {
         return planned->directory;
@@ -126,20 +126,26 @@ void RenameRun::Feed(const WalkedDirectory& entries) {
 }
 
 void RenameRun::Feed(const CountedTree& entries) {
-    for (const auto& directory : entries.directories) {
+    using Next = common::DirectoryWalk::Next;
+    const common::DirectoryWalk walk;
+    const auto directory = [&](const common::DirectoryWalk::Directory& dir) {
         // A directory named like an MP3 file ends the walk of the directory that holds it.
-        DirectoryListing listing(directory, Mp3Entries::UpToFirstDirectory);
+        DirectoryListing listing(dir.path, dir.fd, dir.entries, Mp3Entries::UpToFirstDirectory);
         for (const auto& name : listing.Mp3Files()) {
             if (static_cast<std::int64_t>(m_report.Files()) > entries.fileTotal ||
-                !Tell(directory, name, File(listing, name))) {
+                !Tell(dir.path, name, File(listing, name))) {
                 break;
             }
         }
         m_observer.DirectoryDone();
-        if (m_stopped) {
-            return;
-        }
-    }
+        return m_stopped ? Next::Stop : Next::Continue;
+    };
+    // One that cannot be read lists nothing, as in the count.
+    const auto unreadable = [&](const std::string&, int) {
+        m_observer.DirectoryDone();
+        return m_stopped ? Next::Stop : Next::Continue;
+    };
+    (void)walk.Walk(entries.top, {.directory = directory, .unreadable = unreadable});
 }
 
 void RenameRun::Feed(const DirectoryFiles& entries) {
@@ -174,7 +180,7 @@ void RenameRun::Feed(const PlannedFiles& entries) {
             if (listing) {
                 m_observer.DirectoryDone();
             }
-            listing.emplace(file.directory, Mp3Entries::AllFiles);
+            listing.emplace(entries.directory, file.directory, Mp3Entries::AllFiles);
         }
         if (!Tell(file.directory, file.name, Planned(*listing, file))) {
             break;
@@ -186,6 +192,9 @@ void RenameRun::Feed(const PlannedFiles& entries) {
 }
 
 FileResult RenameRun::Planned(DirectoryListing& listing, const PlannedFile& file) const {
+    if (!listing.Readable()) {
+        return {.outcome = FileOutcome::CannotOpen, .newName = {}, .error = listing.Error()};
+    }
     auto now = PlanRename(listing, file.name, m_options.templateText(), m_options.codePage);
     if (now.outcome != FileOutcome::Renamed) {
         return now;

@@ -23,11 +23,13 @@ struct WalkedDirectory {
     std::string path; // as the user wrote it
 };
 
-// The directories of a tree as it was counted, in that order. A directory named like an MP3
-// file ends the files of the directory that holds it, and the run handles at most
-// `fileTotal` + 1 files, whatever the directories hold by now.
+// The tree the window counted, walked again as the run starts: through directory descriptors,
+// never into a link, no directory whose name begins with a dot, so a folder swapped for a link
+// since the count leads nowhere outside the tree. A directory named like an MP3 file ends the
+// files of the directory that holds it, and the run handles at most `fileTotal` + 1 files,
+// whatever the directories hold by now.
 struct CountedTree {
-    std::vector<std::string> directories; // each ends in "/", the top of the tree first
+    std::string top;
     std::int64_t fileTotal = 0;
 };
 
@@ -51,6 +53,7 @@ struct PlannedFile {
 
 // The renames of a plan the user has seen, made in its order and nothing else. Each file is
 // checked again as a run checks it, and one whose tag now gives another name is left alone.
+// The folders below `directory` are opened from it down, never through a link.
 struct PlannedFiles {
     std::string directory; // the folder the plan was made for
     std::vector<PlannedFile> files;

@@ -342,7 +342,8 @@ void MainForm1::Label1_Click() {
     };
     const qint64 fileTotal = m_mp3Founded->text().toLongLong();
     if (tree) {
-        options.entries = quillet::CountedTree{m_module.DirList(), fileTotal};
+        // Walked again: the tree may have changed since it was counted.
+        options.entries = quillet::CountedTree{Bytes(m_dir1->Path()), fileTotal};
     } else {
         options.entries = quillet::DirectoryFiles{Bytes(m_file1->Path()),
                                                   m_check1->isChecked() ? m_file1->Names()

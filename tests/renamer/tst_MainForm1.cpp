@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -130,6 +131,8 @@ private Q_SLOTS:
     void allFilesRun();
     void selectedFilesRun();
     void treeRunShowsCountsStatusAndProgress();
+    void folderSwappedForALinkLeadsNowhere_data();
+    void folderSwappedForALinkLeadsNowhere();
     void bigTreeRunAsksFirst();
     void closingEndsATreeRunAfterTheCurrentFile();
     void templateEditDuringATreeRunAppliesToTheNextFile();
@@ -408,6 +411,57 @@ void tst_MainForm1::treeRunShowsCountsStatusAndProgress() {
     QCOMPARE(fixture.entries(u"sub/deeper"_qs), QStringList{u"Abc - Three.mp3"_qs});
     QCOMPARE(fixture.entries(u".hidden"_qs), QStringList{u"h.mp3"_qs});
     QCOMPARE(fixture.checksums(), before);
+}
+
+void tst_MainForm1::folderSwappedForALinkLeadsNowhere_data() {
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<bool>("whilePreviewed"); // swapped while the preview is open
+    QTest::newRow("without the preview") << false << false;
+    QTest::newRow("the preview shows the walk") << true << false;
+    QTest::newRow("swapped while the preview is open") << true << true;
+}
+
+// A folder of the counted tree becomes a link to another tree: the run renames nothing there.
+void tst_MainForm1::folderSwappedForALinkLeadsNowhere() {
+    QFETCH(bool, preview);
+    QFETCH(bool, whilePreviewed);
+    const Mp3Fixture fixture;
+    fixture.write(u"tree/a.mp3"_qs, Song("Abc", "One"));
+    fixture.write(u"tree/sub/b.mp3"_qs, Song("Abc", "Two"));
+    // The same tag: only where the file lies tells them apart.
+    fixture.write(u"outside/b.mp3"_qs, Song("Abc", "Two"));
+    const auto outside = fixture.checksums(u"outside"_qs);
+    const auto swap = [&] {
+        QVERIFY(QDir(fixture.root()).rename(u"tree/sub"_qs, u"moved"_qs));
+        QCOMPARE(
+            ::symlink("../outside", QFile::encodeName(fixture.path(u"tree/sub"_qs)).constData()),
+            0);
+    };
+    Window w(fixture.path(u"tree"_qs));
+    if (!preview) {
+        w.previewOff();
+    }
+    w.click("Check2");
+    QCOMPARE(w.founded(), u"2"_qs);
+    if (whilePreviewed) {
+        w.preview.beforeAnswer = swap;
+    } else {
+        swap();
+    }
+
+    w.click("Label1");
+
+    QCOMPARE(fixture.entries(u"outside"_qs), QStringList{u"b.mp3"_qs});
+    QCOMPARE(fixture.checksums(u"outside"_qs), outside);
+    QCOMPARE(fixture.entries(u"tree"_qs), (QStringList{u"Abc - One.mp3"_qs, u"sub"_qs}));
+    if (preview) {
+        QCOMPARE(w.preview.shown.size(), 1U);
+        QStringList shown{u"a.mp3 → Abc - One.mp3"_qs};
+        if (whilePreviewed) {
+            shown.append(u"sub/b.mp3 → Abc - Two.mp3"_qs);
+        }
+        QCOMPARE(w.preview.shown[0].renames, shown);
+    }
 }
 
 // Without the preview, one click on a tree of more than 1,000 files asks first; No changes

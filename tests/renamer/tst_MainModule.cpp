@@ -23,7 +23,7 @@ quillet::MainModule Module() {
 // The window's tree run over the module's last count; returns the number of files handled.
 std::int64_t RenameTree(const quillet::MainModule& module, std::int64_t fileTotal) {
     quillet::RenameObserver quiet;
-    quillet::RenameRun run({.entries = quillet::CountedTree{module.DirList(), fileTotal},
+    quillet::RenameRun run({.entries = quillet::CountedTree{module.DirList().front(), fileTotal},
                             .recurse = false,
                             .jobs = 1,
                             .apply = true,

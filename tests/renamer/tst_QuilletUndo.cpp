@@ -245,7 +245,7 @@ void tst_QuilletUndo::killedRunIsUndone() {
         } observer;
         quillet::MainModule module({.yield = {}, .stopped = {}});
         const auto total = module.ScanTree(root);
-        quillet::RenameRun run({.entries = quillet::CountedTree{module.DirList(), total},
+        quillet::RenameRun run({.entries = quillet::CountedTree{root, total},
                                 .recurse = false,
                                 .jobs = 1,
                                 .apply = true,
