@@ -43,8 +43,7 @@ void CheckSame(const Journal& read, const Journal& again) {
         const JournalEntry& a = read.Entries()[i];
         const JournalEntry& b = again.Entries()[i];
         // A damaged line's entry comes back as an empty rename.
-        FUZZ_CHECK(a.directory == b.directory && a.oldName == b.oldName &&
-                   a.newName == b.newName);
+        FUZZ_CHECK(a.directory == b.directory && a.oldName == b.oldName && a.newName == b.newName);
         FUZZ_CHECK(a.refused == b.refused && a.undone == b.undone && a.leftAlone == b.leftAlone);
     }
 }
@@ -52,7 +51,8 @@ void CheckSame(const Journal& read, const Journal& again) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto journal = Journal::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto journal =
+        Journal::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!journal) {
         return 0;
     }
