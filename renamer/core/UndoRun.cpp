@@ -89,12 +89,14 @@ public:
     JournalMarks(std::string path, bool write, const LockRetry& retry)
         : m_path(std::move(path))
         , m_write(write) {
+        // Never blocking: a FIFO in the journal's place must not stop the undo for good.
         if (write) {
-            m_fd = ::open(m_path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+            m_fd =
+                ::open(m_path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
             m_appendError = m_fd < 0 ? errno : 0;
         }
         if (m_fd < 0) {
-            m_fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            m_fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         }
         int tries = 0;
         while (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {

@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,6 +153,11 @@ void tst_QuilletUndo::undoOfANamedJournal() {
     const Result folder = QuilletInProcess(fixture.root(), {u"--undo"_qs, u"./one"_qs});
     QCOMPARE(folder.status, 1);
     QCOMPARE(folder.err, QByteArray("quillet: ./one: Is a directory\n"));
+    // Opened without waiting for a writer.
+    QCOMPARE(::mkfifo(QFile::encodeName(fixture.path(u"fifo.journal"_qs)).constData(), 0600), 0);
+    const Result fifo = QuilletInProcess(fixture.root(), {u"--undo"_qs, u"./fifo.journal"_qs});
+    QCOMPARE(fifo.status, 1);
+    QCOMPARE(fifo.err, QByteArray("quillet: ./fifo.journal: Invalid argument\n"));
 }
 
 // A run with a file its undo cannot restore is finished all the same: the next undo goes on
