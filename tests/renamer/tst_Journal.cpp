@@ -3,6 +3,7 @@
 #include "renamer/core/JournalFormat.h"
 #include "renamer/core/JournalWriter.h"
 #include "renamer/core/SafeRename.h"
+#include "renamer/core/UndoCommand.h"
 #include "renamer/core/UndoRun.h"
 
 #include <QCryptographicHash>
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -680,19 +682,25 @@ void tst_Journal::marksThatCannotBeWrittenAreReported() {
         const rlimit limit{.rlim_cur = static_cast<rlim_t>(st.st_size),
                            .rlim_max = static_cast<rlim_t>(st.st_size)};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        const UndoResult result = UndoRun(path);
-        const int report[2] = {static_cast<int>(result.restored), result.journalError};
-        (void)!::write(pipeFds[1], report, sizeof report);
-        ::_exit(0);
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = UndoJournal(path, std::nullopt, out, err);
+        const std::string text = err.str();
+        (void)!::write(pipeFds[1], text.data(), text.size());
+        ::_exit(status);
     }
     ::close(pipeFds[1]);
-    int report[2] = {-1, -1};
-    QCOMPARE(::read(pipeFds[0], report, sizeof report), ssize_t(sizeof report));
+    std::string told;
+    char buffer[512];
+    for (ssize_t n = 0; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+        told.append(buffer, static_cast<std::size_t>(n));
+    }
     ::close(pipeFds[0]);
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
-    QCOMPARE(report[0], 1);
-    QCOMPARE(report[1], EFBIG);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 1);
+    QCOMPARE(told, "quillet: " + path + ": the journal could not be updated: File too large\n");
     QVERIFY(files.Snapshot().contains("a.mp3"));
     QCOMPARE(Journal::Read(path)->UntriedCount(), std::size_t{1});
 }
