@@ -22,6 +22,7 @@ void StartCommandLineTexts() {
     if (std::setlocale(LC_MESSAGES, "") == nullptr) {
         return; // a locale the system lacks: English, as written
     }
+    std::setlocale(LC_CTYPE, "");
     // The build tree mirrors the installed tree here, so one relative path serves both.
     const std::filesystem::path directory = RunningProgramDirectory();
     if (!directory.empty()) {

@@ -5,8 +5,9 @@
 
 namespace common {
 
-// The command lines' texts in the user's language: GNU gettext's catalogue
-// share/locale/<language>/LC_MESSAGES/velmora-cli.mo, one for the whole suite.
+// The command lines' texts, and the texts of common/ that the windows show, in the user's
+// language: GNU gettext's catalogue share/locale/<language>/LC_MESSAGES/velmora-cli.mo, one for
+// the whole suite (common/translations).
 inline constexpr const char* kCommandLineTextDomain = "velmora-cli";
 
 // `text` as the catalogue translates it, else `text` itself. xgettext collects every literal
@@ -21,10 +22,11 @@ constexpr const char* TrNoop(const char* text) {
     return text;
 }
 
-// Once at start-up of a command line: messages in the language of LC_MESSAGES, as UTF-8
-// whatever LC_CTYPE says, from the catalogue beside the running program (the build tree) or in
-// the installed locale directory. No other locale category changes, so numbers, sorting and
-// character classes stay as in the C locale.
+// Once at start-up of a command line: messages in the language of LC_MESSAGES, from the
+// catalogue beside the running program (the build tree) or in the installed locale directory.
+// LC_CTYPE follows the user's too, or glibc's own reasons (strerror) lose their accents; the
+// programs use no character classes and name both sides of every iconv conversion, so nothing
+// else changes with it. Numbers and sorting stay in the C locale.
 void StartCommandLineTexts();
 
 } // namespace common

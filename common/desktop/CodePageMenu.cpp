@@ -1,5 +1,7 @@
 #include "common/desktop/CodePageMenu.h"
 
+#include "common/CommandLineText.h"
+
 #include <QActionGroup>
 
 namespace {
@@ -26,7 +28,7 @@ CodePageMenu::CodePageMenu(QWidget* parent)
         const common::CodePage page = all[i];
         QString caption = Qs(page.Caption());
         if (!page.Script().empty()) {
-            caption += QStringLiteral(" (") + Qs(page.Script()) + QLatin1Char(')');
+            caption += QStringLiteral(" (") + Qs(common::Tr(page.Script())) + QLatin1Char(')');
         }
         auto* action = new QAction(caption, this);
         if (page.Utf8First()) {

@@ -1,11 +1,16 @@
 #include "common/desktop/SuiteTranslator.h"
 
+#include "common/CommandLineText.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
 using namespace Qt::StringLiterals;
 
 SuiteTranslator::SuiteTranslator(const QString& program, const QLocale& locale) {
+    // The texts of common/ a window shows (the code pages' scripts, a run's reasons) come from
+    // the command lines' catalogue.
+    common::StartCommandLineTexts();
     // The distribution installs Qt's translations beside Qt; the program's are built in.
     m_qtLoaded = m_qt.load(locale, u"qtbase"_s, u"_"_s,
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
