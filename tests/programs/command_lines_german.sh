@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# quillet and dorvane under LANG=de_DE.UTF-8 speak German; under LANG=C, and with only the other
+# quillet, dorvane and velmora's own options under LANG=de_DE.UTF-8 speak German; under LANG=C, and with only the other
 # locale categories German, every byte they write stays as in English.
 set -euo pipefail
 
@@ -15,6 +15,8 @@ localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" 2>/dev/null ||
   { echo "SKIP: cannot generate de_DE.UTF-8"; exit 77; }
 export LOCPATH=$work/locales
 unset LC_ALL LANGUAGE LC_MESSAGES LC_CTYPE LC_NUMERIC LC_COLLATE
+# Without a display velmora answers a wrong option on the terminal and ends.
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
 
 tree=$work/tree
@@ -43,6 +45,8 @@ runs() {
   run "$bin/dorvane" --output - .
   run "$bin/dorvane" --output "$work/db.txt"
   run "$bin/dorvane" --output - ./missing
+  run "$bin/velmora" --help
+  run "$bin/velmora" --bogus
 }
 
 LANG=C runs >"$work/C.txt"
@@ -60,6 +64,7 @@ expect "$work/C.txt" "quillet: unknown option --bogus"
 expect "$work/C.txt" "./a.mp3: no tag"
 expect "$work/C.txt" "0 of 2 files would be renamed, 2 left alone"
 expect "$work/C.txt" "dorvane: DIRECTORY is missing"
+expect "$work/C.txt" "velmora: unknown option --bogus"
 
 expect "$work/de.txt" "Aufruf: quillet [OPTION]... VERZEICHNIS | DATEI..."
 expect "$work/de.txt" "quillet: unbekannte Option --bogus"
@@ -69,6 +74,8 @@ expect "$work/de.txt" "0 von 2 Dateien würden umbenannt, 2 unverändert"
 expect "$work/de.txt" "quillet: --jobs braucht eine positive Zahl"
 expect "$work/de.txt" "Aufruf: dorvane [--template T] [--quotes] [--append] [--jobs N] [--codepage NAME]"
 expect "$work/de.txt" "dorvane: VERZEICHNIS fehlt"
+expect "$work/de.txt" "Aufruf: velmora [DATEI | ORDNER | WIEDERGABELISTE]..."
+expect "$work/de.txt" "velmora: unbekannte Option --bogus"
 # The suite's text, then glibc's reason in the same language.
 grep -F "quillet: ./missing/: das Verzeichnis lässt sich nicht öffnen: " "$work/de.txt" >/dev/null ||
   fail "the missing directory is not reported in German: $(cat "$work/de.txt")"
@@ -77,5 +84,5 @@ database() { sed -n '/^=== dorvane --output - \.$/,/^--- stderr$/p' "$1"; }
 [ -n "$(database "$work/C.txt")" ] || fail "no database run"
 [ "$(database "$work/C.txt")" = "$(database "$work/de.txt")" ] ||
   fail "the database differs under German: $(database "$work/de.txt")"
-[ "$(grep -c -- '--- status' "$work/de.txt")" = 10 ] || fail "a run is missing"
+[ "$(grep -c -- '--- status' "$work/de.txt")" = 12 ] || fail "a run is missing"
 echo "PASS"
