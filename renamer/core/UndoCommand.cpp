@@ -1,5 +1,6 @@
 #include "renamer/core/UndoCommand.h"
 
+#include "common/CommandLineText.h"
 #include "common/PrintableText.h"
 
 #include "renamer/core/RunReport.h"
@@ -77,35 +78,36 @@ std::string UndoReason(const UndoneFile& file) {
     case UndoOutcome::Restored:
         return {};
     case UndoOutcome::NewNameGone:
-        return "the renamed file is gone";
+        return common::Tr("the renamed file is gone");
     case UndoOutcome::OldNameTaken:
-        return "another file bears the old name " + file.oldName;
+        return common::Tr("another file bears the old name ") + file.oldName;
     case UndoOutcome::Failed:
         break;
     }
-    return "cannot rename back to " + file.oldName + ": " + std::strerror(file.error);
+    return common::Tr("cannot rename back to ") + file.oldName + ": " + std::strerror(file.error);
 }
 
 std::string UndoReasonKind(const UndoneFile& file) {
     if (file.outcome == UndoOutcome::OldNameTaken) {
-        return "another file bears the old name";
+        return common::Tr("another file bears the old name");
     }
     if (file.outcome == UndoOutcome::Failed) {
-        return std::string("cannot rename back: ") + std::strerror(file.error);
+        return std::string(common::Tr("cannot rename back: ")) + std::strerror(file.error);
     }
     return UndoReason(file);
 }
 
 std::string UndoQuestion(const Journal& journal) {
     const std::size_t count = journal.UndoableCount();
-    return CountOfFiles(count) + (count == 1 ? " was" : " were") + " renamed in " +
-           Shown(journal.RunDirectory()) + " on " + JournalTime(journal.Time()) + ".\nRename " +
-           (count == 1 ? "it" : "them") + " back to " + (count == 1 ? "its" : "their") +
-           " old name" + (count == 1 ? "" : "s") + " ?";
+    return CountOfFiles(count) +
+           (count == 1 ? common::Tr(" was renamed in ") : common::Tr(" were renamed in ")) +
+           Shown(journal.RunDirectory()) + common::Tr(" on ") + JournalTime(journal.Time()) +
+           (count == 1 ? common::Tr(".\nRename it back to its old name ?")
+                       : common::Tr(".\nRename them back to their old names ?"));
 }
 
 std::string UndoSummary(const UndoResult& result) {
-    std::string text = CountOfFiles(result.restored) + " restored.";
+    std::string text = CountOfFiles(result.restored) + common::Tr(" restored.");
     if (result.leftAlone.empty()) {
         return text;
     }
@@ -119,24 +121,25 @@ std::string UndoSummary(const UndoResult& result) {
 int ListJournals(const std::optional<JournalDirectory>& directory, std::ostream& out,
                  std::ostream& err) {
     if (!directory) {
-        err << "quillet: no state directory: neither XDG_STATE_HOME nor a home directory is "
-               "known\n";
+        err << "quillet: "
+            << common::Tr("no state directory: neither XDG_STATE_HOME nor a home directory is "
+                          "known\n");
         return 1;
     }
     const auto journals = directory->List();
     if (journals.empty()) {
-        out << "No rename runs in " << Shown(directory->Path()) << '\n';
+        out << common::Tr("No rename runs in ") << Shown(directory->Path()) << '\n';
         return 0;
     }
     for (const auto& journal : journals) {
         const std::size_t renamed = journal.RenamedCount();
         const std::size_t undone = renamed - journal.UndoableCount();
         out << FileName(journal.Path()) << "  " << JournalTime(journal.Time()) << "  " << renamed
-            << (renamed == 1 ? " file" : " files");
+            << (renamed == 1 ? common::Tr(" file") : common::Tr(" files"));
         if (undone == renamed) {
-            out << ", undone";
+            out << common::Tr(", undone");
         } else if (undone > 0) {
-            out << ", " << undone << " undone";
+            out << ", " << undone << common::Tr(" undone");
         }
         out << "  " << Shown(journal.RunDirectory()) << '\n';
     }
@@ -150,8 +153,9 @@ int UndoJournal(const std::optional<std::string>& journal,
     if (journal && journal->find('/') != std::string::npos) {
         path = *journal;
     } else if (!directory) {
-        err << "quillet: no state directory: neither XDG_STATE_HOME nor a home directory is "
-               "known\n";
+        err << "quillet: "
+            << common::Tr("no state directory: neither XDG_STATE_HOME nor a home directory is "
+                          "known\n");
         return 1;
     } else if (journal) {
         path = directory->Path() + '/' + *journal;
@@ -160,12 +164,15 @@ int UndoJournal(const std::optional<std::string>& journal,
         const std::string runDirectory = Resolved(last->RunDirectory());
         const std::string here = CurrentDirectory();
         if (!SameTree(Resolved(here), runDirectory)) {
-            const auto yes = ask ? ask("The last rename run was in " + Shown(runDirectory) +
-                                       ", not in " + Shown(here) + ". Undo it?")
-                                 : std::nullopt;
+            const auto yes =
+                ask ? ask(common::Tr("The last rename run was in ") + Shown(runDirectory) +
+                          common::Tr(", not in ") + Shown(here) + common::Tr(". Undo it?"))
+                    : std::nullopt;
             if (!yes) {
-                err << "quillet: the last rename run was in " << Shown(runDirectory)
-                    << ", another tree; name it with --undo JOURNAL (--journals lists them)\n";
+                err << "quillet: " << common::Tr("the last rename run was in ")
+                    << Shown(runDirectory)
+                    << common::Tr(
+                           ", another tree; name it with --undo JOURNAL (--journals lists them)\n");
                 return 1;
             }
             if (!*yes) {
@@ -174,7 +181,8 @@ int UndoJournal(const std::optional<std::string>& journal,
         }
         path = last->Path();
     } else {
-        err << "quillet: no rename run to undo in " << Shown(directory->Path()) << '\n';
+        err << "quillet: " << common::Tr("no rename run to undo in ") << Shown(directory->Path())
+            << '\n';
         return 1;
     }
 
@@ -183,18 +191,19 @@ int UndoJournal(const std::optional<std::string>& journal,
     const UndoResult result = UndoRun(path, !dryRun);
     if (!result.opened || !undone) {
         err << "quillet: " << Shown(path) << ": "
-            << (result.error == 0 ? "not an undo journal" : std::strerror(result.error)) << '\n';
+            << (result.error == 0 ? common::Tr("not an undo journal") : std::strerror(result.error))
+            << '\n';
         return 1;
     }
     if (result.busy) {
         err << "quillet: " << Shown(path)
-            << ": the run is still renaming; undo it when it has "
-               "ended\n";
+            << common::Tr(": the run is still renaming; undo it when it has "
+                          "ended\n");
         return 1;
     }
-    out << (dryRun ? "Would undo" : "Undoing") << " the run of " << JournalTime(undone->Time())
-        << " in " << Shown(undone->RunDirectory()) << " (" << CountOfFiles(undone->UndoableCount())
-        << ")\n";
+    out << (dryRun ? common::Tr("Would undo") : common::Tr("Undoing")) << common::Tr(" the run of ")
+        << JournalTime(undone->Time()) << common::Tr(" in ") << Shown(undone->RunDirectory())
+        << " (" << CountOfFiles(undone->UndoableCount()) << ")\n";
     if (dryRun) {
         for (const auto& file : result.restoredFiles) {
             out << Shown(Joined(file.directory, file.newName)) << " -> "
@@ -206,9 +215,9 @@ int UndoJournal(const std::optional<std::string>& journal,
         err << Shown(Joined(file.directory, file.newName)) << ": " << Shown(UndoReason(file))
             << '\n';
     }
-    out << result.restored << (result.restored == 1 ? " file" : " files")
-        << (dryRun ? " would be restored, " : " restored, ") << result.leftAlone.size()
-        << " left alone\n";
+    out << result.restored << (result.restored == 1 ? common::Tr(" file") : common::Tr(" files"))
+        << (dryRun ? common::Tr(" would be restored, ") : common::Tr(" restored, "))
+        << result.leftAlone.size() << common::Tr(" left alone\n");
     out.flush();
     return result.leftAlone.empty() ? 0 : 1;
 }
