@@ -3,8 +3,8 @@
 #include "common/SiblingProgram.h"
 
 #include <clocale>
+#include <filesystem>
 #include <libintl.h>
-#include <system_error>
 
 namespace common {
 

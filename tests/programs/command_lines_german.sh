@@ -15,7 +15,8 @@ localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" 2>/dev/null ||
   { echo "SKIP: cannot generate de_DE.UTF-8"; exit 77; }
 export LOCPATH=$work/locales
 unset LC_ALL LANGUAGE LC_MESSAGES LC_CTYPE LC_NUMERIC LC_COLLATE
-# Without a display velmora answers a wrong option on the terminal and ends.
+# Without a display velmora answers a wrong option on the terminal and ends, and the windows
+# say they have none.
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
 
@@ -47,6 +48,7 @@ runs() {
   run "$bin/dorvane" --output - ./missing
   run "$bin/velmora" --help
   run "$bin/velmora" --bogus
+  run "$bin/quillet"
 }
 
 LANG=C runs >"$work/C.txt"
@@ -76,6 +78,7 @@ expect "$work/de.txt" "Aufruf: dorvane [--template T] [--quotes] [--append] [--j
 expect "$work/de.txt" "dorvane: VERZEICHNIS fehlt"
 expect "$work/de.txt" "Aufruf: velmora [DATEI | ORDNER | WIEDERGABELISTE]..."
 expect "$work/de.txt" "velmora: unbekannte Option --bogus"
+expect "$work/de.txt" "quillet: kein Bildschirm: nutzen Sie die Befehlszeilenoptionen, siehe --help"
 # The suite's text, then glibc's reason in the same language.
 grep -F "quillet: ./missing/: das Verzeichnis lässt sich nicht öffnen: " "$work/de.txt" >/dev/null ||
   fail "the missing directory is not reported in German: $(cat "$work/de.txt")"
@@ -84,5 +87,5 @@ database() { sed -n '/^=== dorvane --output - \.$/,/^--- stderr$/p' "$1"; }
 [ -n "$(database "$work/C.txt")" ] || fail "no database run"
 [ "$(database "$work/C.txt")" = "$(database "$work/de.txt")" ] ||
   fail "the database differs under German: $(database "$work/de.txt")"
-[ "$(grep -c -- '--- status' "$work/de.txt")" = 12 ] || fail "a run is missing"
+[ "$(grep -c -- '--- status' "$work/de.txt")" = 13 ] || fail "a run is missing"
 echo "PASS"
