@@ -61,6 +61,11 @@ set(SUITE_INSTALL_HELPERDIR "${CMAKE_INSTALL_LIBEXECDIR}/velmora")
 file(RELATIVE_PATH SUITE_HELPER_FROM_BINDIR "${CMAKE_INSTALL_FULL_BINDIR}"
      "${CMAKE_INSTALL_FULL_LIBEXECDIR}/velmora")
 
+# Where the command lines' message catalogues live, seen from bin/: share/locale once
+# installed, and the same place relative to the build tree's bin/ (common/CommandLineText).
+file(RELATIVE_PATH SUITE_LOCALE_FROM_BINDIR "${CMAKE_INSTALL_FULL_BINDIR}"
+     "${CMAKE_INSTALL_FULL_LOCALEDIR}")
+
 # A program of the suite: built into the shared bin directory and installed beside its siblings.
 function(suite_program target)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_BIN_DIR}")

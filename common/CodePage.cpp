@@ -1,5 +1,6 @@
 #include "common/CodePage.h"
 
+#include "common/CommandLineText.h"
 #include "common/Cp1252.h"
 #include "common/PrintableText.h"
 
@@ -26,23 +27,25 @@ struct PageInfo {
 // SHIFT_JIS would turn every "\" and "~" of a tag into a yen sign and an overline. For the
 // same reason Big5 is CP950, and Korean is CP949, which holds EUC-KR and the other syllables.
 constexpr std::array<PageInfo, 16> kPages = {{
-    {"windows-1250", "Windows-1250", "Central European", "CP1250", "cp1250 ms-ee"},
-    {"windows-1251", "Windows-1251", "Cyrillic", "CP1251", "cp1251 ms-cyrl"},
-    {"windows-1252", "Windows-1252", "Western European", nullptr, "cp1252 ms-ansi"},
-    {"windows-1253", "Windows-1253", "Greek", "CP1253", "cp1253 ms-greek"},
-    {"windows-1254", "Windows-1254", "Turkish", "CP1254", "cp1254 ms-turk"},
-    {"windows-1257", "Windows-1257", "Baltic", "CP1257", "cp1257 winbaltrim"},
-    {"iso-8859-1", "ISO-8859-1", "Western European", "ISO-8859-1", "latin1 l1 cp819 iso-ir-100"},
-    {"iso-8859-2", "ISO-8859-2", "Central European", "ISO-8859-2", "latin2 l2 iso-ir-101"},
-    {"iso-8859-5", "ISO-8859-5", "Cyrillic", "ISO-8859-5", "cyrillic iso-ir-144"},
-    {"iso-8859-7", "ISO-8859-7", "Greek", "ISO-8859-7", "greek elot_928 iso-ir-126"},
-    {"iso-8859-15", "ISO-8859-15", "Western European with the euro", "ISO-8859-15",
+    {"windows-1250", "Windows-1250", TrNoop("Central European"), "CP1250", "cp1250 ms-ee"},
+    {"windows-1251", "Windows-1251", TrNoop("Cyrillic"), "CP1251", "cp1251 ms-cyrl"},
+    {"windows-1252", "Windows-1252", TrNoop("Western European"), nullptr, "cp1252 ms-ansi"},
+    {"windows-1253", "Windows-1253", TrNoop("Greek"), "CP1253", "cp1253 ms-greek"},
+    {"windows-1254", "Windows-1254", TrNoop("Turkish"), "CP1254", "cp1254 ms-turk"},
+    {"windows-1257", "Windows-1257", TrNoop("Baltic"), "CP1257", "cp1257 winbaltrim"},
+    {"iso-8859-1", "ISO-8859-1", TrNoop("Western European"), "ISO-8859-1",
+     "latin1 l1 cp819 iso-ir-100"},
+    {"iso-8859-2", "ISO-8859-2", TrNoop("Central European"), "ISO-8859-2", "latin2 l2 iso-ir-101"},
+    {"iso-8859-5", "ISO-8859-5", TrNoop("Cyrillic"), "ISO-8859-5", "cyrillic iso-ir-144"},
+    {"iso-8859-7", "ISO-8859-7", TrNoop("Greek"), "ISO-8859-7", "greek elot_928 iso-ir-126"},
+    {"iso-8859-15", "ISO-8859-15", TrNoop("Western European with the euro"), "ISO-8859-15",
      "latin9 latin0 iso-ir-203"},
-    {"koi8-r", "KOI8-R", "Russian", "KOI8-R", "koi8r"},
-    {"shift-jis", "Shift-JIS", "Japanese", "CP932", "shift_jis sjis cp932 ms_kanji windows-31j"},
-    {"gbk", "GBK", "Simplified Chinese", "GBK", "cp936 windows-936 gb2312 euc-cn"},
-    {"cp949", "CP949", "Korean", "CP949", "uhc windows-949 euc-kr ks_c_5601-1987"},
-    {"big5", "Big5", "Traditional Chinese", "CP950", "cp950 windows-950 cn-big5"},
+    {"koi8-r", "KOI8-R", TrNoop("Russian"), "KOI8-R", "koi8r"},
+    {"shift-jis", "Shift-JIS", TrNoop("Japanese"), "CP932",
+     "shift_jis sjis cp932 ms_kanji windows-31j"},
+    {"gbk", "GBK", TrNoop("Simplified Chinese"), "GBK", "cp936 windows-936 gb2312 euc-cn"},
+    {"cp949", "CP949", TrNoop("Korean"), "CP949", "uhc windows-949 euc-kr ks_c_5601-1987"},
+    {"big5", "Big5", TrNoop("Traditional Chinese"), "CP950", "cp950 windows-950 cn-big5"},
 }};
 
 constexpr std::array<CodePage, kPages.size()* 2> kAll = [] {
@@ -352,13 +355,13 @@ std::string CodePage::NameList() {
         line += page.Caption();
         if (!page.Script().empty()) {
             line += " (";
-            line += page.Script();
+            line += Tr(page.Script());
             line += ')';
         }
         if (page == CodePage()) {
-            line += ", the default";
+            line += Tr(", the default");
         }
-        const char* separator = "; also ";
+        const char* separator = Tr("; also ");
         const std::string_view aliases = !page.m_utf8First ? InfoOf(page.m_id).aliases
                                          : page.m_id == Id::Windows1252
                                              ? kUtf8ElseWindows1252Aliases
@@ -375,7 +378,7 @@ std::string CodePage::NameList() {
 
 std::string CodePage::UnknownName(std::string_view name) {
     // The name is the user's, echoed to a terminal: no control character of it gets there.
-    return "unknown code page " + WithoutControls(name) + "; the names are:\n" + NameList();
+    return Tr("unknown code page ") + WithoutControls(name) + Tr("; the names are:\n") + NameList();
 }
 
 std::string_view CodePage::Name() const {

@@ -1,5 +1,7 @@
 #include "common/DisplayCheck.h"
 
+#include "common/CommandLineText.h"
+
 #include <cstdlib>
 
 namespace common {
@@ -57,7 +59,7 @@ bool DisplayReachable(const std::vector<std::string>& args, EnvironmentLookup va
 }
 
 std::string NoDisplayMessage(std::string_view program) {
-    return std::string(program) + ": no display: use the command-line options, see --help\n";
+    return std::string(program) + Tr(": no display: use the command-line options, see --help\n");
 }
 
 } // namespace common

@@ -2,6 +2,8 @@
 
 #include "common/PrintableText.h"
 
+#include "common/CommandLineText.h"
+
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -13,7 +15,7 @@ namespace common {
 [[nodiscard]] inline std::string MissingDirectoryMessage(std::string_view program,
                                                          std::string_view path, int error) {
     return std::string(program) + ": " + WithoutControls(path) +
-           ": cannot open the directory: " + std::strerror(error) + '\n';
+           Tr(": cannot open the directory: ") + std::strerror(error) + '\n';
 }
 
 } // namespace common

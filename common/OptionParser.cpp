@@ -1,5 +1,7 @@
 #include "common/OptionParser.h"
 
+#include "common/CommandLineText.h"
+
 #include <getopt.h>
 
 namespace common {
@@ -65,11 +67,11 @@ OptionParser::Result OptionParser::Parse(const std::vector<std::string>& args) c
                 result.missingValueOf =
                     longForm ? typed : std::string("-") + static_cast<char>(optopt);
                 result.missingValueId = optopt;
-                result.error = result.missingValueOf + " needs a value";
+                result.error = result.missingValueOf + Tr(" needs a value");
                 return result;
             }
             if (!longForm) {
-                result.error = std::string("unknown option -") + static_cast<char>(optopt);
+                result.error = Tr("unknown option -") + std::string(1, static_cast<char>(optopt));
                 return result;
             }
             const std::string name = LongName(typed);
@@ -80,11 +82,11 @@ OptionParser::Result OptionParser::Parse(const std::vector<std::string>& args) c
                 }
             }
             if (!name.empty() && candidates.find(',') != std::string::npos) {
-                result.error = "option --" + name + " is ambiguous (" + candidates + ')';
+                result.error = Tr("option --") + name + Tr(" is ambiguous (") + candidates + ')';
             } else if (!candidates.empty() && typed.find('=') != std::string::npos) {
-                result.error = "option " + candidates + " takes no value";
+                result.error = Tr("option ") + candidates + Tr(" takes no value");
             } else {
-                result.error = "unknown option " + typed;
+                result.error = Tr("unknown option ") + typed;
             }
             return result;
         }

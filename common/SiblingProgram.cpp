@@ -23,20 +23,25 @@ std::filesystem::path FindHelperProgram(const std::filesystem::path& programDire
     return beside;
 }
 
-std::string SiblingProgramPath(const std::string& name) {
+std::filesystem::path RunningProgramDirectory() {
     // /proc/self/exe may be longer than PATH_MAX: grow the buffer until the link fits.
     std::vector<char> self(4096);
     for (;;) {
         const ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size());
         if (n <= 0) {
-            return name;
+            return {};
         }
         if (static_cast<std::size_t>(n) < self.size()) {
-            const std::filesystem::path path(std::string(self.data(), static_cast<std::size_t>(n)));
-            return FindHelperProgram(path.parent_path(), name).string();
+            return std::filesystem::path(std::string(self.data(), static_cast<std::size_t>(n)))
+                .parent_path();
         }
         self.resize(self.size() * 2);
     }
+}
+
+std::string SiblingProgramPath(const std::string& name) {
+    const std::filesystem::path directory = RunningProgramDirectory();
+    return directory.empty() ? name : FindHelperProgram(directory, name).string();
 }
 
 void ExecSiblingProgram(const std::string& name) {

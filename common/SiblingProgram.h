@@ -16,6 +16,9 @@ namespace common {
 [[nodiscard]] std::filesystem::path FindHelperProgram(const std::filesystem::path& programDirectory,
                                                       std::string_view name);
 
+// The directory of the running program's file, or an empty path when it cannot be found.
+[[nodiscard]] std::filesystem::path RunningProgramDirectory();
+
 // The path of the helper `name` of the running program (see FindHelperProgram). Just `name`
 // when the running program cannot be found.
 [[nodiscard]] std::string SiblingProgramPath(const std::string& name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CommandLineText.h"
 #include "common/TagLayout.h"
 #include "common/Utf8.h"
 
@@ -26,21 +27,21 @@ enum class TagPlaceholder {
     File = 7, // scanner only
 };
 
-// The help texts both tools show, in UTF-8, one per line of their legend.
+// The help texts both tools show, in UTF-8, one per line of their legend; shown through Tr.
 inline constexpr std::array<std::string_view, 6> kPlaceholderHelpTexts = {
-    "\xC2\xA7"
-    "1 = ID3 Artist",
-    "\xC2\xA7"
-    "2 = ID3 Title",
-    "\xC2\xA7"
-    "3 = ID3 Album",
-    "\xC2\xA7"
-    "4 = ID3 Year",
-    "\xC2\xA7"
-    "5 = ID3 Comment",
-    "\xC2\xA7"
-    "6, \xC2\xA7"
-    "7 = Path, File",
+    TrNoop("\xC2\xA7"
+           "1 = ID3 Artist"),
+    TrNoop("\xC2\xA7"
+           "2 = ID3 Title"),
+    TrNoop("\xC2\xA7"
+           "3 = ID3 Album"),
+    TrNoop("\xC2\xA7"
+           "4 = ID3 Year"),
+    TrNoop("\xC2\xA7"
+           "5 = ID3 Comment"),
+    TrNoop("\xC2\xA7"
+           "6, \xC2\xA7"
+           "7 = Path, File"),
 };
 
 // The placeholder a digit after the sign stands for, or nothing for a digit without meaning.

@@ -1,5 +1,6 @@
 #include "common/TemplateTail.h"
 
+#include "common/CommandLineText.h"
 #include "common/PrintableText.h"
 #include "common/TagPlaceholders.h"
 
@@ -11,9 +12,9 @@ std::string UnwrittenTailWarning(std::string_view program, std::string_view temp
         return {};
     }
     const std::string sign(kPlaceholderSignUtf8);
-    return std::string(program) + ": the template's text after its last placeholder, \"" +
-           WithoutControls(tail) + "\", is not written; end the template with \"" + sign +
-           "\" to keep it\n";
+    return std::string(program) + Tr(": the template's text after its last placeholder, \"") +
+           WithoutControls(tail) + Tr("\", is not written; end the template with \"") + sign +
+           Tr("\" to keep it\n");
 }
 
 } // namespace common

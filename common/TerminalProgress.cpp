@@ -1,5 +1,7 @@
 #include "common/TerminalProgress.h"
 
+#include "common/CommandLineText.h"
+
 namespace common {
 namespace {
 
@@ -99,14 +101,14 @@ void TerminalProgress::Draw() {
     if (!m_counted) {
         // No bar until the total is known.
         m_stream << kEraseLine << m_label << ": "
-                 << Counted(m_directories, "directory", "directories") << ", "
-                 << Counted(m_done, "file", "files") << std::flush;
+                 << Counted(m_directories, Tr("directory"), Tr("directories")) << ", "
+                 << Counted(m_done, Tr("file"), Tr("files")) << std::flush;
         return;
     }
     const int filled = m_total == 0 ? kBarWidth : static_cast<int>(m_done * kBarWidth / m_total);
     const std::string bar = std::string(static_cast<std::size_t>(filled), '#') +
                             std::string(static_cast<std::size_t>(kBarWidth - filled), '.');
-    m_stream << kEraseLine << '[' << bar << "] " << m_done << '/' << m_total << " files"
+    m_stream << kEraseLine << '[' << bar << "] " << m_done << '/' << m_total << Tr(" files")
              << std::flush;
 }
 

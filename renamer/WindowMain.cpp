@@ -3,6 +3,7 @@
 #include "renamer/window/MountedVolumes.h"
 #include "renamer/window/QtRenamePreview.h"
 
+#include "common/CommandLineText.h"
 #include "common/DisplayCheck.h"
 #include "common/desktop/ProgramIdentity.h"
 #include "common/desktop/QtMessageBoxes.h"
@@ -27,6 +28,7 @@ QString StartPlace() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    common::StartCommandLineTexts();
     // Qt would abort without a display; one line says what to do instead.
     if (!common::DisplayReachable({argv + 1, argv + argc})) {
         std::fputs(common::NoDisplayMessage("quillet").c_str(), stderr);

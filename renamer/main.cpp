@@ -2,6 +2,7 @@
 // links no Qt, so a scripted run does not pay for loading the window's libraries.
 #include "renamer/core/CommandLine.h"
 
+#include "common/CommandLineText.h"
 #include "common/DescriptorBuffer.h"
 #include "common/SiblingProgram.h"
 
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 int main(int argc, char* argv[]) {
+    common::StartCommandLineTexts();
     if (argc > 1) {
         std::ios::sync_with_stdio(false);
         // Standard output through a buffer that keeps the reason of a failed write.
@@ -20,7 +22,8 @@ int main(int argc, char* argv[]) {
                                        std::cerr, ::isatty(STDERR_FILENO) == 1);
     }
     common::ExecSiblingProgram("quillet-window");
-    std::cerr << "quillet: cannot start " << common::SiblingProgramPath("quillet-window") << ": "
-              << std::strerror(errno) << '\n';
+    std::cerr << "quillet: " << common::Tr("cannot start ")
+              << common::SiblingProgramPath("quillet-window") << ": " << std::strerror(errno)
+              << '\n';
     return 1;
 }

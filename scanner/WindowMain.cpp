@@ -1,4 +1,5 @@
 // The window of dorvane, started by `dorvane` when it gets no arguments.
+#include "common/CommandLineText.h"
 #include "common/DisplayCheck.h"
 #include "common/desktop/QtScannerDialogs.h"
 #include "scanner/window/MainDialog.h"
@@ -18,6 +19,7 @@
 using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[]) {
+    common::StartCommandLineTexts();
     // Qt would abort without a display; one line says what to do instead.
     if (!common::DisplayReachable({argv + 1, argv + argc})) {
         std::fputs(common::NoDisplayMessage("dorvane").c_str(), stderr);

@@ -20,7 +20,7 @@ void CodePageLabel::SetPage(common::CodePage page) {
 }
 
 QString CodePageLabel::Text(common::CodePage page) {
-    return QStringLiteral("Tags: ") +
+    return tr("Tags: ") +
            QString::fromUtf8(page.Caption().data(), qsizetype(page.Caption().size()));
 }
 

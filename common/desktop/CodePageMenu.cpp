@@ -1,5 +1,7 @@
 #include "common/desktop/CodePageMenu.h"
 
+#include "common/CommandLineText.h"
+
 #include <QActionGroup>
 
 namespace {
@@ -11,14 +13,14 @@ QString Qs(std::string_view text) {
 } // namespace
 
 CodePageMenu::CodePageMenu(QWidget* parent)
-    : QMenu(QStringLiteral("Tag &Code Page"), parent)
+    : QMenu(tr("Tag &Code Page"), parent)
     , m_group(new QActionGroup(this)) {
     setObjectName(QStringLiteral("CodePageMenu"));
     m_group->setExclusive(true);
     // The pages first, then each of them with UTF-8 first in a menu of its own: one list of
     // thirty-two would hide the page a user looks for.
     addSeparator();
-    QMenu* utf8Else = addMenu(QStringLiteral("&UTF-8, else"));
+    QMenu* utf8Else = addMenu(tr("&UTF-8, else"));
     utf8Else->setObjectName(QStringLiteral("Utf8ElseMenu"));
     QAction* separator = actions().constFirst();
     const auto all = common::CodePage::All();
@@ -26,7 +28,7 @@ CodePageMenu::CodePageMenu(QWidget* parent)
         const common::CodePage page = all[i];
         QString caption = Qs(page.Caption());
         if (!page.Script().empty()) {
-            caption += QStringLiteral(" (") + Qs(page.Script()) + QLatin1Char(')');
+            caption += QStringLiteral(" (") + Qs(common::Tr(page.Script())) + QLatin1Char(')');
         }
         auto* action = new QAction(caption, this);
         if (page.Utf8First()) {

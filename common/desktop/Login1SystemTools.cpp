@@ -3,6 +3,7 @@
 #include "common/desktop/SettingsPrograms.h"
 #include "common/desktop/X11Panels.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -13,7 +14,9 @@ using namespace Qt::StringLiterals;
 void Login1SystemTools::PowerOff(std::function<void(const QString& reason)> refused) {
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
-        refused(u"The system bus cannot be reached, so the computer cannot be switched off."_s);
+        refused(QCoreApplication::translate(
+            "Login1SystemTools",
+            "The system bus cannot be reached, so the computer cannot be switched off."));
         return;
     }
     QDBusMessage call =

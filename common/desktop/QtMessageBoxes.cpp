@@ -1,6 +1,7 @@
 #include "common/desktop/QtMessageBoxes.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -53,7 +54,7 @@ void QtMessageBoxes::ShowWithDetails(Icon icon, const QString& title, const QStr
     // Qt captions its button "Show Details..."; the box names it plainly.
     for (QAbstractButton* button : box.buttons()) {
         if (box.buttonRole(button) == QMessageBox::ActionRole) {
-            button->setText(QStringLiteral("Details"));
+            button->setText(QCoreApplication::translate("QtMessageBoxes", "Details"));
         }
     }
     box.exec();

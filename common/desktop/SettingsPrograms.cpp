@@ -2,6 +2,8 @@
 
 #include "common/services/ProcessStarter.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 std::vector<SettingsProgram> SettingsPrograms(SystemTools::Applet applet) {
@@ -52,15 +54,17 @@ QString NoSettingsProgramMessage(SystemTools::Applet applet, const QStringList& 
     QString what;
     switch (applet) {
     case SystemTools::Applet::Audio:
-        what = u"audio"_s;
+        what = QCoreApplication::translate("SettingsPrograms", "audio");
         break;
     case SystemTools::Applet::Screen:
-        what = u"display"_s;
+        what = QCoreApplication::translate("SettingsPrograms", "display");
         break;
     case SystemTools::Applet::SystemInfo:
-        what = u"system information"_s;
+        what = QCoreApplication::translate("SettingsPrograms", "system information");
         break;
     }
-    return u"No %1 settings program could be started. Velmora looked for: %2."_s.arg(
-        what, lookedFor.join(u", "_s));
+    return QCoreApplication::translate("SettingsPrograms",
+                                       "No %1 settings program could be started. Velmora looked "
+                                       "for: %2.")
+        .arg(what, lookedFor.join(u", "_s));
 }

@@ -1,5 +1,7 @@
 #include "player/desktop/PlayerCommandLine.h"
 
+#include "common/CommandLineText.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -30,8 +32,12 @@ void AppendList(QString& text, const QString& heading, const QStringList& lines)
 
 } // namespace
 
+// The terminal's texts come from the command lines' catalogue: --help answers before Qt starts.
 QString PlayerCommandLine::Usage() {
-    return u"Usage: velmora [FILE | DIRECTORY | PLAYLIST]...\n"
+    // The help as written, one line of source for each line of output.
+    // clang-format off
+    return QString::fromUtf8(common::Tr(
+           "Usage: velmora [FILE | DIRECTORY | PLAYLIST]...\n"
            "Plays MP3, WAV, MIDI, MOD, AVI and MPEG files from a playlist.\n"
            "Files are added to the playlist in the given order, directories with all their\n"
            "subdirectories, and .pl3, .m3u and .m3u8 files are loaded as playlists. When the\n"
@@ -47,7 +53,8 @@ QString PlayerCommandLine::Usage() {
            "  -h, --help          print this help\n"
            "      --version       print the version\n"
            "\n"
-           "Paths may also be given as file:// URIs.\n"_s;
+           "Paths may also be given as file:// URIs.\n"));
+    // clang-format on
 }
 
 QString PlayerCommandLine::Version() {
@@ -71,7 +78,8 @@ PlayerCommandLine::Parsed PlayerCommandLine::Parse(const QStringList& arguments)
             parsed.commands << argument.mid(2);
         } else if (options && argument.size() > 1 && argument.startsWith(u'-')) {
             if (parsed.error.isEmpty()) {
-                parsed.error = u"velmora: unknown option %1"_s.arg(argument);
+                parsed.error =
+                    u"velmora: "_s + QString::fromUtf8(common::Tr("unknown option ")) + argument;
             }
         } else {
             parsed.arguments << argument;
@@ -79,8 +87,10 @@ PlayerCommandLine::Parsed PlayerCommandLine::Parse(const QStringList& arguments)
     }
     // A new player has no track to step or pause yet.
     if (parsed.error.isEmpty() && parsed.newInstance && !parsed.commands.isEmpty()) {
-        parsed.error = u"velmora: --%1 is for the running player, not with --new-instance"_s.arg(
-            parsed.commands.first());
+        parsed.error =
+            u"velmora: "_s +
+            QString::fromUtf8(common::Tr("--%1 is for the running player, not with --new-instance"))
+                .arg(parsed.commands.first());
     }
     return parsed;
 }

@@ -1,3 +1,4 @@
+#include "common/CommandLineText.h"
 #include "common/DisplayCheck.h"
 #include "common/ProgramData.h"
 #include "common/desktop/EventLoopWaiter.h"
@@ -48,6 +49,7 @@ QString AboutPicturePath(const QString& programDirectory) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    common::StartCommandLineTexts();
     // --help and --version answer before Qt looks for a display.
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
@@ -58,7 +60,8 @@ int main(int argc, char* argv[]) {
         const QString text = early.help ? PlayerCommandLine::Usage() : PlayerCommandLine::Version();
         // A help that never arrived is no success.
         if (std::fputs(text.toLocal8Bit().constData(), stdout) < 0 || std::fflush(stdout) != 0) {
-            std::fprintf(stderr, "velmora: cannot write the output: %s\n", std::strerror(errno));
+            std::fprintf(stderr, "velmora%s%s\n", common::Tr(": cannot write the output: "),
+                         std::strerror(errno));
             return 2;
         }
         return 0;

@@ -5,6 +5,7 @@
 #include "renamer/core/RunPrinter.h"
 #include "renamer/core/UndoCommand.h"
 
+#include "common/CommandLineText.h"
 #include "common/MissingDirectory.h"
 #include "common/OptionParser.h"
 #include "common/PathText.h"
@@ -24,7 +25,7 @@
 namespace quillet {
 namespace {
 
-constexpr std::string_view kUsageHead =
+constexpr std::string_view kUsageHead = common::TrNoop(
     "Usage: quillet [--template T] [--recurse] [--dry-run] [--jobs N] [--codepage NAME]\n"
     "               DIRECTORY\n"
     "       quillet [--template T] [--dry-run] [--codepage NAME] FILE...\n"
@@ -55,8 +56,8 @@ constexpr std::string_view kUsageHead =
     "  -n, --dry-run     change nothing, print what would be done (with --undo too)\n"
     "  -j, --jobs N      rename N directories at a time (default 1); the output stays in the\n"
     "                    order of a run on one thread\n"
-    "  -c, --codepage NAME  the code page of the tags' text (default: the suite's setting,\n";
-constexpr std::string_view kUsageTail =
+    "  -c, --codepage NAME  the code page of the tags' text (default: the suite's setting,\n");
+constexpr std::string_view kUsageTail = common::TrNoop(
     "); \"--codepage help\" lists the names\n"
     "      --no-journal  rename without writing an undo journal\n"
     "  -u, --undo [JOURNAL]  rename the files of a run back (default: the last run)\n"
@@ -67,21 +68,22 @@ constexpr std::string_view kUsageTail =
     "A file is never renamed over another one. Every run that renames a file writes an undo\n"
     "journal to $XDG_STATE_HOME/quillet (else ~/.local/state/quillet). Exit status: 0 when\n"
     "every file with a usable tag got its new name (or back its old one), 1 when some could\n"
-    "not, 2 for wrong arguments.\n";
+    "not, 2 for wrong arguments.\n");
 
 // The usage, with the page the suite's setting names now.
 std::string Usage() {
-    return std::string(kUsageHead) + "                    now " +
+    return common::Tr(kUsageHead) + common::Tr("                    now ") +
            std::string(common::SuiteSettingsFile::CurrentCodePage().Name()) +
-           std::string(kUsageTail);
+           common::Tr(kUsageTail);
 }
 
 // More directories at a time than this only queue up on the disk.
 constexpr unsigned kMaxJobs = 64;
 
 // On wrong arguments: where to look, not the whole help.
-constexpr std::string_view kShortUsage = "Usage: quillet [OPTION]... DIRECTORY | FILE...\n"
-                                         "Try 'quillet --help' for more information.\n";
+constexpr std::string_view kShortUsage =
+    common::TrNoop("Usage: quillet [OPTION]... DIRECTORY | FILE...\n"
+                   "Try 'quillet --help' for more information.\n");
 
 constexpr std::string_view kDefaultTemplate = "\xC2\xA7"
                                               "1 - \xC2\xA7"
@@ -118,7 +120,8 @@ bool SetCodePage(Options& options, const std::string& name, std::ostream& err) {
         return false;
     }
     if (!page->IsAvailable()) {
-        err << "quillet: this system cannot convert the code page " << name << '\n';
+        err << "quillet: " << common::Tr("this system cannot convert the code page ") << name
+            << '\n';
         return false;
     }
     options.codePage = *page;
@@ -149,13 +152,13 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
     if (!parsed.error.empty()) {
         switch (parsed.missingValueId) {
         case 't':
-            err << "quillet: " << parsed.missingValueOf << " needs a template\n";
+            err << "quillet: " << parsed.missingValueOf << common::Tr(" needs a template\n");
             break;
         case 'c':
-            err << "quillet: " << parsed.missingValueOf << " needs a code page\n";
+            err << "quillet: " << parsed.missingValueOf << common::Tr(" needs a code page\n");
             break;
         case 'j':
-            err << "quillet: --jobs needs a positive number\n";
+            err << "quillet: " << common::Tr("--jobs needs a positive number\n");
             break;
         default:
             err << "quillet: " << parsed.error << '\n';
@@ -179,7 +182,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
             const auto [end, ec] =
                 std::from_chars(value.data(), value.data() + value.size(), options.jobs);
             if (ec != std::errc() || end != value.data() + value.size() || options.jobs == 0) {
-                err << "quillet: --jobs needs a positive number\n";
+                err << "quillet: " << common::Tr("--jobs needs a positive number\n");
                 return std::nullopt;
             }
             // Each job is a thread: a number far past the disk's pace only exhausts them.
@@ -220,22 +223,22 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
         return options;
     }
     if (options.undo && options.listJournals) {
-        err << "quillet: --undo and --journals go alone\n";
+        err << "quillet: " << common::Tr("--undo and --journals go alone\n");
         return std::nullopt;
     }
     if (options.listJournals && !options.paths.empty()) {
-        err << "quillet: --journals takes no paths\n";
+        err << "quillet: " << common::Tr("--journals takes no paths\n");
         return std::nullopt;
     }
     if (options.undo && options.paths.size() > 1) {
-        err << "quillet: --undo takes one journal\n";
+        err << "quillet: " << common::Tr("--undo takes one journal\n");
         return std::nullopt;
     }
     if (options.undo || options.listJournals) {
         return options;
     }
     if (options.paths.empty()) {
-        err << "quillet: name a directory or MP3 files\n";
+        err << "quillet: " << common::Tr("name a directory or MP3 files\n");
         return std::nullopt;
     }
     return options;
@@ -266,7 +269,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                    bool errIsTerminal) {
     const auto options = Parse(args, err);
     if (!options) {
-        err << kShortUsage;
+        err << common::Tr(kShortUsage);
         return 2;
     }
     if (options->unknownCodePage) {
@@ -293,10 +296,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     if (!common::HasPlaceholder(options->templateText, false)) {
         // Every file would come out as "empty fields": no run at all says more.
-        err << "quillet: the template has no placeholder \xC2\xA7"
-               "1..\xC2\xA7"
-               "5\n"
-            << kShortUsage;
+        err << "quillet: "
+            << common::Tr("the template has no placeholder \xC2\xA7"
+                          "1..\xC2\xA7"
+                          "5\n")
+            << common::Tr(kShortUsage);
         return 2;
     }
     err << common::UnwrittenTailWarning("quillet", options->templateText);
@@ -309,13 +313,15 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (!directoryMode) {
         for (const auto& path : options->paths) {
             if (IsDirectory(path)) {
-                err << "quillet: " << path << " is a directory; name one directory or files\n"
-                    << kShortUsage;
+                err << "quillet: " << path
+                    << common::Tr(" is a directory; name one directory or files\n")
+                    << common::Tr(kShortUsage);
                 return 2;
             }
         }
         if (options->recurse) {
-            err << "quillet: --recurse needs a directory\n" << kShortUsage;
+            err << "quillet: " << common::Tr("--recurse needs a directory\n")
+                << common::Tr(kShortUsage);
             return 2;
         }
     }
@@ -323,10 +329,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     const bool keepJournal = !options->dryRun && options->journal;
     if (keepJournal && (!journals || !journals->Create())) {
         const int error = errno;
-        err << "quillet: cannot write the undo journal"
-            << (journals ? " in " + journals->Path() + ": " + std::strerror(error)
-                         : std::string(": no home directory"))
-            << "\n(--no-journal renames without one)\n";
+        err << "quillet: " << common::Tr("cannot write the undo journal")
+            << (journals ? common::Tr(" in ") + journals->Path() + ": " + std::strerror(error)
+                         : std::string(common::Tr(": no home directory")))
+            << common::Tr("\n(--no-journal renames without one)\n");
         return 1;
     }
     RenameEntries entries;

@@ -1,5 +1,7 @@
 #include "renamer/core/RenamePlan.h"
 
+#include "common/CommandLineText.h"
+
 #include "renamer/core/RunReport.h"
 
 namespace quillet {
@@ -13,7 +15,8 @@ void RenamePlan::Add(const std::string& directory, const std::string& name,
 }
 
 std::string RenamePlan::Counts() const {
-    return CountOfFiles(m_renames) + " to rename, " + std::to_string(LeftAlone()) + " left alone";
+    return CountOfFiles(m_renames) + common::Tr(" to rename, ") + std::to_string(LeftAlone()) +
+           common::Tr(" left alone");
 }
 
 PlannedFiles RenamePlan::ToApply(const std::string& directory) const {

@@ -1,5 +1,6 @@
 #include "renamer/core/RunPrinter.h"
 
+#include "common/CommandLineText.h"
 #include "common/PrintableText.h"
 
 #include <cstring>
@@ -18,7 +19,7 @@ std::string Shown(std::string_view text) {
 RunPrinter::RunPrinter(std::ostream& out, std::ostream& err, bool progress, bool dryRun)
     : m_out(out)
     , m_err(err)
-    , m_progress(err, progress, dryRun ? "Dry run" : "Renaming") {}
+    , m_progress(err, progress, dryRun ? common::Tr("Dry run") : common::Tr("Renaming")) {}
 
 void RunPrinter::FileDone(const std::string& directory, const std::string& name,
                           const FileResult& result) {
@@ -32,11 +33,12 @@ void RunPrinter::FileDone(const std::string& directory, const std::string& name,
 }
 
 void RunPrinter::DirectoryUnreadable(const std::string& directory, int error) {
-    m_errLines += Shown(directory) + ": cannot read the directory: " + std::strerror(error) + '\n';
+    m_errLines += Shown(directory) + common::Tr(": cannot read the directory: ") +
+                  std::strerror(error) + '\n';
 }
 
 void RunPrinter::LinkNotFollowed(const std::string& path) {
-    m_errLines += Shown(path) + ": symbolic link to a directory, not followed\n";
+    m_errLines += Shown(path) + common::Tr(": symbolic link to a directory, not followed\n");
 }
 
 void RunPrinter::DirectoryDone() {
@@ -65,9 +67,9 @@ void RunPrinter::PrintLines() {
 int RunPrinter::Finish(const RunReport& report, bool dryRun) {
     PrintLines();
     m_progress.Finish();
-    m_out << report.Renamed() << " of " << report.Files() << " files "
-          << (dryRun ? "would be renamed" : "renamed") << ", " << report.LeftAlone()
-          << " left alone\n";
+    m_out << report.Renamed() << common::Tr(" of ") << report.Files() << common::Tr(" files ")
+          << (dryRun ? common::Tr("would be renamed") : common::Tr("renamed")) << ", "
+          << report.LeftAlone() << common::Tr(" left alone\n");
     m_out.flush();
     return report.Failed() ? 1 : 0;
 }
@@ -78,7 +80,7 @@ namespace quillet {
 
 void RunPrinter::NothingDirectly(const std::string& directory) {
     m_err << "quillet: " << Shown(directory)
-          << " holds no MP3 files directly; --recurse walks its subdirectories\n";
+          << common::Tr(" holds no MP3 files directly; --recurse walks its subdirectories\n");
 }
 
 } // namespace quillet

@@ -1,5 +1,6 @@
 #include "renamer/core/RunReport.h"
 
+#include "common/CommandLineText.h"
 #include "common/PrintableText.h"
 
 #include <algorithm>
@@ -19,37 +20,37 @@ std::string ReasonKind(const FileResult& result) {
     case FileOutcome::Renamed:
         return {};
     case FileOutcome::NoTag:
-        return "no tag";
+        return common::Tr("no tag");
     case FileOutcome::NoFieldValue:
-        return "empty fields";
+        return common::Tr("empty fields");
     case FileOutcome::Separator:
-        return "separator in the new name";
+        return common::Tr("separator in the new name");
     case FileOutcome::Control:
-        return "control character in the new name";
+        return common::Tr("control character in the new name");
     case FileOutcome::Hidden:
-        return "the new name would hide the file";
+        return common::Tr("the new name would hide the file");
     case FileOutcome::CannotOpen:
-        return WithError("cannot open", result.error);
+        return WithError(common::Tr("cannot open"), result.error);
     case FileOutcome::NotRegular:
-        return "not a regular file";
+        return common::Tr("not a regular file");
     case FileOutcome::NotMp3:
-        return "not an MP3 file";
+        return common::Tr("not an MP3 file");
     case FileOutcome::SameName:
-        return "name unchanged";
+        return common::Tr("name unchanged");
     case FileOutcome::NameTaken:
-        return "name taken";
+        return common::Tr("name taken");
     case FileOutcome::TooLong:
-        return "new name too long";
+        return common::Tr("new name too long");
     case FileOutcome::Unsafe:
-        return "the file system cannot rename without the risk of replacing a file";
+        return common::Tr("the file system cannot rename without the risk of replacing a file");
     case FileOutcome::NoJournal:
-        return WithError("cannot write the undo journal", result.error);
+        return WithError(common::Tr("cannot write the undo journal"), result.error);
     case FileOutcome::Changed:
-        return "changed since the preview";
+        return common::Tr("changed since the preview");
     case FileOutcome::Failed:
         break;
     }
-    return WithError("cannot rename", result.error);
+    return WithError(common::Tr("cannot rename"), result.error);
 }
 
 std::string Reason(const FileResult& result) {
@@ -90,7 +91,7 @@ void RunReport::Add(const RunReport& other) {
 }
 
 std::string CountOfFiles(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " file" : " files");
+    return std::to_string(count) + (count == 1 ? common::Tr(" file") : common::Tr(" files"));
 }
 
 void CountReason(ReasonCounts& counts, std::string kind) {
@@ -106,7 +107,9 @@ void CountReason(ReasonCounts& counts, std::string kind) {
 std::string LeftAloneText(std::size_t leftAlone, std::string_view ofWhat,
                           const ReasonCounts& counts) {
     std::string text = (ofWhat.empty() ? CountOfFiles(leftAlone) : std::to_string(leftAlone)) +
-                       std::string(ofWhat) + (leftAlone == 1 ? " was" : " were") + " left alone:\n";
+                       std::string(ofWhat) +
+                       (leftAlone == 1 ? common::Tr(" was") : common::Tr(" were")) +
+                       common::Tr(" left alone:\n");
     for (const auto& [reason, count] : counts) {
         text += '\n' + CountOfFiles(count) + ": " + reason;
     }
@@ -117,7 +120,7 @@ std::string RunReport::Summary() const {
     if (LeftAlone() == 0) {
         return {};
     }
-    return LeftAloneText(LeftAlone(), " of " + CountOfFiles(m_files), Reasons());
+    return LeftAloneText(LeftAlone(), common::Tr(" of ") + CountOfFiles(m_files), Reasons());
 }
 
 ReasonCounts RunReport::Reasons() const {

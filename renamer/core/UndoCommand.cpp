@@ -1,5 +1,6 @@
 #include "renamer/core/UndoCommand.h"
 
+#include "common/CommandLineText.h"
 #include "common/PrintableText.h"
 
 #include "renamer/core/RunReport.h"
@@ -92,38 +93,40 @@ std::string UndoReason(const UndoneFile& file) {
     case UndoOutcome::Refused:
         return file.refusal;
     case UndoOutcome::NewNameGone:
-        return "the renamed file is gone";
+        return common::Tr("the renamed file is gone");
     case UndoOutcome::OldNameTaken:
-        return "another file bears the old name " + file.oldName;
+        return common::Tr("another file bears the old name ") + file.oldName;
     case UndoOutcome::Failed:
         break;
     }
-    return "cannot rename back to " + file.oldName + ": " + std::strerror(file.error);
+    return common::Tr("cannot rename back to ") + file.oldName + ": " + std::strerror(file.error);
 }
 
 std::string UndoReasonKind(const UndoneFile& file) {
     if (file.outcome == UndoOutcome::OldNameTaken) {
-        return "another file bears the old name";
+        return common::Tr("another file bears the old name");
     }
     if (file.outcome == UndoOutcome::Failed) {
-        return std::string("cannot rename back: ") + std::strerror(file.error);
+        return std::string(common::Tr("cannot rename back: ")) + std::strerror(file.error);
     }
     return UndoReason(file);
 }
 
 std::string UndoQuestion(const Journal& journal) {
     const std::size_t count = journal.UndoableCount();
-    return CountOfFiles(count) + (count == 1 ? " was" : " were") + " renamed in " +
-           Shown(journal.RunDirectory()) + " on " + JournalTime(journal.Time()) + ".\nRename " +
-           (count == 1 ? "it" : "them") + " back to " + (count == 1 ? "its" : "their") +
-           " old name" + (count == 1 ? "" : "s") + " ?";
+    return CountOfFiles(count) +
+           (count == 1 ? common::Tr(" was renamed in ") : common::Tr(" were renamed in ")) +
+           Shown(journal.RunDirectory()) + common::Tr(" on ") + JournalTime(journal.Time()) +
+           (count == 1 ? common::Tr(".\nRename it back to its old name ?")
+                       : common::Tr(".\nRename them back to their old names ?"));
 }
 
 std::string UndoSummary(const UndoResult& result) {
     if (!result.opened) {
-        return "The journal cannot be used: " + JournalProblem(result.error, result.refusal) + '.';
+        return common::Tr("The journal cannot be used: ") +
+               JournalProblem(result.error, result.refusal) + '.';
     }
-    std::string text = CountOfFiles(result.restored) + " restored.";
+    std::string text = CountOfFiles(result.restored) + common::Tr(" restored.");
     if (!result.leftAlone.empty()) {
         ReasonCounts kinds;
         for (const auto& file : result.leftAlone) {
@@ -157,8 +160,9 @@ std::string JournalProblem(int error, const std::string& refusal) {
 int ListJournals(const std::optional<JournalDirectory>& directory, std::ostream& out,
                  std::ostream& err) {
     if (!directory) {
-        err << "quillet: no state directory: neither XDG_STATE_HOME nor a home directory is "
-               "known\n";
+        err << "quillet: "
+            << common::Tr("no state directory: neither XDG_STATE_HOME nor a home directory is "
+                          "known\n");
         return 1;
     }
     if (const std::string distrust = directory->Distrust(); !distrust.empty()) {
@@ -173,7 +177,7 @@ int ListJournals(const std::optional<JournalDirectory>& directory, std::ostream&
         status = 1;
     }
     if (journals.empty()) {
-        out << "No rename runs in " << Shown(directory->Path()) << '\n';
+        out << common::Tr("No rename runs in ") << Shown(directory->Path()) << '\n';
         return status;
     }
     for (const auto& journal : journals) {
@@ -184,11 +188,11 @@ int ListJournals(const std::optional<JournalDirectory>& directory, std::ostream&
                                        journal.Entries().begin(), journal.Entries().end(),
                                        [](const auto& e) { return e.damaged; }));
         out << FileName(journal.Path()) << "  " << JournalTime(journal.Time()) << "  " << renamed
-            << (renamed == 1 ? " file" : " files");
+            << (renamed == 1 ? common::Tr(" file") : common::Tr(" files"));
         if (undone == renamed) {
-            out << ", undone";
+            out << common::Tr(", undone");
         } else if (undone > 0) {
-            out << ", " << undone << " undone";
+            out << ", " << undone << common::Tr(" undone");
         }
         if (left > 0) {
             out << ", " << left << " left alone";
@@ -213,8 +217,9 @@ int UndoJournal(const std::optional<std::string>& journal,
     if (journal && journal->find('/') != std::string::npos) {
         path = *journal;
     } else if (!directory) {
-        err << "quillet: no state directory: neither XDG_STATE_HOME nor a home directory is "
-               "known\n";
+        err << "quillet: "
+            << common::Tr("no state directory: neither XDG_STATE_HOME nor a home directory is "
+                          "known\n");
         return 1;
     } else if (const std::string distrust = directory->Distrust(); !distrust.empty()) {
         err << "quillet: " << Shown(directory->Path()) << ": " << distrust << '\n';
@@ -226,12 +231,15 @@ int UndoJournal(const std::optional<std::string>& journal,
         const std::string runDirectory = Resolved(last->RunDirectory());
         const std::string here = CurrentDirectory();
         if (!SameTree(Resolved(here), runDirectory)) {
-            const auto yes = ask ? ask("The last rename run was in " + Shown(runDirectory) +
-                                       ", not in " + Shown(here) + ". Undo it?")
-                                 : std::nullopt;
+            const auto yes =
+                ask ? ask(common::Tr("The last rename run was in ") + Shown(runDirectory) +
+                          common::Tr(", not in ") + Shown(here) + common::Tr(". Undo it?"))
+                    : std::nullopt;
             if (!yes) {
-                err << "quillet: the last rename run was in " << Shown(runDirectory)
-                    << ", another tree; name it with --undo JOURNAL (--journals lists them)\n";
+                err << "quillet: " << common::Tr("the last rename run was in ")
+                    << Shown(runDirectory)
+                    << common::Tr(
+                           ", another tree; name it with --undo JOURNAL (--journals lists them)\n");
                 return 1;
             }
             if (!*yes) {
@@ -240,7 +248,8 @@ int UndoJournal(const std::optional<std::string>& journal,
         }
         path = last->Path();
     } else {
-        err << "quillet: no rename run to undo in " << Shown(directory->Path()) << '\n';
+        err << "quillet: " << common::Tr("no rename run to undo in ") << Shown(directory->Path())
+            << '\n';
         return 1;
     }
 
@@ -250,8 +259,8 @@ int UndoJournal(const std::optional<std::string>& journal,
     const UndoResult result = UndoRun(path, !dryRun);
     if (result.busy) {
         err << "quillet: " << Shown(path)
-            << ": the run is still renaming; undo it when it has "
-               "ended\n";
+            << common::Tr(": the run is still renaming; undo it when it has "
+                          "ended\n");
         return 1;
     }
     if (!result.opened || !undone) {
@@ -261,9 +270,9 @@ int UndoJournal(const std::optional<std::string>& journal,
             << '\n';
         return 1;
     }
-    out << (dryRun ? "Would undo" : "Undoing") << " the run of " << JournalTime(undone->Time())
-        << " in " << Shown(undone->RunDirectory()) << " (" << CountOfFiles(undone->UndoableCount())
-        << ")\n";
+    out << (dryRun ? common::Tr("Would undo") : common::Tr("Undoing")) << common::Tr(" the run of ")
+        << JournalTime(undone->Time()) << common::Tr(" in ") << Shown(undone->RunDirectory())
+        << " (" << CountOfFiles(undone->UndoableCount()) << ")\n";
     if (dryRun) {
         for (const auto& file : result.restoredFiles) {
             out << Shown(Joined(file.directory, file.newName)) << " -> "
@@ -281,12 +290,12 @@ int UndoJournal(const std::optional<std::string>& journal,
             << '\n';
     }
     if (result.journalError != 0) {
-        err << "quillet: " << Shown(path)
-            << ": the journal could not be updated: " << std::strerror(result.journalError) << '\n';
+        err << "quillet: " << Shown(path) << common::Tr(": the journal could not be updated: ")
+            << std::strerror(result.journalError) << '\n';
     }
-    out << result.restored << (result.restored == 1 ? " file" : " files")
-        << (dryRun ? " would be restored, " : " restored, ") << result.leftAlone.size()
-        << " left alone\n";
+    out << result.restored << (result.restored == 1 ? common::Tr(" file") : common::Tr(" files"))
+        << (dryRun ? common::Tr(" would be restored, ") : common::Tr(" restored, "))
+        << result.leftAlone.size() << common::Tr(" left alone\n");
     out.flush();
     return UndoWentWell(result) ? 0 : 1;
 }

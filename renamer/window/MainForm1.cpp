@@ -1,5 +1,6 @@
 #include "renamer/window/MainForm1.h"
 
+#include "common/CommandLineText.h"
 #include "common/PathText.h"
 #include "common/TagPlaceholders.h"
 #include "common/desktop/CodePageLabel.h"
@@ -59,8 +60,7 @@ QString GroupedCount(qint64 count) {
 QString Legend(std::size_t first, std::size_t last) {
     QStringList lines;
     for (std::size_t i = first; i <= last; ++i) {
-        const auto text = common::kPlaceholderHelpTexts.at(i);
-        lines.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        lines.append(QString::fromStdString(common::Tr(common::kPlaceholderHelpTexts.at(i))));
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -3,6 +3,7 @@
 #include "scanner/core/ScanJob.h"
 #include "scanner/core/ScanObserver.h"
 
+#include "common/CommandLineText.h"
 #include "common/MissingDirectory.h"
 #include "common/OptionParser.h"
 #include "common/PathText.h"
@@ -41,7 +42,10 @@ const common::OptionParser& Parser() {
 } // namespace
 
 std::string CommandLineUsage() {
-    return "Usage: dorvane [--template T] [--quotes] [--append] [--jobs N] [--codepage NAME]\n"
+    // The help as written, one line of source for each line of output.
+    // clang-format off
+    return std::string(common::Tr(
+           "Usage: dorvane [--template T] [--quotes] [--append] [--jobs N] [--codepage NAME]\n"
            "               --output FILE DIRECTORY\n"
            "Writes one line per MP3 file below DIRECTORY into the database FILE.\n"
            "Without arguments dorvane opens its window.\n"
@@ -70,9 +74,10 @@ std::string CommandLineUsage() {
            "  -j, --jobs N      read tags on N threads (default: one per available CPU, at most\n"
            "                    16; more threads than CPUs lose time; a larger N is used as "
            "given)\n"
-           "  -c, --codepage NAME  the code page of the tags' text (default: the suite's setting,\n"
-           "                    now " +
+           "  -c, --codepage NAME  the code page of the tags' text (default: the suite's setting,\n")) +
+           common::Tr("                    now ") +
            std::string(common::SuiteSettingsFile::CurrentCodePage().Name()) +
+           common::Tr(
            "); \"--codepage help\" lists the names\n"
            "      --follow-links  also enter symbolic links to directories, each directory once\n"
            "  -o, --output FILE the database to write; \"-\" writes it to standard output\n"
@@ -81,7 +86,8 @@ std::string CommandLineUsage() {
            "\n"
            "Exit status: 0 written, 1 the database could not be written or a file or directory\n"
            "could not be read (each is named on stderr; the database is still written), 2 wrong\n"
-           "arguments or an output that is an MP3 file.\n";
+           "arguments or an output that is an MP3 file.\n");
+    // clang-format on
 }
 
 CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
@@ -127,7 +133,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
                 return {std::nullopt, common::CodePage::UnknownName(value), false};
             }
             if (!page->IsAvailable()) {
-                return {std::nullopt, "this system cannot convert the code page " + value};
+                return {std::nullopt,
+                        common::Tr("this system cannot convert the code page ") + value};
             }
             options.codePage = *page;
             break;
@@ -136,7 +143,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
             unsigned jobs = 0;
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), jobs);
             if (ec != std::errc() || end != value.data() + value.size() || jobs == 0) {
-                return {std::nullopt, "--jobs needs a positive number"};
+                return {std::nullopt, common::Tr("--jobs needs a positive number")};
             }
             options.jobs = jobs;
             break;
@@ -149,11 +156,12 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
     const auto& positional = parsed.operands;
     std::string error;
     if (!outputGiven) {
-        error = "--output FILE is missing";
+        error = common::Tr("--output FILE is missing");
     } else if (options.output.empty()) {
-        error = "--output needs a file name";
+        error = common::Tr("--output needs a file name");
     } else if (positional.size() != 1) {
-        error = positional.empty() ? "DIRECTORY is missing" : "only one DIRECTORY can be scanned";
+        error = positional.empty() ? common::Tr("DIRECTORY is missing")
+                                   : common::Tr("only one DIRECTORY can be scanned");
     }
     if (!error.empty()) {
         return {std::nullopt, error};
@@ -165,8 +173,9 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
 namespace {
 
 // On wrong arguments: where to look, not the whole help.
-constexpr std::string_view kShortUsage = "Usage: dorvane [OPTION]... --output FILE DIRECTORY\n"
-                                         "Try 'dorvane --help' for more information.\n";
+constexpr std::string_view kShortUsage =
+    common::TrNoop("Usage: dorvane [OPTION]... --output FILE DIRECTORY\n"
+                   "Try 'dorvane --help' for more information.\n");
 
 // The control characters of a file name would break the line it is reported on.
 std::string Shown(std::string_view path) {
@@ -178,7 +187,7 @@ std::string Shown(std::string_view path) {
 class CommandLineObserver : public ScanObserver {
 public:
     CommandLineObserver(std::ostream& err, bool terminal)
-        : m_progress(err, terminal, "Walking") {}
+        : m_progress(err, terminal, common::Tr("Walking")) {}
 
     void DirectoryEntered(std::string_view) override { m_progress.DirectoryEntered(); }
     void FileReached(std::string_view) override { m_progress.FileReached(); }
@@ -186,11 +195,11 @@ public:
     // Files are named after every unreadable directory, as when the walk came first: the few
     // met while the walk goes on wait for its end.
     void FileUnreadable(std::string_view fullPath, int error) override {
-        std::string line =
-            "dorvane: " + Shown(fullPath) + ": " +
-            (error == 0 ? "not a regular file"
-                        : "cannot read the file: " + std::string(std::strerror(error))) +
-            '\n';
+        std::string line = "dorvane: " + Shown(fullPath) + ": " +
+                           (error == 0 ? std::string(common::Tr("not a regular file"))
+                                       : common::Tr("cannot read the file: ") +
+                                             std::string(std::strerror(error))) +
+                           '\n';
         ++m_skipped;
         if (m_walked) {
             m_progress.PrintAbove(line);
@@ -213,11 +222,12 @@ public:
     // Named, but no failure: the tree holds what it links to only when asked for.
     void LinkNotFollowed(const std::string& path) override {
         m_progress.PrintAbove("dorvane: " + Shown(path) +
-                              ": symbolic link to a directory, not followed\n");
+                              common::Tr(": symbolic link to a directory, not followed\n"));
     }
     void DirectoryUnreadable(const std::string& path, int error) override {
         m_progress.PrintAbove("dorvane: " + Shown(path) +
-                              ": cannot read the directory: " + std::strerror(error) + '\n');
+                              common::Tr(": cannot read the directory: ") + std::strerror(error) +
+                              '\n');
         ++m_skipped;
     }
     [[nodiscard]] std::uint64_t Skipped() const { return m_skipped; }
@@ -238,7 +248,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (!parse.options) {
         err << "dorvane: " << parse.error;
         if (parse.withUsage) {
-            err << '\n' << kShortUsage;
+            err << '\n' << common::Tr(kShortUsage);
         }
         return 2;
     }
@@ -258,12 +268,13 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return 1;
     }
     if (!S_ISDIR(st.st_mode)) {
-        err << "dorvane: " << Shown(options.directory) << " is not a directory\n";
+        err << "dorvane: " << Shown(options.directory) << common::Tr(" is not a directory\n");
         return 2;
     }
     // "-" is standard output, as for most programs that write a file.
     const bool toStandardOutput = options.output == "-";
-    const std::string shownOutput = toStandardOutput ? "standard output" : Shown(options.output);
+    const std::string shownOutput =
+        toStandardOutput ? common::Tr("standard output") : Shown(options.output);
     if (toStandardOutput) {
         out.flush();
     }
@@ -287,14 +298,14 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     switch (result.outcome) {
     case ScanJob::Outcome::DatabaseIsMp3:
         err << "dorvane: " << Shown(options.output)
-            << ": will not write the database over an MP3 file\n";
+            << common::Tr(": will not write the database over an MP3 file\n");
         return 2;
     case ScanJob::Outcome::NotCreated:
-        err << "dorvane: Error creating database... " << shownOutput << ": "
+        err << "dorvane: " << common::Tr("Error creating database... ") << shownOutput << ": "
             << std::strerror(result.error) << '\n';
         return 1;
     case ScanJob::Outcome::NotWritten:
-        err << "dorvane: Error writing database... " << shownOutput << ": "
+        err << "dorvane: " << common::Tr("Error writing database... ") << shownOutput << ": "
             << std::strerror(result.error) << '\n';
         return 1;
     case ScanJob::Outcome::Written:
@@ -302,8 +313,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     if (skipped != 0) {
         err << "dorvane: " << skipped
-            << (skipped == 1 ? " file or directory" : " files or directories")
-            << " could not be read; the database holds everything else\n";
+            << (skipped == 1 ? common::Tr(" file or directory")
+                             : common::Tr(" files or directories"))
+            << common::Tr(" could not be read; the database holds everything else\n");
         return 1;
     }
     return 0;

@@ -6,6 +6,7 @@
 #include "scanner/window/ControlIds.h"
 #include "scanner/window/Pictures.h"
 
+#include "common/CommandLineText.h"
 #include "common/TagPlaceholders.h"
 #include "common/desktop/CodePageLabel.h"
 #include "common/desktop/CodePageMenu.h"
@@ -66,8 +67,7 @@ MainDialog::MainDialog(ScannerDialogs& dialogs, MessageBoxes& messages, ProcessS
     auto* legend = new QVBoxLayout;
     legend->setSpacing(0);
     for (const auto help : common::kPlaceholderHelpTexts) {
-        legend->addWidget(
-            new QLabel(QString::fromUtf8(help.data(), qsizetype(help.size())), group));
+        legend->addWidget(new QLabel(QString::fromStdString(common::Tr(help)), group));
     }
 
     auto* separator = new QFrame(group);

@@ -44,6 +44,7 @@ for path in /usr/bin/velmora /usr/bin/quillet /usr/bin/dorvane \
   /usr/share/icons/hicolor/scalable/apps/quillet.svg \
   /usr/share/icons/hicolor/scalable/apps/dorvane.svg \
   /usr/share/metainfo/net.tarvish.Velmora.metainfo.xml /usr/share/mime/packages/velmora.xml \
+  /usr/share/locale/de/LC_MESSAGES/velmora-cli.mo \
   /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/{velmora,quillet,dorvane}.png; do
   grep -qx "$path" "$work/files" || fail "the package lacks $path"
 done
@@ -80,6 +81,14 @@ for program in dorvane quillet velmora; do
   out=$("$work/root/usr/bin/$program" --help) || fail "installed $program --help failed"
   [[ $out == "Usage: $program "* ]] || fail "installed $program --help printed: $out"
 done
+# The installed command lines find their German texts in share/locale (where the locale can be
+# generated for the test).
+mkdir "$work/locales"
+if localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" 2>/dev/null; then
+  out=$(env -u LC_ALL -u LANGUAGE -u LC_MESSAGES LOCPATH="$work/locales" LANG=de_DE.UTF-8 \
+    "$work/root/usr/bin/quillet" --help) || fail "installed quillet --help failed in German"
+  [[ $out == "Aufruf: quillet "* ]] || fail "installed quillet --help is not German: $out"
+fi
 # The player finds its About picture in share/velmora/ and its siblings beside itself.
 [[ -f $work/root/usr/share/velmora/Data.dat && -x $work/root/usr/bin/quillet ]] ||
   fail "installed tree incomplete"
