@@ -14,6 +14,7 @@
 #include "common/desktop/SuiteTranslator.h"
 #include "common/services/SuiteSettings.h"
 #include "player/core/media/MediaPlayer.h"
+#include "player/core/paths/PathBytes.h"
 #include "player/desktop/DBusInstanceBus.h"
 #include "player/desktop/InstanceHandOver.h"
 #include "player/desktop/InstanceInbox.h"
@@ -45,15 +46,21 @@ QString AboutPicturePath(const QString& programDirectory) {
         QByteArray::fromStdString(common::FindProgramData(directory, "Data.dat").string()));
 }
 
+// Arguments are file names, in whatever bytes the file system holds them: each byte survives,
+// where QCoreApplication::arguments() would make U+FFFD of what is not UTF-8.
+QStringList ArgumentsFrom(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << PathFromBytes(QByteArray(argv[i]));
+    }
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     // --help and --version answer before Qt looks for a display.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    const PlayerCommandLine::Parsed early = PlayerCommandLine::Parse(arguments);
+    const PlayerCommandLine::Parsed early = PlayerCommandLine::Parse(ArgumentsFrom(argc, argv));
     if (early.help || early.version) {
         const QString text = early.help ? PlayerCommandLine::Usage() : PlayerCommandLine::Version();
         // A help that never arrived is no success.
@@ -76,9 +83,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const SuiteTranslator translator(QStringLiteral("velmora"));
     SetProgramIdentity(QStringLiteral("velmora"));
-    // Qt has taken its own options (-platform, -display ...) out of the arguments by now.
-    const PlayerCommandLine::Parsed parsed =
-        PlayerCommandLine::Parse(QCoreApplication::arguments().mid(1));
+    // Qt has taken its own options (-platform, -display ...) out of argv by now.
+    const PlayerCommandLine::Parsed parsed = PlayerCommandLine::Parse(ArgumentsFrom(argc, argv));
     if (!parsed.error.isEmpty()) {
         std::fputs((parsed.error + u'\n' + PlayerCommandLine::Usage()).toLocal8Bit().constData(),
                    stderr);

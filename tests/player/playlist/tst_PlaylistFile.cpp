@@ -1,5 +1,5 @@
 #include "../support/Texts.h"
-#include "player/playlist/PathBytes.h"
+#include "player/core/paths/PathBytes.h"
 #include "player/playlist/PlaylistFile.h"
 
 #include <QTest>

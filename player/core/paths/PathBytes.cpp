@@ -1,4 +1,6 @@
-#include "player/playlist/PathBytes.h"
+#include "player/core/paths/PathBytes.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -79,4 +81,30 @@ QByteArray PathToBytes(const QString& path) {
     }
     flush(path.size());
     return bytes;
+}
+
+bool PathIsUtf8(const QString& path) {
+    return PathFromBytes(path.toUtf8()) == path;
+}
+
+bool PathHoldsNul(const QString& path) {
+    return path.contains(QChar(u'\0'));
+}
+
+QByteArray FileUriFromPath(const QString& path) {
+    return "file://" + PathToBytes(path).toPercentEncoding("/");
+}
+
+std::optional<QString> PathFromFileUri(const QUrl& url) {
+    const bool local = url.host().isEmpty() || url.host() == u"localhost"_s;
+    if (!url.isValid() || url.scheme().compare(u"file"_s, Qt::CaseInsensitive) != 0 || !local) {
+        return std::nullopt;
+    }
+    // Fully encoded, the path keeps every byte that is not UTF-8 as its %XX.
+    const QByteArray bytes =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (bytes.isEmpty()) {
+        return std::nullopt;
+    }
+    return PathFromBytes(bytes);
 }
