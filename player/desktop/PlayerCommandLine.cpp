@@ -97,12 +97,7 @@ bool IsUri(const QString& argument) {
 } // namespace
 
 QString PlayerCommandLine::Absolute(const QString& argument, const QString& workingDirectory) {
-    // Joined by hand: QDir takes a name beginning with ":" for one of Qt's resources.
-    if (IsUri(argument)) {
-        return argument;
-    }
-    return QDir::cleanPath(argument.startsWith(u'/') ? argument
-                                                     : workingDirectory + u'/' + argument);
+    return IsUri(argument) ? argument : AbsolutePath(argument, workingDirectory);
 }
 
 PlayerCommandLine::Item PlayerCommandLine::Classify(const QString& argument,

@@ -15,6 +15,7 @@
 #include "common/services/SuiteSettings.h"
 #include "player/core/media/MediaPlayer.h"
 #include "player/core/paths/PathBytes.h"
+#include "player/core/paths/PathOnDisk.h"
 #include "player/desktop/DBusInstanceBus.h"
 #include "player/desktop/InstanceHandOver.h"
 #include "player/desktop/InstanceInbox.h"
@@ -27,7 +28,6 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <QUrl>
@@ -93,7 +93,7 @@ int main(int argc, char* argv[]) {
     // One player per desktop: a later `velmora` gives its items to the running one and ends.
     InstanceInbox inbox;
     DBusInstanceBus instances(QDBusConnection::sessionBus(), inbox);
-    if (InstanceHandOver::Run(parsed, QDir::currentPath(), instances) ==
+    if (InstanceHandOver::Run(parsed, PathOnDisk::CurrentDirectory(), instances) ==
         InstanceHandOver::Outcome::HandedOver) {
         return 0;
     }
@@ -147,11 +147,11 @@ int main(int argc, char* argv[]) {
         // Once the splash is gone: what the command line names, drops, and the media keys and
         // desktop controls when there is a session bus.
         opener.ConnectTo(window);
-        opener.OpenArguments(parsed.arguments, QDir::currentPath());
+        opener.OpenArguments(parsed.arguments, PathOnDisk::CurrentDirectory());
         (void)mediaControls.Register(QDBusConnection::sessionBus(),
                                      QCoreApplication::applicationPid());
         inbox.Start(mediaControls.Control(), [&opener](const QStringList& items) {
-            opener.OpenArguments(items, QDir::currentPath());
+            opener.OpenArguments(items, PathOnDisk::CurrentDirectory());
         });
     });
     return QApplication::exec();

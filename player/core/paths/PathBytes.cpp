@@ -1,5 +1,7 @@
 #include "player/core/paths/PathBytes.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -89,6 +91,10 @@ bool PathIsUtf8(const QString& path) {
 
 bool PathHoldsNul(const QString& path) {
     return path.contains(QChar(u'\0'));
+}
+
+QString AbsolutePath(const QString& path, const QString& base) {
+    return QDir::cleanPath(path.startsWith(u'/') ? path : base + u'/' + path);
 }
 
 QByteArray FileUriFromPath(const QString& path) {

@@ -20,6 +20,10 @@
 // A NUL ends the name at the system's calls: a path holding one names another file.
 [[nodiscard]] bool PathHoldsNul(const QString& path);
 
+// `path` made absolute against `base` and cleaned, as text: QDir and QFileInfo would take a name
+// beginning with ":" for a resource, and pass a relative one through the locale's encoding.
+[[nodiscard]] QString AbsolutePath(const QString& path, const QString& base);
+
 // "file://" and the path's bytes, percent-encoded: valid UTF-8 and ASCII whatever the bytes.
 [[nodiscard]] QByteArray FileUriFromPath(const QString& path);
 

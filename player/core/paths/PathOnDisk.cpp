@@ -3,9 +3,11 @@
 #include "player/core/paths/PathBytes.h"
 
 #include <cerrno>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace PathOnDisk {
 
@@ -18,6 +20,17 @@ Type TypeOf(const QString& path) {
         return Type::File;
     }
     return S_ISDIR(info.st_mode) ? Type::Directory : Type::Other;
+}
+
+QString CurrentDirectory() {
+    std::vector<char> buffer(256);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) {
+            return PathFromBytes("/");
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    return PathFromBytes(QByteArray(buffer.data()));
 }
 
 int OpenForReading(const QString& path) {
