@@ -203,12 +203,18 @@ void tst_FileNameBytes::nulIsNeverAName() {
     QCOMPARE(control.OpenUri(uri), u"No such file: "_s + uri);
     QVERIFY(window.opened.isEmpty());
 
-    // From a playlist file, through the one road in: left out, and said so.
+    // From playlist files, through the one road in: left out, and said so.
     const QString m3u =
         testfiles::Write(dir.filePath(u"list.m3u"_s), "/m/b.mp3\n" + uri.toLatin1() + '\n');
-    const std::optional<QStringList> read = O_S_File::ReadPlaylist(m3u);
-    QCOMPARE(read, std::optional(QStringList{u"/m/b.mp3"_s, cut}));
-    player.commands.Add(*read, PlaylistCommands::Caption::FileName,
+    const QByteArray record = QFile::encodeName(notes) + QByteArray("\0.mp3", 5);
+    const QString pl3 =
+        testfiles::Write(dir.filePath(u"list.pl3"_s),
+                         (' ' + QByteArray::number(record.size())).leftJustified(5, ' ') + record);
+    const std::optional<QStringList> fromM3u = O_S_File::ReadPlaylist(m3u);
+    const std::optional<QStringList> fromPl3 = O_S_File::ReadPlaylist(pl3);
+    QCOMPARE(fromM3u, std::optional(QStringList{u"/m/b.mp3"_s, cut}));
+    QCOMPARE(fromPl3, std::optional(QStringList{cut}));
+    player.commands.Add(*fromM3u + *fromPl3, PlaylistCommands::Caption::FileName,
                         PlaylistCommands::LoadOrder::InsertThenLoad);
     QCOMPARE(player.playlist.Texts(), (QStringList{u"/m/a.mp3"_s, u"/m/b.mp3"_s}));
     QCOMPARE(player.notices.size(), 1);
