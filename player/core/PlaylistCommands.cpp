@@ -4,13 +4,19 @@
 #include "player/core/Navigator.h"
 #include "player/core/PlayerTitle.h"
 #include "player/core/media/MediaFileName.h"
+#include "player/core/paths/PathBytes.h"
 #include "player/core/playlist/DeadEntry.h"
 #include "player/core/playlist/PlaylistModel.h"
+
+#include <algorithm>
 
 namespace {
 
 // Translated where shown: this exists before the translator is loaded.
 const char* const kNoItems = QT_TRANSLATE_NOOP("PlaylistCommands", "No items in the playlist !!");
+
+// A message box is no place for hundreds of lines.
+constexpr qsizetype kListedAtMost = 15;
 
 } // namespace
 
@@ -70,8 +76,37 @@ void PlaylistCommands::RemoveDeadFiles() {
     }
 }
 
-void PlaylistCommands::Add(const QStringList& paths, Caption caption, LoadOrder order,
+void PlaylistCommands::Add(const QStringList& given, Caption caption, LoadOrder order,
                            int position) {
+    // Every call to the system would cut such a name at its NUL and reach another file.
+    QStringList paths;
+    QStringList withNul;
+    for (const QString& path : given) {
+        (PathHoldsNul(path) ? withNul : paths) << path;
+    }
+    AddEntries(paths, caption, order, position);
+    if (!withNul.isEmpty()) {
+        ReportNul(withNul);
+    }
+}
+
+void PlaylistCommands::ReportNul(const QStringList& paths) {
+    QString text = paths.size() == 1
+                       ? tr("This name holds a NUL byte, which no file name can; it was left out:")
+                       : tr("These names hold a NUL byte, which no file name can; they were left "
+                            "out:");
+    // As URIs, where the NUL shows as %00.
+    for (qsizetype i = 0; i < std::min(paths.size(), kListedAtMost); ++i) {
+        text += u'\n' + QString::fromLatin1(FileUriFromPath(paths[i]));
+    }
+    if (paths.size() > kListedAtMost) {
+        text += u'\n' + tr("... and %1 more").arg(paths.size() - kListedAtMost);
+    }
+    m_messages.Show(MessageBoxes::Icon::Exclamation, kPlayerTitle, text);
+}
+
+void PlaylistCommands::AddEntries(const QStringList& paths, Caption caption, LoadOrder order,
+                                  int position) {
     switch (order) {
     case LoadOrder::LoadThenAppend:
     case LoadOrder::LoadThenAppendKeepingTrack:

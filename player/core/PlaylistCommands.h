@@ -46,10 +46,13 @@ public:
     void RemoveAllButSelected();
     void RemoveDeadFiles();
 
+    // A path holding a NUL is left out and reported; the rest go in.
     void Add(const QStringList& paths, Caption caption, LoadOrder order, int position = -1);
 
 private:
     [[nodiscard]] bool RemovalFindsNoItems();
+    void AddEntries(const QStringList& paths, Caption caption, LoadOrder order, int position);
+    void ReportNul(const QStringList& paths);
     void LoadFirst(const QString& path, Caption caption);
     void Insert(const QStringList& paths, int position);
 

@@ -1,5 +1,6 @@
 #include "player/desktop/InstanceHandOver.h"
 
+#include "player/core/paths/PathBytes.h"
 #include "player/desktop/InstanceBus.h"
 
 InstanceHandOver::Outcome InstanceHandOver::Run(const PlayerCommandLine::Parsed& parsed,
@@ -19,7 +20,9 @@ InstanceHandOver::Outcome InstanceHandOver::Run(const PlayerCommandLine::Parsed&
     QStringList absolute;
     absolute.reserve(parsed.arguments.size());
     for (const QString& argument : parsed.arguments) {
-        absolute << PlayerCommandLine::Absolute(argument, workingDirectory);
+        // D-Bus carries UTF-8 only: a name in other bytes goes as its file:// URI.
+        const QString path = PlayerCommandLine::Absolute(argument, workingDirectory);
+        absolute << (PathIsUtf8(path) ? path : QString::fromLatin1(FileUriFromPath(path)));
     }
     if (bus.HandOver(absolute, parsed.commands)) {
         return Outcome::HandedOver;

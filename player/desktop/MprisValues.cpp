@@ -1,7 +1,8 @@
 #include "player/desktop/MprisValues.h"
 
+#include "player/core/paths/PathBytes.h"
+
 #include <QStringList>
-#include <QUrl>
 
 #include <cmath>
 
@@ -58,7 +59,7 @@ QVariantMap MprisValues::Metadata(const Track& track) {
     if (track.index < 0) {
         return map;
     }
-    map.insert(u"xesam:url"_s, QUrl::fromLocalFile(track.path).toString(QUrl::FullyEncoded));
+    map.insert(u"xesam:url"_s, QString::fromLatin1(FileUriFromPath(track.path)));
     map.insert(u"xesam:title"_s, track.title.isEmpty() ? track.displayName : track.title);
     if (!track.artist.isEmpty()) {
         map.insert(u"xesam:artist"_s, QStringList{track.artist});

@@ -1,9 +1,10 @@
 #include "player/desktop/PlayerCommandLine.h"
 
 #include "common/CommandLineText.h"
+#include "player/core/paths/PathBytes.h"
+#include "player/core/paths/PathOnDisk.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -105,32 +106,35 @@ bool IsUri(const QString& argument) {
 } // namespace
 
 QString PlayerCommandLine::Absolute(const QString& argument, const QString& workingDirectory) {
-    return IsUri(argument) ? argument
-                           : QDir::cleanPath(QDir(workingDirectory).absoluteFilePath(argument));
+    return IsUri(argument) ? argument : AbsolutePath(argument, workingDirectory);
 }
 
 PlayerCommandLine::Item PlayerCommandLine::Classify(const QString& argument,
                                                     const QString& workingDirectory) {
     QString path;
     if (IsUri(argument)) {
-        QUrl url(argument);
-        const bool local = url.scheme().compare(u"file"_s, Qt::CaseInsensitive) == 0 &&
-                           (url.host().isEmpty() || url.host() == u"localhost"_s);
-        if (!url.isValid() || !local) {
+        // Percent-encoded bytes are the name's bytes, UTF-8 or not.
+        const std::optional<QString> local = PathFromFileUri(QUrl(argument));
+        if (!local) {
             return {argument, Kind::Remote};
         }
-        url.setHost(QString());
-        path = QDir::cleanPath(url.toLocalFile());
+        // No file has a NUL in its name; the system would look up the name cut at it.
+        if (PathHoldsNul(*local)) {
+            return {argument, Kind::Missing};
+        }
+        path = QDir::cleanPath(*local);
     } else {
         path = Absolute(argument, workingDirectory);
     }
 
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    switch (PathOnDisk::TypeOf(path)) {
+    case PathOnDisk::Type::Missing:
         return {path, Kind::Missing};
-    }
-    if (info.isDir()) {
+    case PathOnDisk::Type::Directory:
         return {path, Kind::Directory};
+    case PathOnDisk::Type::File:
+    case PathOnDisk::Type::Other:
+        break;
     }
     return {path, IsPlaylistName(path) ? Kind::Playlist : Kind::File};
 }

@@ -5,10 +5,11 @@
 #include "player/core/Transport.h"
 #include "player/core/media/MediaFileName.h"
 #include "player/core/media/MediaPlayer.h"
+#include "player/core/paths/PathBytes.h"
+#include "player/core/paths/PathOnDisk.h"
 #include "player/core/playlist/PlaylistModel.h"
 #include "player/desktop/MprisWindowSide.h"
 
-#include <QFileInfo>
 #include <QUrl>
 
 #include <cmath>
@@ -128,13 +129,16 @@ void PlayerMprisControl::SetRate(double rate) {
 
 QString PlayerMprisControl::OpenUri(const QString& uri) {
     // Refused here, before the window would show a box that the caller never sees.
-    const QUrl url(uri);
-    if (!url.isLocalFile()) {
+    const std::optional<QString> path = PathFromFileUri(QUrl(uri));
+    if (!path) {
         return u"Velmora plays local files only: %1"_s.arg(uri);
     }
-    const QString path = url.toLocalFile();
-    if (!QFileInfo(path).isFile()) {
-        return u"No such file: %1"_s.arg(path);
+    // A NUL would cut the name at the system's calls: no file has one.
+    if (PathHoldsNul(*path)) {
+        return u"No such file: %1"_s.arg(uri);
+    }
+    if (PathOnDisk::TypeOf(*path) != PathOnDisk::Type::File) {
+        return u"No such file: %1"_s.arg(*path);
     }
     const int before = m_playlist.Count();
     m_window.Open({uri});

@@ -1,6 +1,7 @@
 #include "player/playlist/M3uFile.h"
 
 #include "common/Cp1252.h"
+#include "player/core/paths/PathBytes.h"
 #include "player/playlist/TrackTags.h"
 
 #include <QDir>
@@ -20,15 +21,34 @@ namespace {
 constexpr QByteArrayView kUtf8Bom = "\xEF\xBB\xBF";
 constexpr QStringView kExtInf = u"#EXTINF:";
 
-QString Decode(QByteArrayView bytes, M3uFile::Encoding encoding) {
+bool IsUtf8(QByteArrayView bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError() && encoding == M3uFile::Encoding::Utf8OrWindows1252) {
-        const std::string converted = common::Cp1252ToUtf8(
-            std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
-        text = QString::fromStdString(converted);
+    (void)utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
+// What a line says as text: its titles, and how a refused line is shown.
+QString Text(QByteArrayView line, bool utf8) {
+    if (utf8) {
+        return QString::fromUtf8(line);
     }
-    return text;
+    return QString::fromStdString(
+        common::Cp1252ToUtf8(std::string_view(line.data(), static_cast<std::size_t>(line.size()))));
+}
+
+// A URI's bytes above ASCII, percent-encoded so that QUrl takes them as bytes, not as text.
+QString EncodedUri(QByteArrayView line) {
+    QByteArray encoded;
+    encoded.reserve(line.size());
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 || byte < 0x20) {
+            encoded += '%' + QByteArray::number(byte, 16).rightJustified(2, '0').toUpper();
+        } else {
+            encoded += c;
+        }
+    }
+    return QString::fromLatin1(encoded);
 }
 
 // "123,Artist - Title" or "-1 tvg-id=\"x\",Title": the length is the first number.
@@ -42,21 +62,24 @@ void ParseExtInf(QStringView info, int& length, QString& title) {
     length = ok && seconds >= 0 && seconds < 1e9 ? static_cast<int>(std::lround(seconds)) : -1;
 }
 
-// The local path a line names, or nothing for a URL of another scheme or host.
-std::optional<QString> LocalPath(const QString& line, const QString& folder) {
-    static const QRegularExpression scheme(u"^([A-Za-z][A-Za-z0-9+.-]+):"_s);
-    const QRegularExpressionMatch match = scheme.match(line);
-    if (match.hasMatch() && line.mid(match.capturedEnd(), 2) == u"//"_s) {
-        QUrl url(line);
-        const bool localHost = url.host().isEmpty() || url.host() == u"localhost"_s;
-        if (match.captured(1).compare(u"file"_s, Qt::CaseInsensitive) != 0 || !localHost ||
-            !url.isValid()) {
-            return std::nullopt;
-        }
-        url.setHost(QString()); // file://localhost/m/a.mp3 names /m/a.mp3
-        return QDir::cleanPath(url.toLocalFile());
+// The local path a line names, or nothing for a URL of another scheme or host. The path is
+// the line's bytes, or a URI's decoded bytes, whatever the file's text encoding; only a plain
+// line of a ".m3u8" is decoded as UTF-8.
+std::optional<QString> LocalPath(QByteArrayView line, const QString& folder,
+                                 M3uFile::Encoding encoding) {
+    static const QRegularExpression scheme(u"^[A-Za-z][A-Za-z0-9+.-]+://"_s);
+    const QString uri = EncodedUri(line);
+    if (scheme.match(uri).hasMatch()) {
+        const std::optional<QString> path = PathFromFileUri(QUrl(uri));
+        return path ? std::optional(QDir::cleanPath(*path)) : std::nullopt;
     }
-    return QDir::cleanPath(QDir(folder).absoluteFilePath(line));
+    // ":name" would be one of Qt's resources to every file class.
+    if (line.startsWith(':')) {
+        return std::nullopt;
+    }
+    const QString path = encoding == M3uFile::Encoding::Utf8 ? QString::fromUtf8(line)
+                                                             : PathFromBytes(line.toByteArray());
+    return QDir::cleanPath(path.startsWith(u'/') ? path : folder + u'/' + path);
 }
 
 } // namespace
@@ -74,23 +97,23 @@ M3uFile::Contents M3uFile::Parse(QByteArrayView bytes, const QString& folder, En
     Contents contents;
     int length = -1;
     QString title;
-    const QString text = Decode(bytes, encoding);
-    for (QStringView line : QStringTokenizer(text, u'\n')) {
+    const bool utf8 = encoding == Encoding::Utf8 || IsUtf8(bytes);
+    for (QByteArrayView line : QByteArray::fromRawData(bytes.data(), bytes.size()).split('\n')) {
         line = line.trimmed();
         if (line.isEmpty()) {
             continue;
         }
-        if (line.startsWith(u'#')) {
-            if (line.startsWith(kExtInf, Qt::CaseInsensitive)) {
-                ParseExtInf(line.mid(kExtInf.size()), length, title);
+        if (line.startsWith('#')) {
+            const QString comment = Text(line, utf8);
+            if (comment.startsWith(kExtInf, Qt::CaseInsensitive)) {
+                ParseExtInf(QStringView(comment).mid(kExtInf.size()), length, title);
             }
             continue;
         }
-        const QString written = line.toString();
-        if (const std::optional<QString> path = LocalPath(written, folder)) {
+        if (const std::optional<QString> path = LocalPath(line, folder, encoding)) {
             contents.entries.push_back({*path, length, title});
         } else {
-            contents.refused.push_back(written);
+            contents.refused.push_back(Text(line, utf8));
         }
         length = -1;
         title.clear();
@@ -117,19 +140,27 @@ M3uFile::ReadResult M3uFile::Read(const QString& fileName) {
     return result;
 }
 
-QByteArray M3uFile::Format(const QList<M3uEntry>& entries) {
+QByteArray M3uFile::Format(const QList<M3uEntry>& entries, Form form) {
+    const bool raw = form == Form::RawBytes;
     QByteArray out = "#EXTM3U\n";
     for (const M3uEntry& entry : entries) {
         QString title = entry.title;
         title.replace(u'\r', u' ').replace(u'\n', u' ');
         out += "#EXTINF:" + QByteArray::number(entry.length < 0 ? -1 : entry.length) + ',' +
-               title.toUtf8() + '\n';
-        // A path that would break its line is written as a URI, which encodes the break.
-        const bool plain = !entry.path.contains(u'\n') && !entry.path.contains(u'\r') &&
-                           !entry.path.startsWith(u'#') && entry.path.trimmed() == entry.path;
-        out += (plain ? entry.path.toUtf8() : QUrl::fromLocalFile(entry.path).toEncoded()) + '\n';
+               (raw ? PathToBytes(title) : title.toUtf8()) + '\n';
+        // A path that would break its line, or read back as another, is written as a URI,
+        // which encodes every byte of it.
+        const QByteArray bytes = PathToBytes(entry.path);
+        const bool plain = bytes.startsWith('/') && !bytes.contains('\n') &&
+                           !bytes.contains('\r') && bytes.trimmed() == bytes &&
+                           (raw || PathIsUtf8(entry.path));
+        out += (plain ? bytes : FileUriFromPath(entry.path)) + '\n';
     }
     return out;
+}
+
+M3uFile::Form M3uFile::FormFor(const QString& fileName) {
+    return fileName.endsWith(u".m3u8"_s, Qt::CaseInsensitive) ? Form::Utf8 : Form::RawBytes;
 }
 
 M3uEntry M3uFile::EntryFor(const QString& path, int length) {
@@ -145,7 +176,7 @@ QString M3uFile::Write(const QString& fileName, const QList<M3uEntry>& entries) 
     if (!file.open(QIODevice::WriteOnly)) {
         return file.errorString();
     }
-    const QByteArray bytes = Format(entries);
+    const QByteArray bytes = Format(entries, FormFor(fileName));
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         const QString error = file.errorString();
         file.cancelWriting();

@@ -9,11 +9,14 @@
 #include <QStringList>
 
 // M3U playlists, the format other players read and write. ".m3u" files come from everywhere:
-// they are read as UTF-8 when their bytes are valid UTF-8, else as Windows-1252. ".m3u8" is
-// UTF-8 by name, and the only form written.
+// their paths are the bytes of their lines, and their titles are read as UTF-8 when the file's
+// bytes are valid UTF-8, else as Windows-1252. ".m3u8" is UTF-8 by name.
 class M3uFile {
 public:
     enum class Encoding { Utf8, Utf8OrWindows1252 };
+    // How paths are written: ".m3u" holds each path's bytes as they are; ".m3u8" must be UTF-8,
+    // so a path whose bytes are not is written as a percent-encoded file:// URI.
+    enum class Form { Utf8, RawBytes };
 
     struct Contents {
         QList<M3uEntry> entries;
@@ -31,13 +34,16 @@ public:
 
     // The entries of a playlist's bytes: "#EXTINF" lines describe the path that follows, other
     // comments are skipped, relative paths are resolved against `folder`, file:// URIs are
-    // decoded to local paths.
+    // decoded to local paths, byte for byte. A line that names no file (another scheme or host,
+    // a URI without a path, a name beginning with ":") is refused.
     [[nodiscard]] static Contents Parse(QByteArrayView bytes, const QString& folder,
                                         Encoding encoding);
     [[nodiscard]] static ReadResult Read(const QString& fileName);
 
     // "#EXTM3U", then an "#EXTINF:length,title" line and the path of each entry.
-    [[nodiscard]] static QByteArray Format(const QList<M3uEntry>& entries);
+    [[nodiscard]] static QByteArray Format(const QList<M3uEntry>& entries, Form form = Form::Utf8);
+    // ".m3u8" is written as UTF-8, ".m3u" with the paths' own bytes.
+    [[nodiscard]] static Form FormFor(const QString& fileName);
 
     // The entry for a playlist path: its title is "Artist - Title" from the file's ID3v1 tag,
     // else the file's name without its extension.

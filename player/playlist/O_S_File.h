@@ -34,7 +34,7 @@ public:
     [[nodiscard]] static std::optional<QStringList> ReadPlaylist(const QString& path);
     // Written beside the old file and renamed over it, so a failure leaves the old file as it
     // was. False on any failure, an entry too long for the format included. A name ending in
-    // ".m3u" or ".m3u8" is written as an M3U playlist in UTF-8.
+    // ".m3u" or ".m3u8" is written as an M3U playlist (see M3uFile::Form).
     [[nodiscard]] static bool WritePlaylist(const QString& path, const QStringList& entries);
 
 private:

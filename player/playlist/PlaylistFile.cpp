@@ -1,6 +1,6 @@
 #include "player/playlist/PlaylistFile.h"
 
-#include "player/playlist/PathBytes.h"
+#include "player/core/paths/PathBytes.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "common/Cp1252.h"
 #include "common/TagRecord.h"
 
-#include <QFile>
+#include "player/core/paths/PathBytes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +19,7 @@ QString TagText(const std::string& field) {
 } // namespace
 
 TrackTags TrackTags::Read(const QString& path) {
-    const common::TagReadResult tag = common::ReadTagRecord(QFile::encodeName(path).toStdString());
+    const common::TagReadResult tag = common::ReadTagRecord(PathToBytes(path).toStdString());
     if (!tag.found) {
         return {};
     }

@@ -4,7 +4,7 @@
 #include "common/DirectoryWalk.h"
 #include "common/PathText.h"
 #include "common/services/Waiter.h"
-#include "player/playlist/PathBytes.h"
+#include "player/core/paths/PathBytes.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -2,17 +2,17 @@
 
 #include "common/services/MessageBoxes.h"
 #include "player/core/PlayerTitle.h"
+#include "player/core/paths/PathBytes.h"
 #include "player/tags/TagEditorHost.h"
 #include "player/tags/TagEditorView.h"
 #include "player/tags/TagSavePlan.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 namespace {
 
 std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return PathToBytes(path).toStdString();
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "common/desktop/SuiteTranslator.h"
 #include "common/services/SuiteSettings.h"
 #include "player/core/media/MediaPlayer.h"
+#include "player/core/paths/PathBytes.h"
+#include "player/core/paths/PathOnDisk.h"
 #include "player/desktop/DBusInstanceBus.h"
 #include "player/desktop/InstanceHandOver.h"
 #include "player/desktop/InstanceInbox.h"
@@ -27,7 +29,6 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <QUrl>
@@ -46,16 +47,22 @@ QString AboutPicturePath(const QString& programDirectory) {
         QByteArray::fromStdString(common::FindProgramData(directory, "Data.dat").string()));
 }
 
+// Arguments are file names, in whatever bytes the file system holds them: each byte survives,
+// where QCoreApplication::arguments() would make U+FFFD of what is not UTF-8.
+QStringList ArgumentsFrom(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << PathFromBytes(QByteArray(argv[i]));
+    }
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     common::StartCommandLineTexts();
     // --help and --version answer before Qt looks for a display.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    const PlayerCommandLine::Parsed early = PlayerCommandLine::Parse(arguments);
+    const PlayerCommandLine::Parsed early = PlayerCommandLine::Parse(ArgumentsFrom(argc, argv));
     if (early.help || early.version) {
         const QString text = early.help ? PlayerCommandLine::Usage() : PlayerCommandLine::Version();
         // A help that never arrived is no success.
@@ -79,9 +86,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const SuiteTranslator translator(QStringLiteral("velmora"));
     SetProgramIdentity(QStringLiteral("velmora"));
-    // Qt has taken its own options (-platform, -display ...) out of the arguments by now.
-    const PlayerCommandLine::Parsed parsed =
-        PlayerCommandLine::Parse(QCoreApplication::arguments().mid(1));
+    // Qt has taken its own options (-platform, -display ...) out of argv by now.
+    const PlayerCommandLine::Parsed parsed = PlayerCommandLine::Parse(ArgumentsFrom(argc, argv));
     if (!parsed.error.isEmpty()) {
         std::fputs((parsed.error + u'\n' + PlayerCommandLine::Usage()).toLocal8Bit().constData(),
                    stderr);
@@ -90,7 +96,7 @@ int main(int argc, char* argv[]) {
     // One player per desktop: a later `velmora` gives its items to the running one and ends.
     InstanceInbox inbox;
     DBusInstanceBus instances(QDBusConnection::sessionBus(), inbox);
-    if (InstanceHandOver::Run(parsed, QDir::currentPath(), instances) ==
+    if (InstanceHandOver::Run(parsed, PathOnDisk::CurrentDirectory(), instances) ==
         InstanceHandOver::Outcome::HandedOver) {
         return 0;
     }
@@ -144,11 +150,11 @@ int main(int argc, char* argv[]) {
         // Once the splash is gone: what the command line names, drops, and the media keys and
         // desktop controls when there is a session bus.
         opener.ConnectTo(window);
-        opener.OpenArguments(parsed.arguments, QDir::currentPath());
+        opener.OpenArguments(parsed.arguments, PathOnDisk::CurrentDirectory());
         (void)mediaControls.Register(QDBusConnection::sessionBus(),
                                      QCoreApplication::applicationPid());
         inbox.Start(mediaControls.Control(), [&opener](const QStringList& items) {
-            opener.OpenArguments(items, QDir::currentPath());
+            opener.OpenArguments(items, PathOnDisk::CurrentDirectory());
         });
     });
     return QApplication::exec();

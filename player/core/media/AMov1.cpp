@@ -7,9 +7,10 @@
 #include "player/core/media/MpvLibrary.h"
 #include "player/core/media/OutputGain.h"
 #include "player/core/media/PlayTime.h"
+#include "player/core/paths/PathBytes.h"
+#include "player/core/paths/PathOnDisk.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <clocale>
 #include <cmath>
@@ -60,7 +61,7 @@ void AMov1::SetMediaPath(const QString& path) {
         m_engine->SetRate(m_rate);
         ApplyGains();
         // An absolute path is always a local file to the engines, never a URL or a protocol.
-        m_engine->Load(QFileInfo(path).absoluteFilePath());
+        m_engine->Load(AbsolutePath(path, PathOnDisk::CurrentDirectory()));
     }
     RefreshDisplay();
     // Last, as the handler may load another file from inside.

@@ -5,9 +5,12 @@
 #include <QFileInfo>
 
 #include "player/core/media/FluidSynthLibrary.h"
+#include "player/core/paths/PathOnDisk.h"
 
 #include <algorithm>
 #include <span>
+
+#include <unistd.h>
 
 namespace {
 
@@ -95,8 +98,7 @@ MidiEngine::~MidiEngine() {
 
 void MidiEngine::Load(const QString& path) {
     Unload();
-    QFile file(path);
-    if (!file.exists()) {
+    if (PathOnDisk::TypeOf(path) == PathOnDisk::Type::Missing) {
         return FailLater(QCoreApplication::translate("MediaEngine", "File not found"));
     }
     if (m_synth == nullptr) {
@@ -107,7 +109,13 @@ void MidiEngine::Load(const QString& path) {
         return FailLater(
             QCoreApplication::translate("MediaEngine", "No General MIDI sound font is installed"));
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Opened by the entry's bytes; QFile only reads from the descriptor.
+    QFile file;
+    const int fd = PathOnDisk::OpenForReading(path);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
         return FailLater(
             QCoreApplication::translate("MediaEngine", "The file could not be opened"));
     }

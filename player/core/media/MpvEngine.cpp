@@ -3,11 +3,11 @@
 #include "player/core/media/MpvLibrary.h"
 #include "player/core/media/MpvOptions.h"
 #include "player/core/media/OutputGain.h"
+#include "player/core/paths/PathBytes.h"
+#include "player/core/paths/PathOnDisk.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <mpv/client.h>
@@ -28,7 +28,7 @@ constexpr qint64 UnloadWaitMs = 250;
 enum Observed : quint64 { TimePos = 1, Duration, EofReached };
 
 QString ReasonFor(const MpvLibrary& api, int error, const QString& path) {
-    if (!QFileInfo::exists(path)) {
+    if (PathOnDisk::TypeOf(path) == PathOnDisk::Type::Missing) {
         return QCoreApplication::translate("MediaEngine", "File not found");
     }
     switch (error) {
@@ -142,7 +142,7 @@ void MpvEngine::Load(const QString& path) {
         return;
     }
     SetProperty("pause", "no");
-    const QByteArray file = QFile::encodeName(path);
+    const QByteArray file = PathToBytes(path);
     const char* args[] = {"loadfile", file.constData(), "replace", nullptr};
     mpv_node result{};
     const int status = m_api->mpv_command_ret(m_mpv, args, &result);

@@ -1,15 +1,13 @@
 #include "player/core/playlist/DeadEntry.h"
 
-#include <QFile>
+#include "player/core/paths/PathOnDisk.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 bool EntryIsDead(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    // Opened and closed at once; O_NONBLOCK so that a FIFO in the file's place cannot hang it.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Opened and closed at once, with the entry's own bytes.
+    const int fd = PathOnDisk::OpenForReading(path);
     if (fd < 0) {
         return true;
     }

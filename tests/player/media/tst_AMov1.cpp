@@ -7,6 +7,7 @@
 #include "player/core/Navigator.h"
 #include "player/core/PlaybackLevels.h"
 #include "player/core/media/AMov1.h"
+#include "player/core/paths/PathBytes.h"
 #include "player/core/playlist/PlaylistModel.h"
 #include "player/window/MediaDisplay.h"
 
@@ -22,6 +23,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -217,6 +219,10 @@ void tst_AMov1::pathIsAlwaysALocalFile_data() {
                                       << "lavf://tone.wav";
     QTest::newRow("looks like a MIDI URL") << "memory:"
                                            << "memory://tone.mid";
+    // Names in bytes that are not UTF-8 reach both engines as those bytes.
+    QTest::newRow("Latin-1") << "" << PathFromBytes("lat\xE9.wav");
+    QTest::newRow("Shift-JIS") << "" << PathFromBytes("\x83\x65\x83\x58\x83\x67.mp3");
+    QTest::newRow("lone 0x80, MIDI") << "" << PathFromBytes("a\x80z.mid");
 }
 
 void tst_AMov1::pathIsAlwaysALocalFile() {
@@ -226,7 +232,8 @@ void tst_AMov1::pathIsAlwaysALocalFile() {
     QVERIFY(
         QDir(fixture.directory()).mkpath(directory.isEmpty() ? QStringLiteral(".") : directory));
     const QString kind = path.right(3);
-    QVERIFY(QFile::rename(fixture.media(kind), fixture.path(path)));
+    const QByteArray target = QFile::encodeName(fixture.directory()) + '/' + PathToBytes(path);
+    QCOMPARE(::rename(QFile::encodeName(fixture.media(kind)).constData(), target.constData()), 0);
     const QString here = QDir::currentPath();
     QDir::setCurrent(fixture.directory());
     Session s;
@@ -235,6 +242,7 @@ void tst_AMov1::pathIsAlwaysALocalFile() {
     QTRY_COMPARE_WITH_TIMEOUT(s.changes.size(), 2, LoadTimeout + PlayTimeout);
     QCOMPARE(s.changes, (QList<Change>{{-1, 2}, {2, 0}}));
     QCOMPARE(s.player->MediaPath(), path);
+    (void)::remove(target.constData()); // QTemporaryDir cannot remove a name that is not UTF-8
 }
 
 void tst_AMov1::emptyPathReleasesTheFile() {

@@ -1,5 +1,6 @@
 // M3U playlists from other players, and the ones the player writes.
 #include "common/TagRecord.h"
+#include "player/core/paths/PathBytes.h"
 #include "player/playlist/M3uFile.h"
 #include "tests/support/TestFiles.h"
 
@@ -72,8 +73,19 @@ void tst_M3uFile::parsePaths_data() {
         << guess << QStringList{u"/m/a b.mp3"_s, u"/m/c.mp3"_s, u"/m/Björk.mp3"_s};
     QTest::newRow("valid UTF-8 .m3u")
         << QByteArray("/m/Bj\xC3\xB6rk.mp3\n") << guess << QStringList{u"/m/Björk.mp3"_s};
-    QTest::newRow("Windows-1252 .m3u") << QByteArray("/m/Bj\xF6rk \x96 J\xF3ga.mp3\n") << guess
-                                       << QStringList{u"/m/Björk \u2013 Jóga.mp3"_s};
+    // The bytes name the file; Windows-1252 is only for the titles.
+    QTest::newRow(".m3u not UTF-8: its bytes")
+        << QByteArray("/m/Bj\xF6rk \x96 J\xF3ga.mp3\n/m/\xC3\xA9t\xC3\xA9.mp3\n") << guess
+        << QStringList{PathFromBytes("/m/Bj\xF6rk \x96 J\xF3ga.mp3"), u"/m/été.mp3"_s};
+    QTest::newRow("URI bytes, in either encoding")
+        << QByteArray("file:///m/lat%E9.mp3\nfile:///m/\xE9t\xE9.mp3\n") << guess
+        << QStringList{PathFromBytes("/m/lat\xE9.mp3"), PathFromBytes("/m/\xE9t\xE9.mp3")};
+    QTest::newRow("URI bytes in a .m3u8")
+        << QByteArray("file:///m/lat%E9.mp3\n") << M3uFile::Encoding::Utf8
+        << QStringList{PathFromBytes("/m/lat\xE9.mp3")};
+    QTest::newRow("a NUL stays in the path for the playlist to refuse")
+        << QByteArray("file:///m/notes.txt%00.mp3\n/m/raw\0nul.mp3\n", 42) << guess
+        << QStringList{u"/m/notes.txt\0.mp3"_s, QString::fromUtf8("/m/raw\0nul.mp3", 14)};
     QTest::newRow("UTF-8 byte order mark")
         << QByteArray("\xEF\xBB\xBF#EXTM3U\n/m/\xC3\xA9t\xC3\xA9.mp3\n") << guess
         << QStringList{u"/m/été.mp3"_s};
@@ -134,7 +146,7 @@ void tst_M3uFile::parseExtInf() {
 void tst_M3uFile::refusesWhatIsNoLocalFile() {
     const QByteArray bytes = "#EXTINF:100,Radio\nhttp://radio.example/stream\n/a.mp3\n"
                              "https://example.org/b.mp3\nfile://server/share/c.mp3\n"
-                             "smb://nas/d.mp3\n";
+                             "smb://nas/d.mp3\nfile://localhost\n:x\n";
     const M3uFile::Contents contents =
         M3uFile::Parse(bytes, kFolder, M3uFile::Encoding::Utf8OrWindows1252);
     QCOMPARE(Paths(contents.entries), QStringList{u"/a.mp3"_s});
@@ -142,7 +154,8 @@ void tst_M3uFile::refusesWhatIsNoLocalFile() {
     QCOMPARE(contents.entries[0].title, QString());
     QCOMPARE(contents.refused,
              (QStringList{u"http://radio.example/stream"_s, u"https://example.org/b.mp3"_s,
-                          u"file://server/share/c.mp3"_s, u"smb://nas/d.mp3"_s}));
+                          u"file://server/share/c.mp3"_s, u"smb://nas/d.mp3"_s,
+                          u"file://localhost"_s, u":x"_s}));
 }
 
 void tst_M3uFile::format() {
@@ -208,7 +221,7 @@ void tst_M3uFile::readChoosesTheEncodingByName() {
     const QByteArray bytes = "Bj\xF6rk.mp3\n";
     const M3uFile::ReadResult m3u =
         M3uFile::Read(testfiles::Write(dir.filePath(u"a.M3U"_s), bytes));
-    QCOMPARE(Paths(m3u.contents.entries), QStringList{dir.filePath(u"Björk.mp3"_s)});
+    QCOMPARE(Paths(m3u.contents.entries), QStringList{dir.filePath(PathFromBytes("Bj\xF6rk.mp3"))});
     const M3uFile::ReadResult m3u8 =
         M3uFile::Read(testfiles::Write(dir.filePath(u"a.m3u8"_s), bytes));
     QCOMPARE(Paths(m3u8.contents.entries), QStringList{dir.filePath(u"Bj\uFFFDrk.mp3"_s)});

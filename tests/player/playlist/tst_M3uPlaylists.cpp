@@ -3,6 +3,7 @@
 #include "../support/ControllerFixture.h"
 #include "../support/ScriptedFileDialogs.h"
 #include "common/TagRecord.h"
+#include "player/core/paths/PathBytes.h"
 #include "player/playlist/O_S_File.h"
 #include "tests/support/TestFiles.h"
 
@@ -55,7 +56,7 @@ void tst_M3uPlaylists::openingAnM3uReplacesThePlaylist() {
     f.dialogs.answers = {{m3u}};
     f.file.OpenPlaylist();
     QCOMPARE(f.playlist.Texts(),
-             (QStringList{f.dir.filePath(u"sub/one.mp3"_s), u"/m/Björk.mp3"_s}));
+             (QStringList{f.dir.filePath(u"sub/one.mp3"_s), PathFromBytes("/m/Bj\xF6rk.mp3")}));
     QCOMPARE(f.Playing(), f.dir.filePath(u"sub/one.mp3"_s));
     QVERIFY(f.commands.PlaylistFileKnown());
     QCOMPARE(f.file.PlaylistFileName(), m3u);

@@ -1,5 +1,5 @@
 #include "../support/Texts.h"
-#include "player/playlist/PathBytes.h"
+#include "player/core/paths/PathBytes.h"
 #include "player/playlist/PlaylistFile.h"
 
 #include <QTest>
@@ -104,6 +104,8 @@ void tst_PlaylistFile::bytesOfAnyPathSurvive_data() {
     QTest::newRow("single-byte code page") << QByteArray("/M\xFCsik/Caf\xE9.mp3");
     QTest::newRow("cut-off utf-8") << QByteArray("/a\xC3");
     QTest::newRow("mixed") << QByteArray("/\xC3\xA9\xE9\xC3\xA9");
+    // Qt's decoders take it for a byte order mark and drop it.
+    QTest::newRow("U+FEFF inside") << QByteArray("/a\xEF\xBB\xBF.mp3");
 }
 
 void tst_PlaylistFile::bytesOfAnyPathSurvive() {

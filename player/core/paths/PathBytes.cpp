@@ -1,14 +1,18 @@
-#include "player/playlist/PathBytes.h"
+#include "player/core/paths/PathBytes.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr char16_t kEscapeBase = 0xDC00;
 
-// The length of the valid UTF-8 sequence at `i`, 0 when none starts there.
-qsizetype Utf8Sequence(const QByteArray& bytes, qsizetype i) {
+// The length of the valid UTF-8 sequence at `i`, 0 when none starts there, and its code point.
+qsizetype Utf8Sequence(const QByteArray& bytes, qsizetype i, char32_t& code) {
     const auto lead = static_cast<unsigned char>(bytes[i]);
     qsizetype length = 0;
-    char32_t code = 0;
+    code = 0;
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
         code = lead & 0x1Fu;
@@ -47,8 +51,14 @@ QString PathFromBytes(const QByteArray& bytes) {
         if (byte < 0x80) {
             path += QLatin1Char(static_cast<char>(byte));
             ++i;
-        } else if (const qsizetype length = Utf8Sequence(bytes, i)) {
-            path += QString::fromUtf8(bytes.constData() + i, length);
+        } else if (char32_t code = 0; const qsizetype length = Utf8Sequence(bytes, i, code)) {
+            // By its code point: Qt's decoders drop a U+FEFF as a byte order mark.
+            if (QChar::requiresSurrogates(code)) {
+                path += QChar(QChar::highSurrogate(code));
+                path += QChar(QChar::lowSurrogate(code));
+            } else {
+                path += QChar(static_cast<char16_t>(code));
+            }
             i += length;
         } else {
             path += QChar(static_cast<char16_t>(kEscapeBase + byte));
@@ -79,4 +89,34 @@ QByteArray PathToBytes(const QString& path) {
     }
     flush(path.size());
     return bytes;
+}
+
+bool PathIsUtf8(const QString& path) {
+    return PathFromBytes(path.toUtf8()) == path;
+}
+
+bool PathHoldsNul(const QString& path) {
+    return path.contains(QChar(u'\0'));
+}
+
+QString AbsolutePath(const QString& path, const QString& base) {
+    return QDir::cleanPath(path.startsWith(u'/') ? path : base + u'/' + path);
+}
+
+QByteArray FileUriFromPath(const QString& path) {
+    return "file://" + PathToBytes(path).toPercentEncoding("/");
+}
+
+std::optional<QString> PathFromFileUri(const QUrl& url) {
+    const bool local = url.host().isEmpty() || url.host() == u"localhost"_s;
+    if (!url.isValid() || url.scheme().compare(u"file"_s, Qt::CaseInsensitive) != 0 || !local) {
+        return std::nullopt;
+    }
+    // Fully encoded, the path keeps every byte that is not UTF-8 as its %XX.
+    const QByteArray bytes =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (bytes.isEmpty()) {
+        return std::nullopt;
+    }
+    return PathFromBytes(bytes);
 }
