@@ -47,6 +47,15 @@ common::TailResult Failed() {
 
 } // namespace
 
+bool HasId3v2Header(const std::string& path) {
+    const common::FileDescriptor file(
+        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    std::string head;
+    return file.IsOpen() && ::fstat(file.Get(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ReadAt(file.Get(), head, Id3v2Tag::kHeaderSize, 0) && Id3v2Tag::ReadHeader(head).present;
+}
+
 FileTags ReadFileTags(int dirFd, const char* name, common::CodePage codePage) {
     FileTags tags;
     const common::FileDescriptor file(

@@ -43,4 +43,7 @@ struct FileTags {
 // a regular file, reads its start as far as an ID3v2 header says and its tail, and closes it.
 [[nodiscard]] FileTags ReadFileTags(int dirFd, const char* name, common::CodePage codePage);
 
+// Whether the regular file at `path` starts with an ID3v2 header; its first ten bytes only.
+[[nodiscard]] bool HasId3v2Header(const std::string& path);
+
 } // namespace tagsource
