@@ -132,8 +132,8 @@ QByteArray M3uFile::Format(const QList<M3uEntry>& entries) {
     return out;
 }
 
-M3uEntry M3uFile::EntryFor(const QString& path, int length) {
-    QString title = TrackTags::Read(path).ArtistAndTitle();
+M3uEntry M3uFile::EntryFor(const QString& path, int length, const TagReading& reading) {
+    QString title = TrackTags::Read(path, reading).ArtistAndTitle();
     if (title.isEmpty()) {
         title = QFileInfo(path).completeBaseName();
     }
