@@ -110,11 +110,13 @@ FileTags ReadFileTags(int dirFd, const char* name, common::CodePage codePage) {
     tags.read = {tags.size < common::TagLayout::kRecordSize ? common::TailStatus::Short
                                                             : common::TailStatus::Read,
                  0};
+    // The footer ends the file, or stands just before an ID3v1 tag.
+    using ApeTag::kFooterSize;
+    tags.apeAtEnd =
+        tags.Last(kFooterSize).has_value() && tags.Last(kFooterSize)->starts_with("APETAGEX");
     if (tags.id3v2.found) {
         return tags;
     }
-    // The footer ends the file, or stands just before an ID3v1 tag.
-    using ApeTag::kFooterSize;
     for (const std::size_t behind : {std::size_t{0}, common::TagLayout::kRecordSize}) {
         const auto footer = tags.Last(kFooterSize + behind);
         const std::size_t size = footer ? ApeTag::TagSize(footer->substr(0, kFooterSize)) : 0;

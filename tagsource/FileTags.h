@@ -25,6 +25,9 @@ struct FileTags {
     std::string tail; // the file's last kTailBytes bytes, or all of a shorter file
     ExtendedTag id3v2;
     ExtendedTag ape; // read only where there is no ID3v2 tag
+    // An APEv2 footer ends the file, so a "TAG" in its last bytes (its own "APETAGEX" among
+    // them) is no ID3v1 tag.
+    bool apeAtEnd = false;
 
     // The last `count` bytes (at most kTailBytes), nothing when the file is shorter.
     [[nodiscard]] std::optional<std::string_view> Last(std::size_t count) const {

@@ -40,7 +40,7 @@ TrackTags TrackTags::Read(const QString& path, const TagReading& reading) {
         tagsource::ReadFileTags(AT_FDCWD, local.c_str(), reading.codePage);
     // The ID3v1 tag by the rules ReadTagRecord reads it with.
     std::optional<common::TagRecord> id3v1;
-    if (const auto tail = tags.Last(common::TagLayout::kTailSize)) {
+    if (const auto tail = tags.Last(common::TagLayout::kTailSize); tail && !tags.apeAtEnd) {
         if (const auto marker = common::FindTagMarker(*tail)) {
             id3v1 = common::FieldsAt(*tail, *marker);
         }

@@ -54,8 +54,9 @@ ReadTags Read(const DirectoryListing& listing, const std::string& name, common::
     const tagsource::FileTags tags = tagsource::ReadFileTags(listing.Fd(), name.c_str(), codePage);
     out.read = tags.read;
     out.problem = tags.Problem();
-    // A file shorter than the tail holds no ID3v1 tag, as ReadTail reads it.
-    if (const auto last = tags.Last(out.tail.size())) {
+    // A file shorter than the tail holds no ID3v1 tag, as ReadTail reads it, nor does one that
+    // ends in an APEv2 footer.
+    if (const auto last = tags.Last(out.tail.size()); last && !tags.apeAtEnd) {
         std::copy(last->begin(), last->end(), out.tail.begin());
     }
     const bool hasId3v1 =

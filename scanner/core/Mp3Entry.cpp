@@ -88,7 +88,7 @@ void Mp3Entry::ReadTag(std::string_view dirPath, std::string_view fileName, int 
                                 dirFd >= 0 ? m_fileName.c_str() : m_fullPath.c_str(), codePage);
     m_read = tags.read;
     m_problem = tags.Problem();
-    if (const auto last128 = tags.Last(kRecordSize)) {
+    if (const auto last128 = tags.Last(kRecordSize); last128 && !tags.apeAtEnd) {
         std::copy(last128->begin(), last128->end(), m_tagBytes.begin());
         m_tagBytes[kRecordSize] = '\0';
         FindTag();
