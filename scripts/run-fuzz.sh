@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds=${FUZZ_SECONDS:-5}
-targets=(TagFields Codec NewName DatabaseLine)
+targets=(TagFields Codec NewName DatabaseLine Id3v2)
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "${FUZZ_JOBS:-4}" --target "${targets[@]/#/fuzz_}"
 work=$(mktemp -d)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace tagsource::Id3v2Tag {
 namespace {
@@ -80,9 +81,19 @@ std::string FrameProblem(std::string_view tag) {
     return {};
 }
 
-std::string Utf8(const TagLib::String& text, TagLib::String::Type encoding,
-                 common::CodePage codePage) {
-    if (encoding != TagLib::String::Latin1) {
+// TagLib keeps a frame's encoding byte as it found it, also one that names no encoding: it is
+// read as a number, since an enumeration may not be loaded with a value outside its own.
+template <typename Frame>
+bool IsLatin1(const Frame& frame) {
+    const TagLib::String::Type encoding = frame.textEncoding();
+    int raw = 0;
+    static_assert(sizeof raw == sizeof encoding);
+    std::memcpy(&raw, &encoding, sizeof raw);
+    return raw == TagLib::String::Latin1;
+}
+
+std::string Utf8(const TagLib::String& text, bool latin1, common::CodePage codePage) {
+    if (!latin1) {
         return text.to8Bit(true);
     }
     // Read as Latin-1, each character is one byte of the frame again.
@@ -100,7 +111,7 @@ std::string TextFrame(const TagLib::ID3v2::Tag& tag, const char* id, common::Cod
     }
     const TagLib::ID3v2::Frame* frame = found->second.front();
     const auto* text = dynamic_cast<const TagLib::ID3v2::TextIdentificationFrame*>(frame);
-    return text != nullptr ? Utf8(text->toString(), text->textEncoding(), codePage)
+    return text != nullptr ? Utf8(text->toString(), IsLatin1(*text), codePage)
                            : frame->toString().to8Bit(true);
 }
 
@@ -122,8 +133,7 @@ std::string Comment(const TagLib::ID3v2::Tag& tag, common::CodePage codePage) {
             chosen = comment;
         }
     }
-    return chosen != nullptr ? Utf8(chosen->text(), chosen->textEncoding(), codePage)
-                             : std::string();
+    return chosen != nullptr ? Utf8(chosen->text(), IsLatin1(*chosen), codePage) : std::string();
 }
 
 } // namespace
