@@ -176,9 +176,9 @@ ExtendedTag Parse(std::string_view tag, common::CodePage codePage) {
     if (tag.size() < header.total) {
         result.problem = "the ID3v2 tag runs past the end of the file";
     }
-    // What is missing reads as padding: the frames that are there are kept.
-    std::string whole(tag.substr(0, header.total));
-    whole.resize(header.total, '\0');
+    // TagLib reads the frames there are; nothing is made up for the bytes that are missing, so
+    // a header that claims 256 MiB costs no more than the bytes read.
+    const std::string_view whole = tag.substr(0, header.total);
     MemoryFile file(whole);
     const TagLib::ID3v2::Tag parsed(&file, 0);
     if (result.problem.empty()) {
