@@ -1,5 +1,6 @@
 #include "tagsource/Id3v2Tag.h"
 
+#include "tagsource/Id3v2Frames.h"
 #include "tagsource/MemoryFile.h"
 
 #include <taglib/commentsframe.h>
@@ -166,7 +167,26 @@ Header ReadHeader(std::string_view head) {
     return header;
 }
 
+namespace {
+
+bool Found(const common::TagFields& f) {
+    return !(f.artist.empty() && f.title.empty() && f.album.empty() && f.year.empty() &&
+             f.comment.empty());
+}
+
+} // namespace
+
 ExtendedTag Parse(std::string_view tag, common::CodePage codePage) {
+    if (auto plain = Id3v2Frames::ReadPlain(tag, codePage)) {
+        ExtendedTag result;
+        result.found = Found(*plain);
+        result.fields = std::move(*plain);
+        return result;
+    }
+    return ParseWithTagLib(tag, codePage);
+}
+
+ExtendedTag ParseWithTagLib(std::string_view tag, common::CodePage codePage) {
     ExtendedTag result;
     const Header header = ReadHeader(tag);
     if (header.total == 0) {
@@ -194,8 +214,7 @@ ExtendedTag Parse(std::string_view tag, common::CodePage codePage) {
         f.year = common::FirstFourDigits(TextFrame(parsed, "TYER", codePage));
     }
     f.comment = Comment(parsed, codePage);
-    result.found = !(f.artist.empty() && f.title.empty() && f.album.empty() && f.year.empty() &&
-                     f.comment.empty());
+    result.found = Found(f);
     return result;
 }
 

@@ -29,4 +29,7 @@ struct Header {
 // as it goes.
 [[nodiscard]] ExtendedTag Parse(std::string_view tag, common::CodePage codePage);
 
+// The same through TagLib alone, leaving out the plain tags' shorter way (Id3v2Frames).
+[[nodiscard]] ExtendedTag ParseWithTagLib(std::string_view tag, common::CodePage codePage);
+
 } // namespace tagsource::Id3v2Tag

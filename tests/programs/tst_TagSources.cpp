@@ -45,6 +45,7 @@ private Q_SLOTS:
     void initTestCase();
     void bothCommandLines_data();
     void bothCommandLines();
+    void wholeFieldsKeepTheLimits();
 
 private:
     QTemporaryDir m_dir;
@@ -155,6 +156,23 @@ void tst_TagSources::bothCommandLines() {
     QCOMPARE(plan.out, renamed + QByteArray::number(count) + " of 8 files would be renamed, " +
                            QByteArray::number(8 - count) + " left alone\n");
     QCOMPARE(plan.err, leftAlone);
+}
+
+void tst_TagSources::wholeFieldsKeepTheLimits() {
+    // An ID3v2 field is used whole, but a name still has at most 255 bytes and a line is one
+    // line.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"long"_s));
+    const QString title(200, u'\u00e9'); // 400 bytes of UTF-8
+    Write(dir.filePath(u"long/a.mp3"_s),
+          Id3v2(4, {{"TPE1", Text(u"Line\nbreak"_s)}, {"TIT2", Text(title)}}) + Audio());
+    const Run scan = Dorvane({u"--tags"_s, u"id3v2"_s, u"-o"_s, u"-"_s, dir.filePath(u"long"_s)});
+    QCOMPARE(scan.out, "Line?break - " + title.toUtf8() + "\r\n");
+    const Result plan = Quillet(dir.path(), {u"--tags"_s, u"id3v2"_s, u"-n"_s, u"long"_s});
+    QCOMPARE(plan.err, QByteArray("long/a.mp3: control character in the new name\n"));
+    Write(dir.filePath(u"long/a.mp3"_s), Id3v2(4, {{"TIT2", Text(title)}}) + Audio());
+    const Result tooLong = Quillet(dir.path(), {u"--tags"_s, u"id3v2"_s, u"-n"_s, u"long"_s});
+    QCOMPARE(tooLong.err, "long/a.mp3: new name too long: " + title.toUtf8() + ".mp3\n");
 }
 
 QTEST_GUILESS_MAIN(tst_TagSources)

@@ -6,6 +6,7 @@
 #include "tagsource/Id3v2Tag.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -69,6 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(header.present && header.total >= tagsource::Id3v2Tag::kHeaderSize);
     const auto parsed = tagsource::Id3v2Tag::Parse(tag, common::CodePage());
     CheckFields(parsed);
+    // The plain tags' shorter way gives what TagLib gives, or leaves the tag to TagLib.
+    const auto viaTagLib = tagsource::Id3v2Tag::ParseWithTagLib(tag, common::CodePage());
+    if (parsed.fields != viaTagLib.fields) {
+        std::fprintf(stderr, "plain: [%s|%s|%s|%s|%s] TagLib: [%s|%s|%s|%s|%s]\n",
+                     parsed.fields.artist.c_str(), parsed.fields.title.c_str(),
+                     parsed.fields.album.c_str(), parsed.fields.year.c_str(),
+                     parsed.fields.comment.c_str(), viaTagLib.fields.artist.c_str(),
+                     viaTagLib.fields.title.c_str(), viaTagLib.fields.album.c_str(),
+                     viaTagLib.fields.year.c_str(), viaTagLib.fields.comment.c_str());
+    }
+    FUZZ_CHECK(parsed.fields == viaTagLib.fields);
     // A tag larger than the bytes there are (a 2.4 footer counts too) is always named.
     if ((pick & 0x08) != 0 || (major == 4 && (flags & 0x10) != 0)) {
         FUZZ_CHECK(!parsed.problem.empty());
