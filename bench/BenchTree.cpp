@@ -22,7 +22,32 @@ TempTree::~TempTree() {
     std::filesystem::remove_all(m_root, ignored);
 }
 
-void MakeTaggedTree(const std::filesystem::path& root, std::size_t dirs, std::size_t filesPerDir) {
+namespace {
+
+std::string Id3v2Frame(const char* id, const std::string& text) {
+    const std::size_t size = text.size() + 1;
+    std::string frame(id);
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        frame += char((size >> shift) & 0xFF);
+    }
+    return frame + std::string(2, '\0') + '\0' + text;
+}
+
+std::string Id3v2Tag(const common::TagRecord& tag) {
+    const std::string body = Id3v2Frame("TIT2", tag.title) + Id3v2Frame("TPE1", tag.artist) +
+                             Id3v2Frame("TALB", tag.album) + Id3v2Frame("TYER", tag.year) +
+                             std::string(256, '\0');
+    std::string header("ID3\x03\0\0", 6);
+    for (int shift = 21; shift >= 0; shift -= 7) {
+        header += char((body.size() >> shift) & 0x7F);
+    }
+    return header + body;
+}
+
+} // namespace
+
+void MakeTaggedTree(const std::filesystem::path& root, std::size_t dirs, std::size_t filesPerDir,
+                    bool id3v2) {
     const std::string audio(1024, '\x55');
     for (std::size_t d = 0; d < dirs; ++d) {
         const auto dir = root / ("Album " + std::to_string(d));
@@ -36,7 +61,7 @@ void MakeTaggedTree(const std::filesystem::path& root, std::size_t dirs, std::si
                 .comment = "generated",
             };
             std::ofstream out(dir / ("track" + std::to_string(f) + ".mp3"), std::ios::binary);
-            out << audio << common::BuildTagBlock(tag);
+            out << (id3v2 ? Id3v2Tag(tag) : std::string()) << audio << common::BuildTagBlock(tag);
         }
     }
 }

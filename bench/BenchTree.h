@@ -21,7 +21,9 @@ private:
 };
 
 // `dirs` directories of `filesPerDir` files each: 1 KiB of audio-like bytes and an ID3v1 tag
-// with artist "Artist <d>" and title "Title <d>-<f>".
-void MakeTaggedTree(const std::filesystem::path& root, std::size_t dirs, std::size_t filesPerDir);
+// with artist "Artist <d>" and title "Title <d>-<f>". With `id3v2`, each file starts with an
+// ID3v2.3 tag of the same fields and 256 bytes of padding, as taggers write them.
+void MakeTaggedTree(const std::filesystem::path& root, std::size_t dirs, std::size_t filesPerDir,
+                    bool id3v2 = false);
 
 } // namespace bench

@@ -77,4 +77,14 @@ CodePage SuiteSettingsFile::CurrentCodePage() {
     return file ? file->SavedCodePage() : CodePage();
 }
 
+TagSource SuiteSettingsFile::SavedTagSource() const {
+    const auto name = Value(kSettingsSection, kTagSourceKey);
+    return name ? TagSourceFromName(*name).value_or(TagSource::Id3v1Only) : TagSource::Id3v1Only;
+}
+
+TagSource SuiteSettingsFile::CurrentTagSource() {
+    const auto file = Default();
+    return file ? file->SavedTagSource() : TagSource::Id3v1Only;
+}
+
 } // namespace common

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CodePage.h"
+#include "common/TagSource.h"
 
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@ namespace common {
 inline constexpr std::string_view kSuiteSettingsName = "Tarvish's Velmora98";
 inline constexpr std::string_view kSettingsSection = "Settings";
 inline constexpr std::string_view kCodePageKey = "CodePage";
+inline constexpr std::string_view kTagSourceKey = "TagSource";
 
 // The suite's settings file as Qt writes it on Linux: an INI file named after the suite in
 // $XDG_CONFIG_HOME (else ~/.config), with one "[section]" line before its "key=value" lines.
@@ -35,6 +37,10 @@ public:
 
     // The code page the windows would use now: the default file's page, else the default.
     [[nodiscard]] static CodePage CurrentCodePage();
+
+    // The suite's tag source, the same way.
+    [[nodiscard]] TagSource SavedTagSource() const;
+    [[nodiscard]] static TagSource CurrentTagSource();
 
 private:
     std::string m_path;

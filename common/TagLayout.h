@@ -23,6 +23,12 @@ inline constexpr std::size_t kYearLength = 4;
 inline constexpr std::size_t kCommentOffset = 97;
 inline constexpr std::size_t kCommentLength = 30;
 inline constexpr std::size_t kGenreOffset = 127;
+// ID3v1.1: a NUL at byte 125 shortens the comment to 28 bytes and makes byte 126 the track.
+inline constexpr std::size_t kTrackMarkerOffset = 125;
+inline constexpr std::size_t kTrackOffset = 126;
+inline constexpr std::size_t kCommentWithTrackLength = 28;
+// The genre byte of a tag without a genre: every reader shows it as none.
+inline constexpr unsigned char kNoGenre = 0xFF;
 
 // A tagged file's marker stands this far into the tail.
 inline constexpr std::size_t kMarkerInTail = kTailSize - kRecordSize;

@@ -68,6 +68,30 @@ std::string BuildTagBlock(const TagRecord& record) {
     return block;
 }
 
+TagExtras ExtrasOf(std::string_view record) {
+    using namespace TagLayout;
+    TagExtras extras;
+    if (record.size() < kRecordSize) {
+        return extras;
+    }
+    extras.genre = static_cast<unsigned char>(record[kGenreOffset]);
+    if (record[kTrackMarkerOffset] == '\0' && record[kTrackOffset] != '\0') {
+        extras.track = static_cast<unsigned char>(record[kTrackOffset]);
+    }
+    return extras;
+}
+
+std::string BuildTagBlock(const TagRecord& record, const TagExtras& extras) {
+    using namespace TagLayout;
+    std::string block = BuildTagBlock(record);
+    block[kGenreOffset] = static_cast<char>(extras.genre);
+    if (extras.track && record.comment.size() <= kCommentWithTrackLength) {
+        block[kTrackMarkerOffset] = '\0';
+        block[kTrackOffset] = static_cast<char>(*extras.track);
+    }
+    return block;
+}
+
 TagReadResult ReadTagRecord(const std::string& path) {
     std::array<char, TagLayout::kTailSize> buffer{};
     const auto read = ReadTail(AT_FDCWD, path.c_str(), buffer);
@@ -80,19 +104,22 @@ TagReadResult ReadTagRecord(const std::string& path) {
     if (!marker) {
         return {.opened = true, .found = false, .record = {}};
     }
-    return {.opened = true, .found = true, .record = FieldsAt(tail, *marker)};
+    const bool hasTrack = ExtrasOf(tail.substr(*marker)).track.has_value();
+    return {.opened = true, .found = true, .record = FieldsAt(tail, *marker), .hasTrack = hasTrack};
 }
 
 WriteTailResult WriteTagRecord(const std::string& path, const TagRecord& record,
                                const WriteRetry& retry) {
     using namespace TagLayout;
-    const auto block = BuildTagBlock(record);
     const auto buffer = ReadFileTail(path, kTailSize, kTailSize);
     // Only a marker where a tag begins is overwritten; "tag" anywhere else may be audio.
     const bool tagged =
         buffer &&
         FindTagMarker(std::string_view(*buffer).substr(kMarkerInTail, kMarkerLength)) == 0;
-    return WriteFileTail(path, kRecordSize, block, !tagged, retry);
+    const TagExtras extras =
+        tagged ? ExtrasOf(std::string_view(*buffer).substr(kMarkerInTail, kRecordSize))
+               : TagExtras{};
+    return WriteFileTail(path, kRecordSize, BuildTagBlock(record, extras), !tagged, retry);
 }
 
 } // namespace common

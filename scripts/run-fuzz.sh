@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds=${FUZZ_SECONDS:-5}
-targets=(TagFields Codec NewName DatabaseLine Journal)
+targets=(TagFields Codec NewName DatabaseLine Journal Id3v2)
 targets+=(PathBytes Pl3 M3u)
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "${FUZZ_JOBS:-4}" --target "${targets[@]/#/fuzz_}"

@@ -5,7 +5,8 @@
 // medians of the paired rounds, for wall time and for CPU time. Run it under `taskset -c 0,1` for a
 // two-core machine; with BENCH_SCAN_KNEE set it also times dorvane alone from 1 thread to twice
 // the CPUs. (Peak memory is measured with /usr/bin/time -f %M instead: a spawned child's
-// ru_maxrss counts the pages of this process, which holds the list of every file.)
+// ru_maxrss counts the pages of this process, which holds the list of every file.) Last, the
+// tag sources against each other on files with both tags.
 #include "BenchTree.h"
 
 #include <algorithm>
@@ -149,6 +150,48 @@ void PrintKnee(const std::string& dorvane, const std::string& root, const std::s
     }
 }
 
+// The tag sources at the same thread counts on a tree whose files hold both tags: ID3v1 only
+// reads the tail, ID3v2 reads the start as well and parses it. Rounds alternate the sources.
+void PrintTagSources(const std::string& dorvane, std::size_t total) {
+    constexpr std::size_t kFilesPerDir = 1000;
+    bench::TempTree tree("bench-scan-tags");
+    bench::MakeTaggedTree(tree.root(), total / kFilesPerDir, kFilesPerDir, true);
+    const std::string root = tree.root().string();
+    const std::string database = root + "/../" + tree.root().filename().string() + ".txt";
+    std::printf("\n%zu files with ID3v2 and ID3v1 tags, by tag source (median of %d rounds)\n",
+                total, kRounds);
+    std::printf("  %-12s %10s %10s %10s %8s %8s\n", "threads", "id3v1 s", "id3v2 s", "any s",
+                "v2/v1", "any/v1");
+    for (const unsigned threads : {1U, 4U, std::min(Cpus(), 16U)}) {
+        std::vector<double> wall[3], ratio[2];
+        bool ok = true;
+        for (int round = 0; round < kRounds + 1 && ok; ++round) {
+            Sample runs[3];
+            int i = 0;
+            for (const char* source : {"id3v1", "id3v2", "any"}) {
+                ok = ok && Spawn({dorvane, "--jobs", std::to_string(threads), "--tags", source,
+                                  "--output", database, root},
+                                 runs[i++]);
+            }
+            if (round == 0) {
+                continue; // warms the cache
+            }
+            for (int s = 0; s < 3; ++s) {
+                wall[s].push_back(runs[s].wall);
+            }
+            ratio[0].push_back(runs[1].wall / runs[0].wall);
+            ratio[1].push_back(runs[2].wall / runs[0].wall);
+        }
+        if (!ok) {
+            std::printf("  %-12u failed\n", threads);
+            continue;
+        }
+        std::printf("  %-12u %10.3f %10.3f %10.3f %7.2fx %7.2fx\n", threads, Median(wall[0]),
+                    Median(wall[1]), Median(wall[2]), Median(ratio[0]), Median(ratio[1]));
+    }
+    std::filesystem::remove(database);
+}
+
 } // namespace
 
 int main() {
@@ -214,5 +257,6 @@ int main() {
         }
         std::filesystem::remove(database);
     }
+    PrintTagSources(dorvane, sizes.front());
     return 0;
 }

@@ -42,9 +42,11 @@ PlayerMprisControl::PlayerMprisControl(Navigator& navigator, Transport& transpor
 }
 
 const TrackTags& PlayerMprisControl::TagsOf(const QString& path) const {
-    if (path != m_tagsPath) {
+    const TagReading reading = m_tagReading ? m_tagReading() : TagReading{};
+    if (path != m_tagsPath || reading.source != m_tagsSource) {
         m_tagsPath = path;
-        m_tags = TrackTags::Read(path);
+        m_tagsSource = reading.source;
+        m_tags = TrackTags::Read(path, reading);
     }
     return m_tags;
 }

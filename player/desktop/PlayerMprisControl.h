@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class MediaPlayer;
 class MprisWindowSide;
 class Navigator;
@@ -23,6 +25,9 @@ public:
     PlayerMprisControl(Navigator& navigator, Transport& transport, MediaPlayer& media,
                        const PlaylistModel& playlist, PlaybackLevels& levels,
                        MprisWindowSide& window, QObject* parent = nullptr);
+
+    // How the track's tags are read; "ID3v1 only" until told.
+    void SetTagReading(std::function<TagReading()> reading) { m_tagReading = std::move(reading); }
 
     [[nodiscard]] State CurrentState() const override;
     void Play() override;
@@ -57,4 +62,6 @@ private:
     // The tag of the loaded file, read once per file.
     mutable QString m_tagsPath;
     mutable TrackTags m_tags;
+    mutable common::TagSource m_tagsSource = common::TagSource::Id3v1Only;
+    std::function<TagReading()> m_tagReading;
 };

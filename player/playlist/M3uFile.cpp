@@ -163,8 +163,8 @@ M3uFile::Form M3uFile::FormFor(const QString& fileName) {
     return fileName.endsWith(u".m3u8"_s, Qt::CaseInsensitive) ? Form::Utf8 : Form::RawBytes;
 }
 
-M3uEntry M3uFile::EntryFor(const QString& path, int length) {
-    QString title = TrackTags::Read(path).ArtistAndTitle();
+M3uEntry M3uFile::EntryFor(const QString& path, int length, const TagReading& reading) {
+    QString title = TrackTags::Read(path, reading).ArtistAndTitle();
     if (title.isEmpty()) {
         title = QFileInfo(path).completeBaseName();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player/playlist/M3uEntry.h"
+#include "player/playlist/TrackTags.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -45,9 +46,10 @@ public:
     // ".m3u8" is written as UTF-8, ".m3u" with the paths' own bytes.
     [[nodiscard]] static Form FormFor(const QString& fileName);
 
-    // The entry for a playlist path: its title is "Artist - Title" from the file's ID3v1 tag,
-    // else the file's name without its extension.
-    [[nodiscard]] static M3uEntry EntryFor(const QString& path, int length = -1);
+    // The entry for a playlist path: its title is "Artist - Title" from the file's tag, read
+    // as `reading` says, else the file's name without its extension.
+    [[nodiscard]] static M3uEntry EntryFor(const QString& path, int length = -1,
+                                           const TagReading& reading = {});
 
     // Writes the whole file or nothing: a temporary file beside it takes the place of the old
     // one only once it is complete. The error text, or an empty one on success.

@@ -80,7 +80,8 @@ void O_S_File::SavePlaylist() {
     if (!m_commands.PlaylistFileKnown()) {
         return;
     }
-    if (!WritePlaylist(m_fileName, m_playlist.Texts())) {
+    if (!WritePlaylist(m_fileName, m_playlist.Texts(),
+                       m_tagReading ? m_tagReading() : TagReading{})) {
         m_messages.Show(MessageBoxes::Icon::Critical, kPlayerTitle, tr(kSaveFailed));
     }
 }
@@ -116,12 +117,13 @@ std::optional<QStringList> O_S_File::ReadPlaylist(const QString& path) {
     return PlaylistFile::Parse(bytes);
 }
 
-bool O_S_File::WritePlaylist(const QString& path, const QStringList& entries) {
+bool O_S_File::WritePlaylist(const QString& path, const QStringList& entries,
+                             const TagReading& reading) {
     if (M3uFile::IsM3u(path)) {
         QList<M3uEntry> described;
         described.reserve(entries.size());
         for (const QString& entry : entries) {
-            described << M3uFile::EntryFor(entry);
+            described << M3uFile::EntryFor(entry, -1, reading);
         }
         return M3uFile::Write(path, described).isEmpty();
     }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "player/playlist/TrackTags.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class FileDialogs;
@@ -35,7 +38,11 @@ public:
     // Written beside the old file and renamed over it, so a failure leaves the old file as it
     // was. False on any failure, an entry too long for the format included. A name ending in
     // ".m3u" or ".m3u8" is written as an M3U playlist (see M3uFile::Form).
-    [[nodiscard]] static bool WritePlaylist(const QString& path, const QStringList& entries);
+    [[nodiscard]] static bool WritePlaylist(const QString& path, const QStringList& entries,
+                                            const TagReading& reading = {});
+
+    // How the titles of an M3U playlist are read; "ID3v1 only" until told.
+    void SetTagReading(std::function<TagReading()> reading) { m_tagReading = std::move(reading); }
 
 private:
     [[nodiscard]] QString Ask(const QString& title, bool save);
@@ -45,6 +52,7 @@ private:
     MessageBoxes& m_messages;
     FileDialogs& m_dialogs;
     QString m_fileName;
+    std::function<TagReading()> m_tagReading;
     // Empty until the first save-as; from then on every dialog of these commands uses it.
     QString m_defaultSuffix;
 };

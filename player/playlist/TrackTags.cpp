@@ -1,9 +1,13 @@
 #include "player/playlist/TrackTags.h"
 
 #include "common/Cp1252.h"
+#include "common/TagLayout.h"
 #include "common/TagRecord.h"
+#include "tagsource/FileTags.h"
 
 #include "player/core/paths/PathBytes.h"
+
+#include <fcntl.h>
 
 using namespace Qt::StringLiterals;
 
@@ -16,14 +20,44 @@ QString TagText(const std::string& field) {
         .trimmed();
 }
 
+TrackTags FromRecord(const common::TagRecord& record) {
+    return {TagText(record.artist), TagText(record.title), TagText(record.album)};
+}
+
+QString Unicode(const std::string& field) {
+    return QString::fromStdString(field.substr(0, field.find('\0'))).trimmed();
+}
+
 } // namespace
 
-TrackTags TrackTags::Read(const QString& path) {
-    const common::TagReadResult tag = common::ReadTagRecord(PathToBytes(path).toStdString());
-    if (!tag.found) {
-        return {};
+TrackTags TrackTags::Read(const QString& path, const TagReading& reading) {
+    const std::string local = PathToBytes(path).toStdString();
+    if (reading.source == common::TagSource::Id3v1Only) {
+        const common::TagReadResult tag = common::ReadTagRecord(local);
+        return tag.found ? FromRecord(tag.record) : TrackTags{};
     }
-    return {TagText(tag.record.artist), TagText(tag.record.title), TagText(tag.record.album)};
+    const tagsource::FileTags tags =
+        tagsource::ReadFileTags(AT_FDCWD, local.c_str(), reading.codePage);
+    // The ID3v1 tag by the rules ReadTagRecord reads it with.
+    std::optional<common::TagRecord> id3v1;
+    if (const auto tail = tags.Last(common::TagLayout::kTailSize); tail && !tags.apeAtEnd) {
+        if (const auto marker = common::FindTagMarker(*tail)) {
+            id3v1 = common::FieldsAt(*tail, *marker);
+        }
+    }
+    switch (
+        common::ChooseTag(reading.source, id3v1.has_value(), tags.id3v2.found, tags.ape.found)) {
+    case common::TagChoice::Id3v1:
+        return FromRecord(*id3v1);
+    case common::TagChoice::Id3v2:
+    case common::TagChoice::Ape: {
+        const common::TagFields& f = tags.id3v2.found ? tags.id3v2.fields : tags.ape.fields;
+        return {Unicode(f.artist), Unicode(f.title), Unicode(f.album)};
+    }
+    case common::TagChoice::None:
+        break;
+    }
+    return {};
 }
 
 QString TrackTags::ArtistAndTitle() const {

@@ -7,7 +7,12 @@
 #include "player/tags/TagEditorView.h"
 #include "player/tags/TagSavePlan.h"
 
+#include "common/TagLayout.h"
+#include "tagsource/FileTags.h"
+
 #include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -79,7 +84,12 @@ bool TagEditor::EditFile(const QString& path, bool focus) {
     m_tagEditFile = path;
     m_tagEditDone = false;
     Fill();
-    m_view->SetCaption(m_tagEditFile);
+    // The editor writes ID3v1 only; other programs may show the file's ID3v2 tag instead.
+    m_view->SetCaption(tagsource::HasId3v2Header(LocalPath(m_tagEditFile))
+                           ? m_tagEditFile + u" - "_s +
+                                 QCoreApplication::translate(
+                                     "TagEditor", "ID3v1 of a file that also has an ID3v2 tag")
+                           : m_tagEditFile);
     if (focus) {
         m_view->Focus();
     }
@@ -87,7 +97,13 @@ bool TagEditor::EditFile(const QString& path, bool focus) {
 }
 
 void TagEditor::Fill() {
-    const common::TagReadResult read = common::ReadTagRecord(LocalPath(m_tagEditFile));
+    common::TagReadResult read = common::ReadTagRecord(LocalPath(m_tagEditFile));
+    if (read.hasTrack) {
+        // The NUL and the track number end the comment; the save keeps the track.
+        read.record.comment =
+            common::TrimTrailingBlanks(std::string_view(read.record.comment)
+                                           .substr(0, common::TagLayout::kCommentWithTrackLength));
+    }
     if (!read.opened) {
         m_messages.Show(MessageBoxes::Icon::Critical, kPlayerTitle,
                         QCoreApplication::translate("TagEditor", "Error opening file"));

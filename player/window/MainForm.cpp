@@ -3,9 +3,11 @@
 #include "common/desktop/CodePageLabel.h"
 #include "common/desktop/TopMost.h"
 #include "common/desktop/WaitCursor.h"
+#include "common/services/CodePageSetting.h"
 #include "common/services/ColorDialog.h"
 #include "common/services/MessageBoxes.h"
 #include "common/services/ProcessStarter.h"
+#include "common/services/TagSourceSetting.h"
 #include "common/services/Waiter.h"
 #include "player/core/AboutBoxes.h"
 #include "player/core/Fades.h"
@@ -114,6 +116,7 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
                                            *m_services.files, *m_services.folders);
     m_playlistFile = std::make_unique<O_S_File>(*m_entryCommands, *m_playlistModel,
                                                 *m_services.messages, *m_services.files);
+    m_playlistFile->SetTagReading([this] { return CurrentTagReading(); });
     m_menu = BuildMainMenu(*menuBar(), *this);
     BuildControls();
     m_playlist = std::make_unique<Playlist>(*m_playlistModel, m_menu.MP_ADD, m_menu.MP_REMOVE);
@@ -291,6 +294,11 @@ void MainForm::ConnectPlaylist() {
     connect(list, &PlaylistView::AddDirectoryRequested, m.MP_AD, &QAction::trigger);
 }
 
+TagReading MainForm::CurrentTagReading() const {
+    return {TagSourceSetting(*m_services.settings).Read(),
+            CodePageSetting(*m_services.settings).Read()};
+}
+
 void MainForm::ConnectPlayer() {
     Navigator* navigator = m_navigator.get();
     connect(m_for1, &QPushButton::clicked, navigator, &Navigator::NextTrack);
@@ -298,7 +306,15 @@ void MainForm::ConnectPlayer() {
     connect(m_display, &MediaDisplay::DoubleClicked, navigator, &Navigator::DblClick);
 
     connect(navigator, &Navigator::Player1Caption, m_player1, &QGroupBox::setTitle);
-    connect(navigator, &Navigator::Player1Caption, m_display, &MediaDisplay::SetTitle);
+    // The display names the track by its tag where the user reads tags past ID3v1.
+    connect(navigator, &Navigator::Player1Caption, m_display, [this](const QString& caption) {
+        const TagReading reading = CurrentTagReading();
+        const QString path = m_media->MediaPath();
+        const QString tagged = reading.source == common::TagSource::Id3v1Only || path.isEmpty()
+                                   ? QString()
+                                   : TrackTags::Read(path, reading).ArtistAndTitle();
+        m_display->SetTitle(tagged.isEmpty() ? caption : tagged);
+    });
     // The entry in bold is the current track while it is what the component holds.
     const auto markCurrent = [this] {
         const qint32 track = m_navigator->CurrentTrack();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "player/playlist/TrackTags.h"
+
 #include "player/core/StartUpHost.h"
 #include "player/window/MainMenu.h"
 #include "player/window/PlayerServices.h"
@@ -53,6 +55,8 @@ public:
     [[nodiscard]] MediaPlayer* Media() const { return m_media.get(); }
     [[nodiscard]] MainFormCommands& Commands() const { return *m_commands; }
     [[nodiscard]] PlaylistModel& Entries() const { return *m_playlistModel; }
+    // The suite's tag source and code page as they stand: another program may change them.
+    [[nodiscard]] TagReading CurrentTagReading() const;
 
     // Puts every control back where the layout wants it.
     void LayOut();

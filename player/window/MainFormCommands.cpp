@@ -1,11 +1,13 @@
 #include "player/window/MainFormCommands.h"
 
 #include "common/desktop/CodePageMenu.h"
+#include "common/desktop/TagSourceMenu.h"
 #include "common/services/Clock.h"
 #include "common/services/CodePageSetting.h"
 #include "common/services/InputBox.h"
 #include "common/services/MessageBoxes.h"
 #include "common/services/SettingsStore.h"
+#include "common/services/TagSourceSetting.h"
 #include "common/services/Waiter.h"
 #include "player/core/Fades.h"
 #include "player/core/Main_Module.h"
@@ -77,6 +79,13 @@ MainFormCommands::MainFormCommands(const Controls& controls, const MainMenu& men
             [this, codePages] { codePages->SetPage(CodePage()); });
     connect(codePages, &CodePageMenu::PageChosen, this,
             [this](common::CodePage page) { CodePageSetting(*m_services.settings).Write(page); });
+    TagSourceMenu* tagSources = menu.MP_TSRC;
+    connect(tagSources, &QMenu::aboutToShow, tagSources, [this, tagSources] {
+        tagSources->SetSource(TagSourceSetting(*m_services.settings).Read());
+    });
+    connect(tagSources, &TagSourceMenu::SourceChosen, this, [this](common::TagSource source) {
+        TagSourceSetting(*m_services.settings).Write(source);
+    });
     connect(controls.playlist->Menus().MP_EID3T, &QAction::triggered, this,
             [this] { m_tags->EditSelectedEntries(); });
 

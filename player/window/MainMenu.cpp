@@ -2,6 +2,7 @@
 
 #include "common/desktop/CodePageMenu.h"
 #include "common/desktop/MenuEntry.h"
+#include "common/desktop/TagSourceMenu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -63,6 +64,10 @@ MainMenu BuildMainMenu(QMenuBar& bar, QWidget& owner) {
     m.MP_TCP = new CodePageMenu(m.MP_SET);
     m.MP_TCP->setObjectName(QStringLiteral("MP_TCP"));
     m.MP_SET->addMenu(m.MP_TCP);
+    // Which tag gives the titles of the playlist, the display and the desktop's media controls.
+    m.MP_TSRC = new TagSourceMenu(m.MP_SET);
+    m.MP_TSRC->setObjectName(QStringLiteral("MP_TSRC"));
+    m.MP_SET->addMenu(m.MP_TSRC);
     m.MP_SET->addSeparator();
     m.MP_PTM = Check(m.MP_SET, "MP_PTM", MainMenu::tr("&Player TopMost"), Qt::Key_F2);
     m.MP_PTM->setChecked(true);

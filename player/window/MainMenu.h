@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 class CodePageMenu;
+class TagSourceMenu;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -30,8 +31,9 @@ struct MainMenu {
     QMenu* MP_FIO = nullptr; // "&Fade In/Out Options"
     QAction* MP_SFIT = nullptr;
     QAction* MP_SFOT = nullptr;
-    QAction* MP_PNT = nullptr;      // "&Play Next Track When Fade Out"
-    CodePageMenu* MP_TCP = nullptr; // "Tag &Code Page"
+    QAction* MP_PNT = nullptr;        // "&Play Next Track When Fade Out"
+    CodePageMenu* MP_TCP = nullptr;   // "Tag &Code Page"
+    TagSourceMenu* MP_TSRC = nullptr; // "Tag &Source"
     QAction* MP_PTM = nullptr;
     QAction* MP_LTM = nullptr;
     QAction* MP_SHT = nullptr;

@@ -11,6 +11,7 @@ MediaControls::MediaControls(MainForm& window, OpenUris open)
     m_control =
         std::make_unique<PlayerMprisControl>(window.Navigation(), window.Playing(), *window.Media(),
                                              window.Entries(), window.Levels(), side);
+    m_control->SetTagReading([&window] { return window.CurrentTagReading(); });
 }
 
 MediaControls::~MediaControls() = default;

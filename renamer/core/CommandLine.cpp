@@ -27,11 +27,11 @@ namespace {
 
 constexpr std::string_view kUsageHead = common::TrNoop(
     "Usage: quillet [--template T] [--recurse] [--dry-run] [--jobs N] [--codepage NAME]\n"
-    "               DIRECTORY\n"
-    "       quillet [--template T] [--dry-run] [--codepage NAME] FILE...\n"
+    "               [--tags SOURCE] DIRECTORY\n"
+    "       quillet [--template T] [--dry-run] [--codepage NAME] [--tags SOURCE] FILE...\n"
     "       quillet --undo [--dry-run] [JOURNAL]\n"
     "       quillet --journals\n"
-    "Renames MP3 files after their ID3v1 tags. Without arguments, opens the window.\n"
+    "Renames MP3 files after their tags. Without arguments, opens the window.\n"
     "\n"
     "  -t, --template T  the new name without \".mp3\"; \xC2\xA7"
     "1 artist, \xC2\xA7"
@@ -57,8 +57,14 @@ constexpr std::string_view kUsageHead = common::TrNoop(
     "  -j, --jobs N      rename N directories at a time (default 1); the output stays in the\n"
     "                    order of a run on one thread\n"
     "  -c, --codepage NAME  the code page of the tags' text (default: the suite's setting,\n");
-constexpr std::string_view kUsageTail = common::TrNoop(
+constexpr std::string_view kUsageMiddle = common::TrNoop(
     "); \"--codepage help\" lists the names\n"
+    "      --tags SOURCE which tag gives the fields: id3v1 (ID3v1 only), id3v2 (ID3v2,\n"
+    "                    else ID3v1) or any (ID3v1, else ID3v2); where a file has no ID3\n"
+    "                    tag, id3v2 and any also read APEv2 (default: the suite's\n"
+    "                    setting, now ");
+constexpr std::string_view kUsageTail = common::TrNoop(
+    ")\n"
     "      --no-journal  rename without writing an undo journal\n"
     "  -u, --undo [JOURNAL]  rename the files of a run back (default: the last run)\n"
     "      --journals    list the runs that can be undone\n"
@@ -74,6 +80,8 @@ constexpr std::string_view kUsageTail = common::TrNoop(
 std::string Usage() {
     return common::Tr(kUsageHead) + common::Tr("                    now ") +
            std::string(common::SuiteSettingsFile::CurrentCodePage().Name()) +
+           common::Tr(kUsageMiddle) +
+           std::string(common::TagSourceName(common::SuiteSettingsFile::CurrentTagSource())) +
            common::Tr(kUsageTail);
 }
 
@@ -100,6 +108,7 @@ struct Options {
     // Without --codepage, the windows' choice: both give the same names for one tree.
     common::CodePage codePage = common::SuiteSettingsFile::CurrentCodePage();
     bool listCodePages = false;
+    common::TagSource tagSource = common::SuiteSettingsFile::CurrentTagSource();
     bool unknownCodePage = false; // said so with the names; no usage follows
     bool journal = true;
     bool undo = false;
@@ -128,7 +137,7 @@ bool SetCodePage(Options& options, const std::string& name, std::ostream& err) {
     return true;
 }
 
-enum LongOnly { kNoJournal = 256, kJournals, kVersion, kFollowLinks };
+enum LongOnly { kNoJournal = 256, kJournals, kVersion, kFollowLinks, kTags };
 
 const common::OptionParser& Parser() {
     using Value = common::OptionParser::Value;
@@ -137,6 +146,7 @@ const common::OptionParser& Parser() {
                                               {"dry-run", 'n'},
                                               {"jobs", 'j', Value::Required},
                                               {"codepage", 'c', Value::Required},
+                                              {"tags", kTags, Value::Required},
                                               {"follow-links", kFollowLinks},
                                               {"no-journal", kNoJournal},
                                               {"undo", 'u'},
@@ -197,6 +207,15 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
                 return options.unknownCodePage ? std::optional(options) : std::nullopt;
             }
             break;
+        case kTags: {
+            const auto source = common::TagSourceFromName(value);
+            if (!source) {
+                err << "quillet: " << common::UnknownTagSource(value) << '\n';
+                return std::nullopt;
+            }
+            options.tagSource = *source;
+            break;
+        }
         case kFollowLinks:
             options.followLinks = true;
             break;
@@ -351,6 +370,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                    .apply = !options->dryRun,
                    .templateText = [&options] { return options->templateText; },
                    .codePage = options->codePage,
+                   .tagSource = options->tagSource,
                    .journals = keepJournal ? journals : std::nullopt},
                   printer);
     const RunReport report = run.Run();

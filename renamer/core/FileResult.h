@@ -28,6 +28,7 @@ struct FileResult {
     FileOutcome outcome = FileOutcome::Failed;
     std::string newName; // the name the tag gives, where there is one
     int error = 0;
+    std::string tagProblem{}; // why its ID3v2 or APEv2 tag could not be read whole
 };
 
 // A file with a usable tag that keeps its name against the user's wish.

@@ -5,6 +5,9 @@
 #include "renamer/core/SafeRename.h"
 #include "renamer/core/TagName.h"
 
+#include "common/TagRecord.h"
+#include "tagsource/FileTags.h"
+
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -32,12 +35,53 @@ FileOutcome FromName(NameOutcome outcome) {
     return FileOutcome::Renamed;
 }
 
+// What a file's tags give for its name: the ID3v1 tail, or the fields of the tag the source
+// prefers.
+struct ReadTags {
+    common::TailResult read;
+    std::array<char, common::TagLayout::kTailSize> tail{};
+    std::optional<common::TagFields> fields;
+    std::string problem;
+};
+
+ReadTags Read(const DirectoryListing& listing, const std::string& name, common::CodePage codePage,
+              common::TagSource source) {
+    ReadTags out;
+    if (source == common::TagSource::Id3v1Only) {
+        out.read = common::ReadTail(listing.Fd(), name.c_str(), out.tail);
+        return out;
+    }
+    const tagsource::FileTags tags = tagsource::ReadFileTags(listing.Fd(), name.c_str(), codePage);
+    out.read = tags.read;
+    out.problem = tags.Problem();
+    // A file shorter than the tail holds no ID3v1 tag, as ReadTail reads it, nor does one that
+    // ends in an APEv2 footer.
+    if (const auto last = tags.Last(out.tail.size()); last && !tags.apeAtEnd) {
+        std::copy(last->begin(), last->end(), out.tail.begin());
+    }
+    const bool hasId3v1 =
+        common::FindTagMarker(std::string_view(out.tail.data(), out.tail.size())).has_value();
+    switch (common::ChooseTag(source, hasId3v1, tags.id3v2.found, tags.ape.found)) {
+    case common::TagChoice::Id3v2:
+        out.fields = tags.id3v2.fields;
+        break;
+    case common::TagChoice::Ape:
+        out.fields = tags.ape.fields;
+        break;
+    case common::TagChoice::Id3v1:
+    case common::TagChoice::None:
+        break;
+    }
+    return out;
+}
+
 } // namespace
 
 FileResult PlanRename(const DirectoryListing& listing, const std::string& name,
-                      std::string_view templateText, common::CodePage codePage) {
-    std::array<char, common::TagLayout::kTailSize> tail{};
-    const auto read = common::ReadTail(listing.Fd(), name.c_str(), tail);
+                      std::string_view templateText, common::CodePage codePage,
+                      common::TagSource source) {
+    const ReadTags tags = Read(listing, name, codePage, source);
+    const auto& read = tags.read;
     switch (read.status) {
     case common::TailStatus::NotRegular:
         return {.outcome = FileOutcome::NotRegular, .newName = {}, .error = 0};
@@ -48,9 +92,13 @@ FileResult PlanRename(const DirectoryListing& listing, const std::string& name,
     case common::TailStatus::Short: // all NUL: no tag
         break;
     }
-    auto tagName = BuildTagName(std::string_view(tail.data(), tail.size()), templateText, codePage);
-    FileResult result{
-        .outcome = FromName(tagName.outcome), .newName = std::move(tagName.name), .error = 0};
+    auto tagName = tags.fields ? BuildTagName(*tags.fields, templateText)
+                               : BuildTagName(std::string_view(tags.tail.data(), tags.tail.size()),
+                                              templateText, codePage);
+    FileResult result{.outcome = FromName(tagName.outcome),
+                      .newName = std::move(tagName.name),
+                      .error = 0,
+                      .tagProblem = tags.problem};
     if (result.outcome != FileOutcome::Renamed) {
         return result;
     }

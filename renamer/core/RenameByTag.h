@@ -4,6 +4,7 @@
 #include "renamer/core/FileResult.h"
 
 #include "common/CodePage.h"
+#include "common/TagSource.h"
 
 #include <string>
 #include <string_view>
@@ -14,7 +15,8 @@ class JournalWriter;
 
 // What a run adds to each of its renames.
 struct RenameContext {
-    common::CodePage codePage;        // of the tags' text
+    common::CodePage codePage;                                  // of the tags' text
+    common::TagSource tagSource = common::TagSource::Id3v1Only; // which tag gives the fields
     JournalWriter* journal = nullptr; // takes each rename before it is made; none: no journal
 };
 

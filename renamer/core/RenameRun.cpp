@@ -28,7 +28,9 @@ RunReport RenameRun::Run() {
         (void)m_options.journals->Create();
         journal.emplace(*m_options.journals, RunDirectory());
     }
-    m_context = {.codePage = m_options.codePage, .journal = journal ? &*journal : nullptr};
+    m_context = {.codePage = m_options.codePage,
+                 .tagSource = m_options.tagSource,
+                 .journal = journal ? &*journal : nullptr};
     std::visit([this](const auto& entries) { Feed(entries); }, m_options.entries);
     m_context.journal = nullptr;
     return std::move(m_report);
@@ -195,7 +197,8 @@ FileResult RenameRun::Planned(DirectoryListing& listing, const PlannedFile& file
     if (!listing.Readable()) {
         return {.outcome = FileOutcome::CannotOpen, .newName = {}, .error = listing.Error()};
     }
-    auto now = PlanRename(listing, file.name, m_options.templateText(), m_options.codePage);
+    auto now = PlanRename(listing, file.name, m_options.templateText(), m_options.codePage,
+                          m_options.tagSource);
     if (now.outcome != FileOutcome::Renamed) {
         return now;
     }

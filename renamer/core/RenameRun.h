@@ -76,7 +76,8 @@ struct RenameOptions {
     // The template, read again before each file on the thread that renames it, so an edit
     // during a run applies from the next file on.
     std::function<std::string()> templateText;
-    common::CodePage codePage; // of the tags' text
+    common::CodePage codePage;                                  // of the tags' text
+    common::TagSource tagSource = common::TagSource::Id3v1Only; // which tag gives the fields
     // Where an applied run writes its undo journal, at its first rename; none: no journal.
     std::optional<JournalDirectory> journals;
 };

@@ -25,6 +25,9 @@ void RunPrinter::FileDone(const std::string& directory, const std::string& name,
                           const FileResult& result) {
     m_progress.FileReached();
     const std::string shownDir = Shown(directory);
+    if (!result.tagProblem.empty()) {
+        m_errLines += shownDir + Shown(name) + ": " + result.tagProblem + '\n';
+    }
     if (result.outcome == FileOutcome::Renamed) {
         m_outLines += shownDir + Shown(name) + " -> " + shownDir + Shown(result.newName) + '\n';
         return;

@@ -42,15 +42,9 @@ bool HoldsDisguise(std::string_view name) {
     return false;
 }
 
-} // namespace
-
-TagName BuildTagName(std::string_view tail, std::string_view templateText,
-                     common::CodePage codePage) {
-    const auto marker = common::FindTagMarker(tail);
-    if (!marker) {
-        return {};
-    }
-
+// The template expanded with the text `field` gives each placeholder digit.
+template <typename Field>
+TagName Expand(std::string_view templateText, const Field& field) {
     // The trailing blank gives a closing "§" a character to name, which names no field.
     std::string working = std::string(templateText.substr(0, templateText.find('\0'))) + ' ';
     std::string name;
@@ -65,8 +59,7 @@ TagName BuildTagName(std::string_view tail, std::string_view templateText,
         const std::size_t code = sign + kPlaceholderSignUtf8.size();
         const char digit = working[code];
         if (common::IsPlaceholderDigit(digit, false)) {
-            lastValue = FieldText(tail, *marker, *common::TagFieldOf(common::PlaceholderOf(digit)),
-                                  codePage);
+            lastValue = field(common::PlaceholderOf(digit));
             if (!lastValue.empty()) {
                 name += lastValue;
                 renamed = true;
@@ -97,6 +90,26 @@ TagName BuildTagName(std::string_view tail, std::string_view templateText,
         outcome = NameOutcome::Hidden;
     }
     return {.outcome = outcome, .name = std::move(name)};
+}
+
+} // namespace
+
+TagName BuildTagName(std::string_view tail, std::string_view templateText,
+                     common::CodePage codePage) {
+    const auto marker = common::FindTagMarker(tail);
+    if (!marker) {
+        return {};
+    }
+    return Expand(templateText, [&](common::TagPlaceholder placeholder) {
+        return FieldText(tail, *marker, *common::TagFieldOf(placeholder), codePage);
+    });
+}
+
+TagName BuildTagName(const common::TagFields& fields, std::string_view templateText) {
+    return Expand(templateText, [&](common::TagPlaceholder placeholder) {
+        const std::string& text = fields.Of(placeholder);
+        return text.substr(0, text.find('\0'));
+    });
 }
 
 } // namespace quillet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CodePage.h"
+#include "common/TagFields.h"
 
 #include <string>
 #include <string_view>
@@ -28,5 +29,9 @@ struct TagName {
 // template. The tag's text is read in `codePage`.
 [[nodiscard]] TagName BuildTagName(std::string_view tail, std::string_view templateText,
                                    common::CodePage codePage = {});
+
+// The same from the fields of an ID3v2 or APEv2 tag, UTF-8 and used whole. A NUL ends a field,
+// as it would end the name.
+[[nodiscard]] TagName BuildTagName(const common::TagFields& fields, std::string_view templateText);
 
 } // namespace quillet

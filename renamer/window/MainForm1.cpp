@@ -5,6 +5,7 @@
 #include "common/TagPlaceholders.h"
 #include "common/desktop/CodePageLabel.h"
 #include "common/desktop/CodePageMenu.h"
+#include "common/desktop/TagSourceMenu.h"
 #include "common/desktop/WaitCursor.h"
 #include "common/desktop/WhiteOnBlack.h"
 #include "common/services/CodePageSetting.h"
@@ -99,6 +100,7 @@ MainForm1::MainForm1(MessageBoxes& messages, RenamePreview& preview, SettingsSto
     , m_messages(messages)
     , m_preview(preview)
     , m_codePage(settings)
+    , m_tagSource(settings)
     , m_previewFirst(settings)
     , m_volumes(volumes.Mounted())
     , m_module({
@@ -150,6 +152,10 @@ MainForm1::MainForm1(MessageBoxes& messages, RenamePreview& preview, SettingsSto
     m_contextMenu->addMenu(m_codePages);
     connect(m_codePages, &CodePageMenu::PageChosen, this,
             [this](common::CodePage page) { m_codePage.Write(page); });
+    m_tagSources = new TagSourceMenu(m_contextMenu);
+    m_contextMenu->addMenu(m_tagSources);
+    connect(m_tagSources, &TagSourceMenu::SourceChosen, this,
+            [this](common::TagSource source) { m_tagSource.Write(source); });
     m_statusBar->addPermanentWidget(new CodePageLabel(settings, *m_codePages, this));
 }
 
@@ -338,6 +344,7 @@ void MainForm1::Label1_Click() {
         .templateText = [this] { return m_text1->text().toUtf8().toStdString(); },
         // The setting is the suite's: another program may have changed it since the last run.
         .codePage = m_codePage.Read(),
+        .tagSource = m_tagSource.Read(),
         .journals = m_journals,
     };
     const qint64 fileTotal = m_mp3Founded->text().toLongLong();
@@ -418,6 +425,7 @@ void MainForm1::contextMenuEvent(QContextMenuEvent* event) {
     m_undo->setEnabled(!m_busy && m_journals.has_value());
     m_previewAction->setChecked(m_previewFirst.Read());
     m_codePages->SetPage(m_codePage.Read());
+    m_tagSources->SetSource(m_tagSource.Read());
     m_contextMenu->popup(event->globalPos());
 }
 

@@ -8,6 +8,7 @@
 #include "renamer/window/PreviewSetting.h"
 
 #include "common/services/CodePageSetting.h"
+#include "common/services/TagSourceSetting.h"
 
 #include <QHash>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include <optional>
 
 class CodePageMenu;
+class TagSourceMenu;
 class DirListBox;
 class FileListBox;
 class MessageBoxes;
@@ -87,6 +89,7 @@ private:
     MessageBoxes& m_messages;
     RenamePreview& m_preview;
     CodePageSetting m_codePage;
+    TagSourceSetting m_tagSource;
     PreviewSetting m_previewFirst;
     quillet::RenamePlan m_plan; // filled while a run plans
     bool m_planning = false;
@@ -118,4 +121,5 @@ private:
     QAction* m_undo = nullptr;
     QAction* m_previewAction = nullptr;
     CodePageMenu* m_codePages = nullptr;
+    TagSourceMenu* m_tagSources = nullptr;
 };

@@ -23,7 +23,7 @@
 
 namespace {
 
-enum LongOnly { kVersion = 256, kFollowLinks };
+enum LongOnly { kVersion = 256, kFollowLinks, kTags };
 
 const common::OptionParser& Parser() {
     using Value = common::OptionParser::Value;
@@ -32,6 +32,7 @@ const common::OptionParser& Parser() {
                                               {"append", 'a'},
                                               {"jobs", 'j', Value::Required},
                                               {"codepage", 'c', Value::Required},
+                                              {"tags", kTags, Value::Required},
                                               {"output", 'o', Value::Required},
                                               {"follow-links", kFollowLinks},
                                               {"help", 'h'},
@@ -46,7 +47,7 @@ std::string CommandLineUsage() {
     // clang-format off
     return std::string(common::Tr(
            "Usage: dorvane [--template T] [--quotes] [--append] [--jobs N] [--codepage NAME]\n"
-           "               --output FILE DIRECTORY\n"
+           "               [--tags SOURCE] --output FILE DIRECTORY\n"
            "Writes one line per MP3 file below DIRECTORY into the database FILE.\n"
            "Without arguments dorvane opens its window.\n"
            "\n"
@@ -79,6 +80,13 @@ std::string CommandLineUsage() {
            std::string(common::SuiteSettingsFile::CurrentCodePage().Name()) +
            common::Tr(
            "); \"--codepage help\" lists the names\n"
+           "      --tags SOURCE which tag gives the fields: id3v1 (ID3v1 only), id3v2 (ID3v2,\n"
+           "                    else ID3v1) or any (ID3v1, else ID3v2); where a file has no ID3\n"
+           "                    tag, id3v2 and any also read APEv2 (default: the suite's\n"
+           "                    setting, now ")) +
+           std::string(common::TagSourceName(common::SuiteSettingsFile::CurrentTagSource())) +
+           common::Tr(
+           ")\n"
            "      --follow-links  also enter symbolic links to directories, each directory once\n"
            "  -o, --output FILE the database to write; \"-\" writes it to standard output\n"
            "  -h, --help        show this text\n"
@@ -98,6 +106,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
     CommandLineOptions options;
     // Without --codepage, the windows' choice: both write the same lines for one tree.
     options.codePage = common::SuiteSettingsFile::CurrentCodePage();
+    options.tagSource = common::SuiteSettingsFile::CurrentTagSource();
     bool outputGiven = false;
     for (const auto& [id, value] : parsed.options) {
         switch (id) {
@@ -137,6 +146,14 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& args) {
                         common::Tr("this system cannot convert the code page ") + value};
             }
             options.codePage = *page;
+            break;
+        }
+        case kTags: {
+            const auto source = common::TagSourceFromName(value);
+            if (!source) {
+                return {std::nullopt, common::UnknownTagSource(value)};
+            }
+            options.tagSource = *source;
             break;
         }
         case 'j': {
@@ -201,6 +218,15 @@ public:
                                              std::string(std::strerror(error))) +
                            '\n';
         ++m_skipped;
+        if (m_walked) {
+            m_progress.PrintAbove(line);
+        } else {
+            m_held.push_back(std::move(line));
+        }
+    }
+    // The line is still written: a damaged tag is no file left out.
+    void TagDamaged(std::string_view fullPath, const std::string& problem) override {
+        std::string line = "dorvane: " + Shown(fullPath) + ": " + problem + '\n';
         if (m_walked) {
             m_progress.PrintAbove(line);
         } else {
@@ -286,7 +312,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                       .useQuotes = options.useQuotes,
                       .threads = options.jobs != 0 ? options.jobs : TreeScan::DefaultThreads(),
                       .codePage = options.codePage,
-                      .followLinks = options.followLinks};
+                      .followLinks = options.followLinks,
+                      .tagSource = options.tagSource};
     ScanJob::Result result;
     std::uint64_t skipped = 0;
     {

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "common/CodePage.h"
+#include "common/TagSource.h"
 
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
-// `dorvane [--template T] [--quotes] [--append] [--jobs N] [--codepage NAME] --output FILE
-// DIRECTORY`: the same
-// database a Run writes with those settings, for scripts and for large trees.
+// `dorvane [--template T] [--quotes] [--append] [--jobs N] [--codepage NAME] [--tags SOURCE]
+// --output FILE
+// DIRECTORY`: the same database a Run writes with those settings, for scripts and for large trees.
 struct CommandLineOptions {
     std::string templateText = "\xC2\xA7"
                                "1 - \xC2\xA7"
@@ -17,9 +18,10 @@ struct CommandLineOptions {
     bool useQuotes = false;
     bool appendMode = false;
     bool followLinks = false;
-    unsigned jobs = 0;          // 0: one thread per available CPU
-    common::CodePage codePage;  // without --codepage, the suite's setting
-    bool listCodePages = false; // "--codepage help"
+    unsigned jobs = 0;         // 0: one thread per available CPU
+    common::CodePage codePage; // without --codepage, the suite's setting
+    common::TagSource tagSource = common::TagSource::Id3v1Only; // without --tags, the setting
+    bool listCodePages = false;                                 // "--codepage help"
     std::string output;
     std::string directory;
     bool help = false;

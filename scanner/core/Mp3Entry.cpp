@@ -6,6 +6,8 @@
 #include "common/PrintableText.h"
 #include "common/TagPlaceholders.h"
 
+#include "tagsource/FileTags.h"
+
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
@@ -64,6 +66,8 @@ void Mp3Entry::ReadTag(std::string_view dirPath, std::string_view fileName, int 
                        std::optional<common::EntryType> listed) {
     SetNames(dirPath, fileName);
     m_hasTag = false;
+    m_useFields = false;
+    m_problem.clear();
     // A FIFO that carries an MP3 name must not stop the run: the reader never blocks.
     m_read = common::ReadTail(dirFd >= 0 ? dirFd : AT_FDCWD,
                               dirFd >= 0 ? m_fileName.c_str() : m_fullPath.c_str(),
@@ -74,10 +78,47 @@ void Mp3Entry::ReadTag(std::string_view dirPath, std::string_view fileName, int 
     }
 }
 
+void Mp3Entry::ReadTag(std::string_view dirPath, std::string_view fileName, int dirFd,
+                       std::optional<common::EntryType> listed, common::TagSource source,
+                       common::CodePage codePage) {
+    if (source == common::TagSource::Id3v1Only) {
+        ReadTag(dirPath, fileName, dirFd, listed);
+        return;
+    }
+    SetNames(dirPath, fileName);
+    m_hasTag = false;
+    m_useFields = false;
+    const tagsource::FileTags tags =
+        tagsource::ReadFileTags(dirFd >= 0 ? dirFd : AT_FDCWD,
+                                dirFd >= 0 ? m_fileName.c_str() : m_fullPath.c_str(), codePage);
+    m_read = tags.read;
+    m_problem = tags.Problem();
+    if (const auto last128 = tags.Last(kRecordSize); last128 && !tags.apeAtEnd) {
+        std::copy(last128->begin(), last128->end(), m_tagBytes.begin());
+        m_tagBytes[kRecordSize] = '\0';
+        FindTag();
+    }
+    switch (common::ChooseTag(source, m_hasTag, tags.id3v2.found, tags.ape.found)) {
+    case common::TagChoice::Id3v2:
+        m_fields = tags.id3v2.fields;
+        m_useFields = true;
+        break;
+    case common::TagChoice::Ape:
+        m_fields = tags.ape.fields;
+        m_useFields = true;
+        break;
+    case common::TagChoice::Id3v1:
+    case common::TagChoice::None:
+        break;
+    }
+}
+
 void Mp3Entry::SetTail(std::string_view dirPath, std::string_view fileName,
                        std::optional<std::string_view> last128) {
     SetNames(dirPath, fileName);
     m_hasTag = false;
+    m_useFields = false;
+    m_problem.clear();
     m_read = {common::TailStatus::Read, 0};
     if (last128 && last128->size() == kRecordSize) {
         std::copy(last128->begin(), last128->end(), m_tagBytes.begin());
@@ -106,6 +147,11 @@ void Mp3Entry::AppendField(char code, common::CodePage codePage, std::string& ou
         AppendNameText(m_fileName, out);
         return;
     }
+    if (m_useFields) {
+        // Unicode already, and used whole; only the controls would break the line.
+        AppendWithoutControls(m_fields.Of(placeholder), out);
+        return;
+    }
     const auto [offset, length] = *common::TagFieldOf(placeholder);
     // Two blanks end a text field, one the year: how other writers pad their tags.
     const std::string_view cutBefore = placeholder == common::TagPlaceholder::Year ? " " : "  ";
@@ -125,7 +171,7 @@ void Mp3Entry::FormatLine(const LineTemplate& lineTemplate, bool useQuotes, std:
     if (useQuotes) {
         out.push_back('"');
     }
-    if (m_hasTag) {
+    if (HasTag()) {
         for (const auto& piece : lineTemplate.Pieces()) {
             out.append(piece.literal);
             AppendField(piece.code, codePage, out);

@@ -2,7 +2,9 @@
 
 #include "common/CodePage.h"
 #include "common/File_IO.h"
+#include "common/TagFields.h"
 #include "common/TagLayout.h"
+#include "common/TagSource.h"
 
 #include <array>
 #include <cstddef>
@@ -22,6 +24,13 @@ public:
     void ReadTag(std::string_view dirPath, std::string_view fileName, int dirFd = -1,
                  std::optional<common::EntryType> listed = std::nullopt);
 
+    // The same when the user looks past ID3v1: the file is read at its start for an ID3v2 tag
+    // as well, and the fields come from the tag `source` prefers. "ID3v1 only" reads as above.
+    // ID3v2 frames in ISO-8859-1 are read in `codePage`.
+    void ReadTag(std::string_view dirPath, std::string_view fileName, int dirFd,
+                 std::optional<common::EntryType> listed, common::TagSource source,
+                 common::CodePage codePage);
+
     // The same from bytes already read: the file's last 128 bytes, or nothing for a file
     // without them.
     void SetTail(std::string_view dirPath, std::string_view fileName,
@@ -32,7 +41,9 @@ public:
     void FormatLine(const LineTemplate& lineTemplate, bool useQuotes, std::string& out,
                     common::CodePage codePage = {}) const;
 
-    [[nodiscard]] bool HasTag() const { return m_hasTag; }
+    [[nodiscard]] bool HasTag() const { return m_hasTag || m_useFields; }
+    // Why the file's ID3v2 or APEv2 tag could not be read whole; empty when it could.
+    [[nodiscard]] const std::string& TagProblem() const { return m_problem; }
     // How the last ReadTag went: Read or Short are a file as it should be.
     [[nodiscard]] const common::TailResult& LastRead() const { return m_read; }
     [[nodiscard]] bool Unreadable() const {
@@ -55,4 +66,8 @@ private:
     std::size_t m_tagStart = 0;
     bool m_hasTag = false;
     common::TailResult m_read;
+    // An ID3v2 or APEv2 tag's fields, which the line takes in place of the record's.
+    common::TagFields m_fields;
+    bool m_useFields = false;
+    std::string m_problem;
 };

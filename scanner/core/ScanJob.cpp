@@ -31,7 +31,8 @@ ScanJob::Result ScanJob::Run(ScanObserver& observer) const {
     }
     observer.RunStarted();
     const LineTemplate lineTemplate(templateText);
-    const TreeScan scan{lineTemplate, useQuotes, threads, codePage, countFirst, followLinks};
+    const TreeScan scan{lineTemplate, useQuotes,   threads,  codePage,
+                        countFirst,   followLinks, tagSource};
     // The database may lie inside the tree; it is known by its name, device and inode.
     const auto slash = database.rfind('/');
     const ScanWalk::Excluded excluded{slash == std::string::npos ? database

@@ -3,6 +3,7 @@
 #include "scanner/core/TreeScan.h"
 
 #include "common/CodePage.h"
+#include "common/TagSource.h"
 
 #include <string>
 
@@ -25,6 +26,7 @@ struct ScanJob {
     common::CodePage codePage{}; // of the tags' text
     bool countFirst = false;     // list the whole tree before reading, for a progress bar
     bool followLinks = false;    // enter symbolic links to directories, each directory once
+    common::TagSource tagSource = common::TagSource::Id3v1Only; // which tag gives the fields
 
     enum class Outcome {
         Written,

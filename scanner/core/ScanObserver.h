@@ -26,4 +26,7 @@ public:
     // That file could not be read for its tag; its line is written as for an untagged file.
     // `error` is an errno, or 0 when it is no regular file.
     virtual void FileUnreadable(std::string_view /*fullPath*/, int /*error*/) {}
+    // That file's ID3v2 or APEv2 tag could not be read whole: `problem` says why. Its line is
+    // written from what could be read.
+    virtual void TagDamaged(std::string_view /*fullPath*/, const std::string& /*problem*/) {}
 };

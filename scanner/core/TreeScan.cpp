@@ -33,6 +33,7 @@ struct Block {
     std::vector<Segment> segments;
     std::string text;
     std::vector<std::pair<std::string, int>> unreadable; // full path, errno (0: no regular file)
+    std::vector<std::pair<std::string, std::string>> damaged; // full path, what is wrong
 };
 
 // The directory of the files being read, kept open while a thread stays inside it.
@@ -108,7 +109,7 @@ public:
 
 private:
     bool Submit() {
-        Block block{std::move(m_current), {}, {}};
+        Block block{std::move(m_current), {}, {}, {}};
         m_current.clear();
         m_currentFiles = 0;
         return m_pool.Submit([this, block = std::move(block)](Reader& reader) mutable {
@@ -128,9 +129,12 @@ private:
                     entry.SetTail(dir.path, dir.files[f].name, std::nullopt);
                     block.unreadable.emplace_back(entry.FullPath(), dirError);
                 } else {
-                    entry.ReadTag(dir.path, dir.files[f].name, dirFd, dir.files[f].type);
+                    entry.ReadTag(dir.path, dir.files[f].name, dirFd, dir.files[f].type,
+                                  m_scan.tagSource, m_scan.codePage);
                     if (entry.Unreadable()) {
                         block.unreadable.emplace_back(entry.FullPath(), entry.LastRead().error);
+                    } else if (!entry.TagProblem().empty()) {
+                        block.damaged.emplace_back(entry.FullPath(), entry.TagProblem());
                     }
                 }
                 entry.FormatLine(m_scan.lineTemplate, m_scan.useQuotes, block.text,
@@ -148,6 +152,9 @@ private:
         }
         for (const auto& [path, error] : block.unreadable) {
             m_observer.FileUnreadable(path, error);
+        }
+        for (const auto& [path, problem] : block.damaged) {
+            m_observer.TagDamaged(path, problem);
         }
         m_database.Write(block.text);
         return !m_database.Failed();

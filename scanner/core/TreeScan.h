@@ -3,6 +3,7 @@
 #include "scanner/core/ScanWalk.h"
 
 #include "common/CodePage.h"
+#include "common/TagSource.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +41,7 @@ struct TreeScan {
     common::CodePage codePage{}; // of the tags' text
     bool countFirst = false;     // Run lists the whole tree before it reads
     bool followLinks = false;    // enter symbolic links to directories, each directory once
+    common::TagSource tagSource = common::TagSource::Id3v1Only; // which tag gives the fields
 
     struct Result {
         std::uint64_t files = 0;

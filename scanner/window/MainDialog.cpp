@@ -10,6 +10,7 @@
 #include "common/TagPlaceholders.h"
 #include "common/desktop/CodePageLabel.h"
 #include "common/desktop/CodePageMenu.h"
+#include "common/desktop/TagSourceMenu.h"
 #include "common/desktop/WaitCursor.h"
 #include "common/desktop/WhiteOnBlack.h"
 #include "common/services/CodePageSetting.h"
@@ -49,6 +50,7 @@ MainDialog::MainDialog(ScannerDialogs& dialogs, MessageBoxes& messages, ProcessS
     , m_messages(messages)
     , m_tools(tools)
     , m_codePage(settings)
+    , m_tagSource(settings)
     , m_runner(dialogs, messages, starter, *this)
     , m_cool(Pictures::Load(u"COOL"_s)) {
     setObjectName(u"Dorvane"_s);
@@ -131,6 +133,10 @@ MainDialog::MainDialog(ScannerDialogs& dialogs, MessageBoxes& messages, ProcessS
     m_systemMenu->addMenu(m_codePages);
     connect(m_codePages, &CodePageMenu::PageChosen, this,
             [this](common::CodePage page) { m_codePage.Write(page); });
+    m_tagSources = new TagSourceMenu(m_systemMenu);
+    m_systemMenu->addMenu(m_tagSources);
+    connect(m_tagSources, &TagSourceMenu::SourceChosen, this,
+            [this](common::TagSource source) { m_tagSource.Write(source); });
     options->insertWidget(2, new CodePageLabel(settings, *m_codePages, this, group));
 }
 
@@ -152,6 +158,7 @@ QPushButton* MainDialog::PictureButton(int id, const QString& text, const QStrin
 void MainDialog::contextMenuEvent(QContextMenuEvent* event) {
     // The setting is the suite's: another program may have changed it meanwhile.
     m_codePages->SetPage(m_codePage.Read());
+    m_tagSources->SetSource(m_tagSource.Read());
     m_systemMenu->popup(event->globalPos());
 }
 
@@ -164,6 +171,7 @@ void MainDialog::Run() {
         .appendMode = m_appendMode,
         .threads = TreeScan::DefaultThreads(),
         .codePage = m_codePage.Read(),
+        .tagSource = m_tagSource.Read(),
     };
     if (!m_runner.RunScan(settings)) {
         m_messages.Show(MessageBoxes::Icon::Critical, u":-D"_s, tr("The Expected Error Occured"));

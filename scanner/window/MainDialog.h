@@ -7,6 +7,7 @@
 
 #include "common/desktop/WaitCursor.h"
 #include "common/services/CodePageSetting.h"
+#include "common/services/TagSourceSetting.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include <optional>
 
 class CodePageMenu;
+class TagSourceMenu;
 class QCheckBox;
 class QLineEdit;
 class QMenu;
@@ -50,6 +52,7 @@ public:
     [[nodiscard]] AboutDialog* About() const { return m_about; }
     [[nodiscard]] QMenu* SystemMenu() const { return m_systemMenu; }
     [[nodiscard]] CodePageMenu* CodePages() const { return m_codePages; }
+    [[nodiscard]] TagSourceMenu* TagSources() const { return m_tagSources; }
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -70,6 +73,7 @@ private:
     MessageBoxes& m_messages;
     SystemTools& m_tools;
     CodePageSetting m_codePage;
+    TagSourceSetting m_tagSource;
     ScanRunner m_runner;
     ScanProgress m_progress;
     bool m_useQuotes = false;
@@ -81,6 +85,7 @@ private:
     QProgressBar* m_progressBar = nullptr;
     QMenu* m_systemMenu = nullptr;
     CodePageMenu* m_codePages = nullptr;
+    TagSourceMenu* m_tagSources = nullptr;
     QImage m_cool;
     QPointer<AboutDialog> m_about;
     QElapsedTimer m_sinceCaption;

@@ -73,7 +73,8 @@ bool ScanRunner::RunScan(const ScanSettings& settings) {
                       .useQuotes = settings.useQuotes,
                       .threads = settings.threads,
                       .codePage = settings.codePage,
-                      .countFirst = true};
+                      .countFirst = true,
+                      .tagSource = settings.tagSource};
     DisplayObserver observer(m_display);
     const ScanJob::Result result = job.Run(observer);
     if (result.outcome == ScanJob::Outcome::DatabaseIsMp3) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CodePage.h"
+#include "common/TagSource.h"
 
 #include <QString>
 
@@ -14,7 +15,8 @@ struct ScanSettings {
     bool useQuotes = false;
     bool appendMode = false;
     unsigned threads = 1;
-    common::CodePage codePage; // of the tags' text
+    common::CodePage codePage;                                  // of the tags' text
+    common::TagSource tagSource = common::TagSource::Id3v1Only; // which tag gives the fields
 };
 
 // The work behind the Run button: asks for the database and the directory, walks the tree,

@@ -149,7 +149,8 @@ void tst_TagRecord::saveAppendsToUntaggedFile() {
     const QByteArray after = TagFixture::contents(path);
     QCOMPARE(after.size(), size + 128);
     QCOMPARE(after.left(size), audio);
-    QCOMPARE(after.mid(size), QByteArray::fromStdString(common::BuildTagBlock(tag)));
+    QCOMPARE(after.mid(size), QByteArray::fromStdString(common::BuildTagBlock(tag)).chopped(1) +
+                                  char(common::TagLayout::kNoGenre));
     if (size >= 2) {
         QCOMPARE(common::ReadTagRecord(path.toStdString()).record, tag);
     }
@@ -167,7 +168,7 @@ void tst_TagRecord::saveOverwritesTagInPlace() {
     const TagFixture fixture;
     const QByteArray audio = TagFixture::audio(1000);
     QByteArray old = TagFixture::record(marker, "Old title", "Old artist");
-    old[127] = char(17); // a genre the player does not keep
+    old[127] = char(17); // the file's genre, which the editor does not show
     const QString path = fixture.write("song.mp3", audio + old);
 
     const TagRecord tag = Record("New", "Artist", "", "2001");
@@ -177,7 +178,7 @@ void tst_TagRecord::saveOverwritesTagInPlace() {
     QCOMPARE(after.size(), audio.size() + 128);
     QCOMPARE(after.left(audio.size()), audio);
     QCOMPARE(after.mid(audio.size(), 3), QByteArray("TAG"));
-    QCOMPARE(after.at(after.size() - 1), ' ');
+    QCOMPARE(after.at(after.size() - 1), char(17));
     QCOMPARE(common::ReadTagRecord(path.toStdString()).record, tag);
 }
 

@@ -4,6 +4,7 @@
 #include "FakeSystemTools.h"
 #include "ScanFixture.h"
 #include "ScriptedDialogs.h"
+#include "TagBytes.h"
 
 #include "scanner/core/CommandLine.h"
 #include "scanner/window/ControlIds.h"
@@ -12,6 +13,7 @@
 #include "common/CodePage.h"
 #include "common/desktop/CodePageMenu.h"
 #include "common/desktop/QtSettingsStore.h"
+#include "common/desktop/TagSourceMenu.h"
 #include "common/services/CodePageSetting.h"
 #include "common/services/SuiteSettings.h"
 
@@ -63,6 +65,7 @@ private Q_SLOTS:
     void lines();
     void codePageNames();
     void windowReadsTheSuiteSetting();
+    void windowTakesTheTagSource();
 
 private:
     QTemporaryDir m_config;
@@ -187,6 +190,36 @@ void tst_ScannerCodePage::windowReadsTheSuiteSetting() {
     SuiteCodePage().Write(common::CodePage());
     window.findChild<QPushButton*>(QString::number(ControlIds::kRun))->click();
     QCOMPARE(ScanFixture::Contents(fixture.path(u"db.txt"_s)), QByteArray("Êèíî - Ãðóïïà\r\n"));
+}
+
+void tst_ScannerCodePage::windowTakesTheTagSource() {
+    SuiteCodePage().Write(common::CodePage());
+    ScriptedDialogs dialogs;
+    FakeDesktop desktop;
+    FakeSystemTools tools;
+    QtSettingsStore settings(kSuiteSettingsApplication);
+    ScanFixture fixture;
+    MainDialog window(dialogs, dialogs, desktop, tools, settings);
+    QVERIFY(window.SystemMenu()->actions().contains(window.TagSources()->menuAction()));
+    fixture.File(u"tree/a.mp3"_s,
+                 tagbytes::Id3v2(3, {{"TPE1", tagbytes::Text(u"Кино"_s)},
+                                     {"TIT2", tagbytes::Text(u"Группа крови"_s)}}) +
+                     ScanFixture::Audio() + ScanFixture::Tag("Gruppa", "Kino"));
+    dialogs.saveAnswer = fixture.path(u"db.txt"_s);
+    dialogs.directoryAnswer = fixture.path(u"tree"_s);
+    const auto run = [&] {
+        window.findChild<QPushButton*>(QString::number(ControlIds::kRun))->click();
+        return ScanFixture::Contents(fixture.path(u"db.txt"_s));
+    };
+    QCOMPARE(run(), QByteArray("Kino - Gruppa\r\n"));
+
+    window.TagSources()->findChild<QAction*>(u"id3v2"_s)->trigger();
+    QCOMPARE(run(), QByteArray("Кино - Группа крови\r\n"));
+    // The command line without --tags takes the window's choice.
+    const QString cliDatabase = fixture.path(u"cli.txt"_s);
+    QCOMPARE(Dorvane({u"--output"_s, cliDatabase, fixture.path(u"tree"_s)}).status, 0);
+    QCOMPARE(ScanFixture::Contents(cliDatabase), QByteArray("Кино - Группа крови\r\n"));
+    window.TagSources()->findChild<QAction*>(u"id3v1"_s)->trigger();
 }
 
 QTEST_MAIN(tst_ScannerCodePage)

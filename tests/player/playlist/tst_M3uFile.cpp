@@ -2,6 +2,7 @@
 #include "common/TagRecord.h"
 #include "player/core/paths/PathBytes.h"
 #include "player/playlist/M3uFile.h"
+#include "tests/support/TagBytes.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void format();
     void entryTitleFromTheTag_data();
     void entryTitleFromTheTag();
+    void entryTitleByTagSource_data();
+    void entryTitleByTagSource();
     void writeThenReadGivesTheEntriesBack();
     void readChoosesTheEncodingByName();
     void failedWritesLeaveTheOldFile();
@@ -200,6 +203,34 @@ void tst_M3uFile::entryTitleFromTheTag() {
     QCOMPARE(entry.path, path);
     QCOMPARE(entry.length, -1);
     QCOMPARE(entry.title, title);
+}
+
+void tst_M3uFile::entryTitleByTagSource_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("source"); // common::TagSource
+    QTest::addColumn<QString>("title");
+    using common::TagSource;
+    const QByteArray id3v2 = tagbytes::Id3v2(
+        3, {{"TPE1", tagbytes::Text(u"Кино"_s)}, {"TIT2", tagbytes::Text(u"Группа крови"_s)}});
+    const QByteArray both = id3v2 + Mp3WithTag("Kino", "Gruppa");
+    QTest::newRow("both, ID3v1 only") << both << int(TagSource::Id3v1Only) << u"Kino - Gruppa"_s;
+    QTest::newRow("both, ID3v2 first")
+        << both << int(TagSource::Id3v2First) << u"Кино - Группа крови"_s;
+    QTest::newRow("both, ID3v1 first") << both << int(TagSource::Id3v1First) << u"Kino - Gruppa"_s;
+    const QByteArray only = id3v2 + testfiles::AudioBytes(400);
+    QTest::newRow("ID3v2 only, ID3v1 only") << only << int(TagSource::Id3v1Only) << u"Some.Song"_s;
+    QTest::newRow("ID3v2 only, ID3v1 first")
+        << only << int(TagSource::Id3v1First) << u"Кино - Группа крови"_s;
+}
+
+void tst_M3uFile::entryTitleByTagSource() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, source);
+    QFETCH(QString, title);
+    QTemporaryDir dir;
+    const QString path = testfiles::Write(dir.filePath(u"Some.Song.mp3"_s), bytes);
+    const TagReading reading{static_cast<common::TagSource>(source), {}};
+    QCOMPARE(M3uFile::EntryFor(path, -1, reading).title, title);
 }
 
 void tst_M3uFile::writeThenReadGivesTheEntriesBack() {

@@ -17,6 +17,9 @@ private Q_SLOTS:
     void untaggedFileGetsBlanks();
     void okLeavesTheFileAlone();
     void yearAndNulFilledFieldsRoundTrip();
+    void saveKeepsGenreAndTrack_data();
+    void saveKeepsGenreAndTrack();
+    void captionNamesAnId3v2Tag();
     void codePages_data();
     void codePages();
     void selectedEntriesInOrder();
@@ -97,7 +100,8 @@ void tst_TagEditor::untaggedFileGetsBlanks() {
 
     QCOMPARE(m_record.shown, QList<TagFields>{TagFields()});
     QCOMPARE(m_record.captions, QStringList{path});
-    QCOMPARE(testfiles::Read(path), audio + Tag({}));
+    // A new tag has no genre (255), not genre 32.
+    QCOMPARE(testfiles::Read(path), audio + Tag({}).chopped(1) + "\xFF");
     QCOMPARE(m_record.closed, 1);
     QVERIFY(!m_editor->IsOpen());
 }
@@ -133,6 +137,65 @@ void tst_TagEditor::yearAndNulFilledFieldsRoundTrip() {
     QCOMPARE(shown.year, QStringLiteral("1998"));
     // What followed the NULs is gone, and the fields come back padded with blanks.
     QCOMPARE(testfiles::Read(path), audio + Tag("Abc", "Bj\xF6rk", "1998"));
+}
+
+void tst_TagEditor::saveKeepsGenreAndTrack_data() {
+    QTest::addColumn<QByteArray>("oldComment"); // the 30 bytes of the file's comment
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("written");
+    const QByteArray track7 = Field("Old", 28) + '\0' + '\x07';
+    QTest::newRow("ID3v1.1, short comment")
+        << track7 << u"Old"_s << u"New note"_s << Field("New note", 28) + '\0' + '\x07';
+    QTest::newRow("ID3v1.1, comment of 28 bytes")
+        << track7 << u"Old"_s << QString(28, u'c') << QByteArray(28, 'c') + '\0' + '\x07';
+    QTest::newRow("ID3v1.1, comment of 29 bytes")
+        << track7 << u"Old"_s << QString(29, u'c') << QByteArray(29, 'c') + ' ';
+    QTest::newRow("ID3v1.0") << QByteArray(30, 'x') << QString(30, u'x') << u"New note"_s
+                             << Field("New note", 30);
+    // Byte 126 NUL: no track, and the NULs end the comment as in any field.
+    QTest::newRow("NUL-filled") << Field("Old", 30, '\0') << u"Old"_s << u"New"_s
+                                << Field("New", 30);
+}
+
+void tst_TagEditor::saveKeepsGenreAndTrack() {
+    QFETCH(QByteArray, oldComment);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, written);
+    const QByteArray audio = testfiles::AudioBytes(400);
+    const QByteArray head =
+        "TAG" + Field("Title", 30) + Field("Artist", 30) + Field({}, 30) + Field("1999", 4);
+    // Genre 17: neither shown nor edited, so no save may change it.
+    const QString path =
+        testfiles::Write(m_dir->filePath(u"genre.mp3"_s), audio + head + oldComment + '\x11');
+    m_host.entries = {path, m_dir->filePath(u"b.mp3"_s)};
+    m_host.mediaPath = m_dir->filePath(u"b.mp3"_s);
+    m_host.selected = {true, false};
+    m_host.userActions = {[this, typed] {
+        TagFields fields = View().Fields();
+        fields.comment = typed;
+        View().Type(fields);
+        View().PressSave();
+    }};
+    m_editor->EditSelectedEntries();
+
+    QCOMPARE(m_record.shown.value(0).comment, shown);
+    QCOMPARE(testfiles::Read(path), audio + head + written + '\x11');
+}
+
+void tst_TagEditor::captionNamesAnId3v2Tag() {
+    // An ID3v2.3 header with an empty tag, then audio and an ID3v1 tag.
+    const QByteArray id3v2 = QByteArray("ID3\x03\0\0\0\0\0\0", 10);
+    const QString both = testfiles::Write(m_dir->filePath(u"both.mp3"_s),
+                                          id3v2 + testfiles::AudioBytes(300) + Tag("T"));
+    const QString plain = Tagged(u"plain.mp3"_s, "T");
+    m_host.entries = {both, plain};
+    m_host.selected = {true, true};
+    m_host.userActions = {[this] { View().PressOk(); }, [this] { View().PressOk(); }};
+    m_editor->EditSelectedEntries();
+    QCOMPARE(m_record.captions,
+             (QStringList{both + u" - ID3v1 of a file that also has an ID3v2 tag"_s, plain}));
 }
 
 void tst_TagEditor::codePages_data() {

@@ -78,9 +78,10 @@ void tst_MainForm::menus_data() {
                                         "Edit &Tag Informations...|Ctrl+T|"});
     QTest::newRow("Settings") << QStringLiteral("MP_SET")
                               << Texts({"&AutoStart||on", "Change &Player Colors||",
-                                        "&Fade In/Out Options||", "Tag &Code Page||", "-",
-                                        "&Player TopMost|F2|on", "Play&list TopMost|F3|on",
-                                        "Hide &Taskbar||", "-", "Change &Audio Settings...||",
+                                        "&Fade In/Out Options||", "Tag &Code Page||",
+                                        "Tag &Source||", "-", "&Player TopMost|F2|on",
+                                        "Play&list TopMost|F3|on", "Hide &Taskbar||", "-",
+                                        "Change &Audio Settings...||",
                                         "Change &Display Settings...||", "Change &Windows Logo||",
                                         "-", "System &Info...||"});
     QTest::newRow("colours") << QStringLiteral("MP_CPC")

@@ -169,8 +169,9 @@ void tst_MainFormCommands::tagEditorSavesTheLoadedFile() {
     };
     f.form->Menu().MP_ETI->trigger();
 
+    // A new tag has no genre.
     QCOMPARE(testfiles::Read(path), audio + "TAG" + QByteArray(30, ' ') + "Bj\xF6rk" +
-                                        QByteArray(25 + 30 + 4 + 30 + 1, ' '));
+                                        QByteArray(25 + 30 + 4 + 30, ' ') + "\xFF");
     // One entry: the file is let go before the write and loaded again after it, then twice
     // more by the two steps to the next (and only) track.
     const QString load = u"media: SetMediaPath(%1)"_s.arg(path);
@@ -204,7 +205,7 @@ void tst_MainFormCommands::tagEditorWritesInTheChosenCodePage() {
     };
     f.form->Menu().MP_ETI->trigger();
     QCOMPARE(testfiles::Read(path), audio + "TAG" + QByteArray(30, ' ') + "\xCA\xE8\xED\xEE" +
-                                        QByteArray(26 + 30 + 4 + 30 + 1, ' '));
+                                        QByteArray(26 + 30 + 4 + 30, ' ') + "\xFF");
     QCOMPARE(shownPage, u"Tags: Windows-1251"_s);
 
     // Changed by the renamer or the scanner meanwhile, the menu shows it when it opens.
