@@ -126,7 +126,10 @@ MpvEngine::~MpvEngine() {
 }
 
 void MpvEngine::Load(const QString& path) {
-    Unload();
+    // No stop before the next file: a stop sends mpv idle, which closes the sound output, and
+    // opening it again leaves seconds of silence between tracks. "loadfile replace" keeps the
+    // output open; the old entry's end then arrives as an event of an entry no longer ours.
+    Forget();
     m_path = path;
     m_phase = Phase::Loading;
     const int serial = m_loadSerial;
@@ -163,11 +166,19 @@ void MpvEngine::Load(const QString& path) {
     m_entryStarted = false;
 }
 
-void MpvEngine::Unload() {
+void MpvEngine::Forget() {
     ++m_loadSerial;
     m_phase = Phase::Idle;
     m_position = 0;
     m_length = 0;
+    m_entry = 0;
+    m_entryStarted = false;
+}
+
+void MpvEngine::Unload() {
+    const qint64 entry = m_entry;
+    Forget();
+    m_entry = entry;
     if (m_mpv == nullptr || m_entry == 0) {
         m_entry = 0;
         return;
@@ -257,6 +268,13 @@ double MpvEngine::Position() const {
     return m_phase == Phase::Ended ? m_length : m_position;
 }
 
+void MpvEngine::KeepDraining() {
+    // mpv calls Wakeup again only once a drain has emptied its queue, and a handler of ours may
+    // run a loop of its own (the next load, a message box) while an outer drain waits for it to
+    // return: that loop must empty the queue itself.
+    QMetaObject::invokeMethod(this, &MpvEngine::DrainEvents, Qt::QueuedConnection);
+}
+
 void MpvEngine::DrainEvents() {
     while (m_mpv != nullptr) {
         const mpv_event* event = m_api->mpv_wait_event(m_mpv, 0);
@@ -302,6 +320,7 @@ void MpvEngine::Handle(const Event& event) {
             m_length = event.number;
         } else if (event.observed == EofReached && event.number != 0) {
             m_phase = Phase::Ended;
+            KeepDraining();
             Q_EMIT Ended();
         }
         break;
@@ -322,12 +341,14 @@ void MpvEngine::FileLoaded() {
     m_length = duration;
     m_position = 0;
     m_phase = Phase::Playing;
+    KeepDraining();
     Q_EMIT Loaded();
 }
 
 void MpvEngine::FileEnded(int reason, int error) {
     if (m_phase == Phase::Playing && reason == MPV_END_FILE_REASON_EOF) {
         m_phase = Phase::Ended;
+        KeepDraining();
         Q_EMIT Ended();
     } else if (m_phase == Phase::Loading || m_phase == Phase::Playing) {
         if (reason == MPV_END_FILE_REASON_ERROR) {
@@ -344,6 +365,7 @@ void MpvEngine::Fail(const QString& reason) {
     m_phase = Phase::Failed;
     m_position = 0;
     m_length = 0;
+    KeepDraining();
     Q_EMIT Failed(reason);
 }
 

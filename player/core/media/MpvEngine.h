@@ -38,6 +38,9 @@ private:
     struct Event;
     enum class Phase { Idle, Loading, Playing, Ended, Failed };
 
+    // Drops the file we Loaded from our books without telling mpv.
+    void Forget();
+    void KeepDraining();
     void DrainEvents();
     void Handle(const Event& event);
     void FileLoaded();
