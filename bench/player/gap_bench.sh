@@ -27,7 +27,7 @@ done
 record() { parec -d "$sink.monitor" --raw --format=s16le --rate=44100 --channels=2 >"$work/rec.raw" & recorder=$!; }
 report() {
   kill "$recorder" && wait "$recorder" 2>/dev/null || true
-  printf '%-26s silences %s ms   load %s\n' "$1" "$("$here/silences.py" "$work/rec.raw" 2)" "$2"
+  printf '%-26s silences | sounds %s ms   load %s\n' "$1" "$("$here/silences.py" "$work/rec.raw" 2)" "$2"
 }
 
 for _ in $(seq "$rounds"); do

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The silences inside a recording: s16le stereo 44100 Hz from parec, in 10 ms windows.
 
-silences.py FILE COUNT prints the first COUNT silences between sounding windows, in ms.
+silences.py FILE COUNT prints the first COUNT silences between sounding windows, then after a
+"|" the lengths of the first COUNT + 1 sounds around them, all in ms.
 """
 import array
 import sys
@@ -18,9 +19,16 @@ sounding = [max(map(abs, samples[i:i + step]), default=0) > THRESHOLD
 if True not in sounding:
     sys.exit("the recording is silent")
 start = sounding.index(True)
-silences, run = [], 0
+silences, sounds, run, heard = [], [], 0, 0
 for sound in sounding[start:]:
     if sound and run:
         silences.append(run * WINDOW_MS)
+        sounds.append(heard * WINDOW_MS)
+        heard = 0
+    if sound:
+        heard += 1
     run = 0 if sound else run + 1
-print(" ".join(str(ms) for ms in silences[:count]))
+if heard:
+    sounds.append(heard * WINDOW_MS)
+print(" ".join(str(ms) for ms in silences[:count]), "|",
+      " ".join(str(ms) for ms in sounds[:count + 1]))

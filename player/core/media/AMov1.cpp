@@ -171,6 +171,14 @@ void AMov1::ConnectEngine(MediaEngine* engine) {
     connect(engine, &MediaEngine::Loaded, this, &AMov1::OnLoaded);
     connect(engine, &MediaEngine::Failed, this, &AMov1::OnFailed);
     connect(engine, &MediaEngine::Ended, this, &AMov1::OnEnded);
+    connect(engine, &MediaEngine::SoundOutputMissing, this, [this](const QString& reason) {
+        if (!m_soundMissingTold) {
+            m_soundMissingTold = true;
+            Q_EMIT Notice(
+                QCoreApplication::translate("MediaEngine", "No sound output could be opened: ") +
+                reason);
+        }
+    });
 }
 
 void AMov1::ApplyGains() {

@@ -40,4 +40,6 @@ Q_SIGNALS:
     void Failed(const QString& reason);
     void Ended();
     void PositionChanged();
+    // No real sound output could be opened, for `reason`; files play on in silence.
+    void SoundOutputMissing(const QString& reason);
 };
