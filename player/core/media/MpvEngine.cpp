@@ -260,6 +260,10 @@ void MpvEngine::SetRate(double rate) {
         return;
     }
     double speed = std::clamp(rate, 0.01, 100.0);
+    // Given again at every load; mpv acts on each setting, changed or not.
+    if (speed == m_speed) {
+        return;
+    }
     m_speed = speed;
     m_clock.SetSpeed(speed);
     m_api->mpv_set_property(m_mpv, "speed", MPV_FORMAT_DOUBLE, &speed);
@@ -272,7 +276,10 @@ void MpvEngine::SetGains(double left, double right) {
     }
     const double loudest = std::max(left, right);
     double volume = OutputGain::ToMpvVolume(loudest);
-    m_api->mpv_set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &volume);
+    if (volume != m_volume) {
+        m_volume = volume;
+        m_api->mpv_set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &volume);
+    }
     const QByteArray filter = OutputGain::MpvBalanceFilter(left, right);
     if (filter != m_filter) {
         m_filter = filter;

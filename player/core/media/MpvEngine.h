@@ -70,7 +70,9 @@ private:
     double m_position = 0;
     double m_length = 0;
     QByteArray m_filter;
+    // What mpv was last given; mpv starts at normal speed and full volume.
     double m_speed = 1.0;
+    double m_volume = 100.0;
     MediaClock m_clock;
     // Runs while PlayingOut and not paused; the rest of the wait is kept over a pause.
     QTimer m_playOut;
