@@ -33,6 +33,13 @@ void QtMessageBoxes::Show(Icon icon, const QString& title, const QString& text) 
     box.exec();
 }
 
+void QtMessageBoxes::Notify(Icon icon, const QString& title, const QString& text) {
+    auto* box = new QMessageBox(ShownIcon(icon), title, text, QMessageBox::Ok, m_owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 bool QtMessageBoxes::AskYesNo(Icon icon, const QString& title, const QString& text) {
     QMessageBox box(ShownIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, m_owner);
     return box.exec() == QMessageBox::Yes;

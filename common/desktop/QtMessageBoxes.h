@@ -14,6 +14,7 @@ public:
     void SetOwner(QWidget* owner) { m_owner = owner; }
 
     void Show(Icon icon, const QString& title, const QString& text) override;
+    void Notify(Icon icon, const QString& title, const QString& text) override;
     [[nodiscard]] bool AskYesNo(Icon icon, const QString& title, const QString& text) override;
     [[nodiscard]] bool ShowOffering(Icon icon, const QString& title, const QString& text,
                                     const QString& offer) override;

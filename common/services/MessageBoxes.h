@@ -12,6 +12,11 @@ public:
 
     // One OK button.
     virtual void Show(Icon icon, const QString& title, const QString& text) = 0;
+    // One OK button, without waiting: the call returns at once and the box stays until the user
+    // closes it. For what the user should know while the program goes on.
+    virtual void Notify(Icon icon, const QString& title, const QString& text) {
+        Show(icon, title, text);
+    }
     // Yes and No; true for Yes.
     [[nodiscard]] virtual bool AskYesNo(Icon icon, const QString& title, const QString& text) = 0;
     // One OK button and a check box captioned `offer`; true when the user ticked it. A box

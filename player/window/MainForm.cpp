@@ -179,6 +179,10 @@ void MainForm::BuildControls() {
     connect(m_display, &MediaDisplay::VideoWindowChanged, m_media.get(),
             &MediaPlayer::SetVideoWindow);
     connect(m_media.get(), &MediaPlayer::StateChange, this, [this] { LayOut(); });
+    // A box that does not wait: playback goes on while the user reads it.
+    connect(m_media.get(), &MediaPlayer::Notice, this, [this](const QString& text) {
+        m_services.messages->Notify(MessageBoxes::Icon::Exclamation, kProgramTitle, text);
+    });
 
     m_fadeOut =
         PictureButton(m_player1, "F_Out", ButtonPictures::FadeOut(), tr("Fade Out Current Song"));

@@ -49,15 +49,17 @@ void AMov1::SetVideoWindow(quintptr window) {
 }
 
 void AMov1::SetMediaPath(const QString& path) {
-    if (m_engine != nullptr) {
+    MediaEngine* next = path.isEmpty() ? nullptr : EngineFor(path);
+    // An engine given its next file replaces the old one itself, with its sound output kept
+    // open: no gap between tracks.
+    if (m_engine != nullptr && m_engine != next) {
         m_engine->Unload();
-        m_engine = nullptr;
     }
+    m_engine = next;
     m_path = path;
     m_failure.clear();
     m_atEnd = false;
-    if (!path.isEmpty()) {
-        m_engine = EngineFor(path);
+    if (m_engine != nullptr) {
         m_engine->SetRate(m_rate);
         ApplyGains();
         // An absolute path is always a local file to the engines, never a URL or a protocol.
@@ -170,6 +172,14 @@ void AMov1::ConnectEngine(MediaEngine* engine) {
     connect(engine, &MediaEngine::Loaded, this, &AMov1::OnLoaded);
     connect(engine, &MediaEngine::Failed, this, &AMov1::OnFailed);
     connect(engine, &MediaEngine::Ended, this, &AMov1::OnEnded);
+    connect(engine, &MediaEngine::SoundOutputMissing, this, [this](const QString& reason) {
+        if (!m_soundMissingTold) {
+            m_soundMissingTold = true;
+            Q_EMIT Notice(
+                QCoreApplication::translate("MediaEngine", "No sound output could be opened: ") +
+                reason);
+        }
+    });
 }
 
 void AMov1::ApplyGains() {

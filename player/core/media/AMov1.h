@@ -69,6 +69,8 @@ private:
     int m_state = NoMedia;
     QString m_failure;
     bool m_atEnd = false;
+    // Whether the user has been told that no sound output could be opened.
+    bool m_soundMissingTold = false;
     double m_rate = 1.0;
     int m_level = 0;
     double m_leftVolume = 1.0;

@@ -7,6 +7,8 @@
 // returned, in exactly one of Loaded() (the file is playing) or Failed(reason), unless Unload()
 // or another Load() comes first; nothing is reported for a load given up that way. A Loaded
 // file raises Ended() once when it has played to its end and Failed() if playback breaks off.
+// A Load() over a loaded file replaces it with the sound output kept open, so the next track
+// follows without a gap; the old file closes a moment later. Unload() closes it at once.
 class MediaEngine : public QObject {
     Q_OBJECT
 
@@ -38,4 +40,6 @@ Q_SIGNALS:
     void Failed(const QString& reason);
     void Ended();
     void PositionChanged();
+    // No real sound output could be opened, for `reason`; files play on in silence.
+    void SoundOutputMissing(const QString& reason);
 };

@@ -76,6 +76,9 @@ Q_SIGNALS:
     // The display text changed otherwise than by the running time (a load, a stop, a failure),
     // or a display colour did.
     void DisplayChanged();
+    // Something the user should be told once, while files go on playing: that no sound output
+    // could be opened.
+    void Notice(const QString& text);
 };
 
 // The real component, `AMov1`.

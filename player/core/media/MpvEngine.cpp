@@ -25,7 +25,10 @@ constexpr double PitchCorrectionFloor = 0.25;
 // How long Unload() waits for mpv to close the file before it lets the close finish later.
 constexpr qint64 UnloadWaitMs = 250;
 
-enum Observed : quint64 { TimePos = 1, Duration, EofReached };
+// More than any sound output holds: what a file's end waits for at most after mpv's.
+constexpr double PlayOutLimitSeconds = 2.0;
+
+enum Observed : quint64 { TimePos = 1, Duration, EofReached, CurrentAo };
 
 QString ReasonFor(const MpvLibrary& api, int error, const QString& path) {
     if (PathOnDisk::TypeOf(path) == PathOnDisk::Type::Missing) {
@@ -59,6 +62,7 @@ struct MpvEngine::Event {
     quint64 observed = 0;
     bool hasValue = false;
     double number = 0;
+    QByteArray text;
 
     static Event From(const mpv_event& raw) {
         Event event;
@@ -79,6 +83,8 @@ struct MpvEngine::Event {
             } else if (property->format == MPV_FORMAT_FLAG) {
                 event.hasValue = true;
                 event.number = *static_cast<const int*>(property->data);
+            } else if (property->format == MPV_FORMAT_STRING) {
+                event.text = *static_cast<const char* const*>(property->data);
             }
         }
         return event;
@@ -87,7 +93,8 @@ struct MpvEngine::Event {
 
 MpvEngine::MpvEngine(bool nullOutput, quintptr videoWindow, QObject* parent)
     : MediaEngine(parent)
-    , m_api(MpvLibrary::Get()) {
+    , m_api(MpvLibrary::Get())
+    , m_nullOutput(nullOutput) {
     if (m_api == nullptr) {
         return;
     }
@@ -109,9 +116,19 @@ MpvEngine::MpvEngine(bool nullOutput, quintptr videoWindow, QObject* parent)
         m_mpv = nullptr;
         return;
     }
+    m_playOut.setSingleShot(true);
+    m_playOut.setTimerType(Qt::PreciseTimer);
+    connect(&m_playOut, &QTimer::timeout, this, [this] {
+        if (m_phase == Phase::PlayingOut) {
+            EndReached();
+        }
+    });
     m_api->mpv_observe_property(m_mpv, TimePos, "time-pos", MPV_FORMAT_DOUBLE);
     m_api->mpv_observe_property(m_mpv, Duration, "duration", MPV_FORMAT_DOUBLE);
     m_api->mpv_observe_property(m_mpv, EofReached, "eof-reached", MPV_FORMAT_FLAG);
+    if (!m_nullOutput) {
+        m_api->mpv_observe_property(m_mpv, CurrentAo, "current-ao", MPV_FORMAT_STRING);
+    }
     connect(this, &MpvEngine::Wakeup, this, &MpvEngine::DrainEvents, Qt::QueuedConnection);
     m_api->mpv_set_wakeup_callback(
         m_mpv, [](void* engine) { Q_EMIT static_cast<MpvEngine*>(engine)->Wakeup(); }, this);
@@ -126,7 +143,10 @@ MpvEngine::~MpvEngine() {
 }
 
 void MpvEngine::Load(const QString& path) {
-    Unload();
+    // No stop before the next file: a stop sends mpv idle, which closes the sound output, and
+    // opening it again leaves seconds of silence between tracks. "loadfile replace" keeps the
+    // output open; the old entry's end then arrives as an event of an entry no longer ours.
+    Forget();
     m_path = path;
     m_phase = Phase::Loading;
     const int serial = m_loadSerial;
@@ -140,6 +160,11 @@ void MpvEngine::Load(const QString& path) {
     if (m_mpv == nullptr) {
         FailLater(QCoreApplication::translate("MediaEngine", "The playback engine did not start"));
         return;
+    }
+    if (m_outputMissing && !m_outputGivenUp) {
+        // Set between files, as the change reopens the output and drops what it holds.
+        m_outputGivenUp = true;
+        SetProperty("ao", "null");
     }
     SetProperty("pause", "no");
     const QByteArray file = PathToBytes(path);
@@ -163,11 +188,20 @@ void MpvEngine::Load(const QString& path) {
     m_entryStarted = false;
 }
 
-void MpvEngine::Unload() {
+void MpvEngine::Forget() {
     ++m_loadSerial;
+    m_playOut.stop();
     m_phase = Phase::Idle;
     m_position = 0;
     m_length = 0;
+    m_entry = 0;
+    m_entryStarted = false;
+}
+
+void MpvEngine::Unload() {
+    const qint64 entry = m_entry;
+    Forget();
+    m_entry = entry;
     if (m_mpv == nullptr || m_entry == 0) {
         m_entry = 0;
         return;
@@ -198,16 +232,26 @@ void MpvEngine::Play() {
     if (m_phase == Phase::Ended) {
         Command({"seek", "0", "absolute"});
         m_position = 0;
+        m_clock.SetPosition(0);
         m_phase = Phase::Playing;
     }
-    if (m_phase == Phase::Playing) {
+    if (m_phase == Phase::PlayingOut && !m_playOut.isActive()) {
+        m_playOut.start(m_playOutLeftMs);
+    }
+    if (m_phase == Phase::Playing || m_phase == Phase::PlayingOut) {
         SetProperty("pause", "no");
+        m_clock.SetRunning(true);
     }
 }
 
 void MpvEngine::Pause() {
-    if (m_phase == Phase::Playing) {
+    if (m_phase == Phase::PlayingOut && m_playOut.isActive()) {
+        m_playOutLeftMs = std::max(0, m_playOut.remainingTime());
+        m_playOut.stop();
+    }
+    if (m_phase == Phase::Playing || m_phase == Phase::PlayingOut) {
         SetProperty("pause", "yes");
+        m_clock.SetRunning(false);
     }
 }
 
@@ -216,6 +260,12 @@ void MpvEngine::SetRate(double rate) {
         return;
     }
     double speed = std::clamp(rate, 0.01, 100.0);
+    // Given again at every load; mpv acts on each setting, changed or not.
+    if (speed == m_speed) {
+        return;
+    }
+    m_speed = speed;
+    m_clock.SetSpeed(speed);
     m_api->mpv_set_property(m_mpv, "speed", MPV_FORMAT_DOUBLE, &speed);
     SetProperty("audio-pitch-correction", speed >= PitchCorrectionFloor ? "yes" : "no");
 }
@@ -226,7 +276,10 @@ void MpvEngine::SetGains(double left, double right) {
     }
     const double loudest = std::max(left, right);
     double volume = OutputGain::ToMpvVolume(loudest);
-    m_api->mpv_set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &volume);
+    if (volume != m_volume) {
+        m_volume = volume;
+        m_api->mpv_set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &volume);
+    }
     const QByteArray filter = OutputGain::MpvBalanceFilter(left, right);
     if (filter != m_filter) {
         m_filter = filter;
@@ -235,7 +288,8 @@ void MpvEngine::SetGains(double left, double right) {
 }
 
 bool MpvEngine::CanSeek() const {
-    return (m_phase == Phase::Playing || m_phase == Phase::Ended) && m_length > 0;
+    return (m_phase == Phase::Playing || m_phase == Phase::PlayingOut || m_phase == Phase::Ended) &&
+           m_length > 0;
 }
 
 void MpvEngine::Seek(double seconds) {
@@ -246,15 +300,25 @@ void MpvEngine::Seek(double seconds) {
     Command({"seek", QByteArray::number(target, 'f', 3).constData(), "absolute+exact"});
     // The place only moves forward while playing; a seek is the one step back.
     m_position = target;
+    m_clock.SetPosition(target);
     if (m_phase == Phase::Ended) {
         SetProperty("pause", "yes");
-        m_phase = Phase::Playing;
+        m_clock.SetRunning(false);
     }
+    m_playOut.stop();
+    m_phase = Phase::Playing;
     Q_EMIT PositionChanged();
 }
 
 double MpvEngine::Position() const {
     return m_phase == Phase::Ended ? m_length : m_position;
+}
+
+void MpvEngine::KeepDraining() {
+    // mpv calls Wakeup again only once a drain has emptied its queue, and a handler of ours may
+    // run a loop of its own (the next load, a message box) while an outer drain waits for it to
+    // return: that loop must empty the queue itself.
+    QMetaObject::invokeMethod(this, &MpvEngine::DrainEvents, Qt::QueuedConnection);
 }
 
 void MpvEngine::DrainEvents() {
@@ -287,6 +351,10 @@ void MpvEngine::Handle(const Event& event) {
         }
         break;
     case MPV_EVENT_PROPERTY_CHANGE:
+        if (event.observed == CurrentAo) {
+            OutputOpened(event.text);
+            break;
+        }
         if (m_phase != Phase::Playing || !event.hasValue) {
             break;
         }
@@ -301,13 +369,44 @@ void MpvEngine::Handle(const Event& event) {
         } else if (event.observed == Duration && event.number > 0) {
             m_length = event.number;
         } else if (event.observed == EofReached && event.number != 0) {
-            m_phase = Phase::Ended;
-            Q_EMIT Ended();
+            PlayOut();
         }
         break;
     default:
         break;
     }
+}
+
+void MpvEngine::OutputOpened(const QByteArray& output) {
+    // libmpv falls back on its null output when every real one failed: files go on playing in
+    // real time, in silence. Said once; and no more outputs are tried for the rest of the run,
+    // as every try costs time and each sound library its complaints.
+    if (output != "null" || m_outputMissing) {
+        return;
+    }
+    m_outputMissing = true;
+    KeepDraining();
+    Q_EMIT SoundOutputMissing(QCoreApplication::translate(
+        "MediaEngine", "no sound server is running and no sound card answered"));
+}
+
+void MpvEngine::PlayOut() {
+    // mpv says the end is reached once the last samples are decoded, while its sound output
+    // still holds the last few hundred milliseconds, and the next load would drop them. The end
+    // is announced once they have been heard: the media time not yet shown as played, at the
+    // present speed.
+    // An output that says nothing of what it holds (the null one) is waited for by the clock.
+    m_phase = Phase::PlayingOut;
+    const double heard = std::min(m_position, m_clock.Position());
+    const double left = std::clamp((m_length - heard) / m_speed, 0.0, PlayOutLimitSeconds);
+    m_playOutLeftMs = static_cast<int>(std::lround(left * 1000));
+    m_playOut.start(m_playOutLeftMs);
+}
+
+void MpvEngine::EndReached() {
+    m_phase = Phase::Ended;
+    KeepDraining();
+    Q_EMIT Ended();
 }
 
 void MpvEngine::FileLoaded() {
@@ -321,15 +420,20 @@ void MpvEngine::FileLoaded() {
     }
     m_length = duration;
     m_position = 0;
+    m_clock.SetPosition(0);
+    m_clock.SetRunning(true);
     m_phase = Phase::Playing;
+    KeepDraining();
     Q_EMIT Loaded();
 }
 
 void MpvEngine::FileEnded(int reason, int error) {
-    if (m_phase == Phase::Playing && reason == MPV_END_FILE_REASON_EOF) {
-        m_phase = Phase::Ended;
-        Q_EMIT Ended();
-    } else if (m_phase == Phase::Loading || m_phase == Phase::Playing) {
+    m_playOut.stop();
+    if ((m_phase == Phase::Playing || m_phase == Phase::PlayingOut) &&
+        reason == MPV_END_FILE_REASON_EOF) {
+        EndReached();
+    } else if (m_phase == Phase::Loading || m_phase == Phase::Playing ||
+               m_phase == Phase::PlayingOut) {
         if (reason == MPV_END_FILE_REASON_ERROR) {
             Fail(ReasonFor(*m_api, error, m_path));
         } else if (reason == MPV_END_FILE_REASON_REDIRECT) {
@@ -344,6 +448,7 @@ void MpvEngine::Fail(const QString& reason) {
     m_phase = Phase::Failed;
     m_position = 0;
     m_length = 0;
+    KeepDraining();
     Q_EMIT Failed(reason);
 }
 

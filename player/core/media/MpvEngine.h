@@ -1,8 +1,10 @@
 #pragma once
 
+#include "player/core/media/MediaClock.h"
 #include "player/core/media/MediaEngine.h"
 
 #include <QByteArray>
+#include <QTimer>
 
 #include <initializer_list>
 
@@ -36,10 +38,17 @@ Q_SIGNALS:
 
 private:
     struct Event;
-    enum class Phase { Idle, Loading, Playing, Ended, Failed };
+    // PlayingOut: mpv has reached the end, and its sound output is still playing what it holds.
+    enum class Phase { Idle, Loading, Playing, PlayingOut, Ended, Failed };
 
+    // Drops the file we Loaded from our books without telling mpv.
+    void Forget();
+    void KeepDraining();
     void DrainEvents();
     void Handle(const Event& event);
+    void OutputOpened(const QByteArray& output);
+    void PlayOut();
+    void EndReached();
     void FileLoaded();
     void FileEnded(int reason, int error);
     void Fail(const QString& reason);
@@ -48,6 +57,10 @@ private:
 
     // Null when libmpv is missing: every load then fails with a reason.
     const MpvLibrary* m_api;
+    const bool m_nullOutput;
+    bool m_outputMissing = false;
+    // Whether mpv has been told to try no more outputs.
+    bool m_outputGivenUp = false;
     mpv_handle* m_mpv = nullptr;
     QString m_path;
     Phase m_phase = Phase::Idle;
@@ -57,5 +70,12 @@ private:
     double m_position = 0;
     double m_length = 0;
     QByteArray m_filter;
+    // What mpv was last given; mpv starts at normal speed and full volume.
+    double m_speed = 1.0;
+    double m_volume = 100.0;
+    MediaClock m_clock;
+    // Runs while PlayingOut and not paused; the rest of the wait is kept over a pause.
+    QTimer m_playOut;
+    int m_playOutLeftMs = 0;
     int m_loadSerial = 0;
 };

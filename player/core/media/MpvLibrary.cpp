@@ -1,5 +1,6 @@
 #include "player/core/media/MpvLibrary.h"
 
+#include "player/core/media/QuietSoundLibraries.h"
 #include "player/core/media/SharedLibrary.h"
 
 #include <QtGlobal>
@@ -19,6 +20,7 @@ std::unique_ptr<const MpvLibrary> Open() {
         qWarning("libmpv is not available: %s", library.Error().c_str());
         return nullptr;
     }
+    QuietSoundLibraries();
     return functions;
 }
 

@@ -26,6 +26,8 @@ std::vector<std::pair<QByteArray, QByteArray>> MpvOptions(bool nullOutput, quint
     option("audio-fallback-to-null", "yes");
     // At the end mpv holds the last frame and keeps position and length readable.
     option("keep-open", "yes");
+    // Not paused there: the sound output plays out the end it holds.
+    option("keep-open-pause", "no");
     option("idle", "yes");
     option("force-window", "no");
     option("audio-display", "no"); // cover art would hide the component's display

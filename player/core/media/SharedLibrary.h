@@ -7,7 +7,10 @@
 // at which closing would be safe, and the process keeps what it has loaded until it ends.
 class SharedLibrary {
 public:
-    explicit SharedLibrary(const char* soname);
+    enum class Opening { Load, IfLoaded };
+
+    // IfLoaded opens the library only when the process already holds it, and loads nothing.
+    explicit SharedLibrary(const char* soname, Opening opening = Opening::Load);
 
     [[nodiscard]] bool IsOpen() const { return m_handle != nullptr; }
     // Why opening or the last Resolve() failed, as the loader said it.

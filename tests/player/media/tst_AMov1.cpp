@@ -19,11 +19,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
 
 #include <cmath>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +51,32 @@ struct Session {
     [[nodiscard]] bool atEnd() const {
         return std::floor(player->Position()) == std::floor(player->Length());
     }
+};
+
+// What the process writes to its stderr meanwhile, the libraries' own writes included.
+class StderrCapture {
+public:
+    StderrCapture() {
+        m_file.open();
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { (void)Text(); }
+    QByteArray Text() {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            dup2(m_saved, STDERR_FILENO);
+            close(m_saved);
+            m_saved = -1;
+        }
+        m_file.seek(0);
+        return m_file.readAll();
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
 };
 
 bool OpenHere(const QString& file) {
@@ -108,7 +136,9 @@ private Q_SLOTS:
     void seekMovesThePlaceWithoutAStateChange();
     void doubleClickIsReported();
     void playerStepsOnByItself();
+    void shortTracksEachPlayToTheEnd();
     void enginesWaitForFirstUse();
+    void missingSoundOutputIsToldOnce();
 };
 
 void tst_AMov1::playsByItselfToTheEnd() {
@@ -121,8 +151,15 @@ void tst_AMov1::playsByItselfToTheEnd() {
     QCOMPARE(s.player->PlayState(), int(MediaPlayer::NoMedia)); // the load is asynchronous
     QCOMPARE(s.player->MediaPath(), file);
     QTRY_COMPARE_WITH_TIMEOUT(s.changes.size(), 1, LoadTimeout);
+    QElapsedTimer playing;
+    playing.start();
     QCOMPARE(s.changes.last(), Change(-1, 2));
     QTRY_COMPARE_WITH_TIMEOUT(s.changes.size(), 2, PlayTimeout);
+    // The end comes once the last of the sound has been heard, not when it has been decoded:
+    // a slow machine only makes this longer.
+    QVERIFY2(playing.elapsed() >= std::lround((s.player->Length() - 0.05) * 1000),
+             qPrintable(
+                 QStringLiteral("%1 ms for %2 s").arg(playing.elapsed()).arg(s.player->Length())));
     QCOMPARE(s.changes.last(), Change(2, 0));
     QCOMPARE(s.player->PlayState(), int(MediaPlayer::Stopped));
     QVERIFY2(s.atEnd(), qPrintable(QStringLiteral("position %1, length %2")
@@ -510,6 +547,75 @@ void tst_AMov1::playerStepsOnByItself() {
     QCOMPARE(s.player->MediaPath(), entries.at(2));
     QCOMPARE(captions, (QStringList{QStringLiteral("one.wav"), QStringLiteral("two.wav"),
                                     QStringLiteral("three.wav")}));
+}
+
+// With no sound output at all files still play, in real time and silence; the user is told
+// once, and what the sound libraries say stays off stderr.
+void tst_AMov1::missingSoundOutputIsToldOnce() {
+    if (Mapped(QStringLiteral("libmpv"))) {
+        QSKIP("libmpv was opened before its outputs could be taken away");
+    }
+    // Every output libmpv tries finds nothing: no server to connect to, no sound card.
+    QTemporaryDir runtime;
+    qunsetenv("VELMORA_NULL_OUTPUT");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    qputenv("PIPEWIRE_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(runtime.filePath(QStringLiteral("no"))));
+    qputenv("ALSA_CONFIG_PATH", "/dev/null");
+    qputenv("JACK_NO_START_SERVER", "1");
+    qputenv("JACK_DEFAULT_SERVER", "velmora-test-none");
+    qputenv("SDL_AUDIODRIVER", "velmora-test-none");
+    MediaFixture fixture;
+    StderrCapture stderrText;
+    Session s;
+    QSignalSpy notices(s.player.get(), &MediaPlayer::Notice);
+    for (const char* kind : {"wav", "mp3"}) {
+        s.player->SetMediaPath(fixture.media(QLatin1StringView(kind)));
+        QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Running), LoadTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Stopped), PlayTimeout);
+        QVERIFY(s.atEnd());
+    }
+    const QByteArray written = stderrText.Text();
+    QCOMPARE(notices.size(), 1);
+    const QString notice = notices.at(0).at(0).toString();
+    QVERIFY2(notice.startsWith(QStringLiteral("No sound output could be opened: ")),
+             qPrintable(notice));
+    QVERIFY2(written.isEmpty(), written.constData());
+}
+
+// Tracks of a tenth of a second, stepped through by the player: each plays for its whole
+// length before the next starts (a slow machine only makes the run longer).
+void tst_AMov1::shortTracksEachPlayToTheEnd() {
+    MediaFixture fixture;
+    constexpr int Count = 5;
+    constexpr double Seconds = 0.1;
+    QStringList entries;
+    for (int i = 0; i < Count; ++i) {
+        entries << fixture.write(QStringLiteral("%1.wav").arg(i), MediaFixture::Wav(Seconds));
+    }
+    Session s;
+    SteadyClock clock;
+    EventLoopWaiter waiter(clock);
+    PlaylistModel playlist;
+    playlist.AppendAll(entries);
+    PlaybackLevels levels;
+    Navigator navigator(*s.player, playlist, waiter, levels);
+    QElapsedTimer playing;
+    QList<qint64> starts;
+    connect(s.player.get(), &MediaPlayer::StateChange, this, [&](int, int to) {
+        if (to == MediaPlayer::Running) {
+            starts << playing.elapsed();
+        }
+    });
+    playing.start();
+    navigator.LoadTrack(0);
+    QTRY_VERIFY_WITH_TIMEOUT(starts.size() > Count, Count * (LoadTimeout + PlayTimeout));
+    for (int i = 1; i < starts.size(); ++i) {
+        QVERIFY2(starts.at(i) - starts.at(i - 1) >= std::lround(Seconds * 1000) - 10,
+                 qPrintable(QStringLiteral("track %1 began %2 ms after the one before")
+                                .arg(i)
+                                .arg(starts.at(i) - starts.at(i - 1))));
+    }
 }
 
 // Neither engine's library is in the process until playback needs it; a load made while

@@ -5,7 +5,8 @@
 
 #include <deque>
 
-// Message boxes that only go into the journal as "message: <icon> <title>: <text>"; questions
+// Message boxes that only go into the journal as "message: <icon> <title>: <text>" (a box that
+// does not wait as "notice: ..."); questions
 // ("question: ...", or "question, default No: ..." where No is the default button) take the
 // next scripted answer, No when none is left.
 class RecordingMessageBoxes final : public MessageBoxes {
@@ -16,6 +17,9 @@ public:
 
     void Show(Icon icon, const QString& title, const QString& text) override {
         m_journal.add(QStringLiteral("message: %1 %2: %3").arg(Name(icon), title, text));
+    }
+    void Notify(Icon icon, const QString& title, const QString& text) override {
+        m_journal.add(QStringLiteral("notice: %1 %2: %3").arg(Name(icon), title, text));
     }
     [[nodiscard]] bool AskYesNo(Icon icon, const QString& title, const QString& text) override {
         m_journal.add(QStringLiteral("question: %1 %2: %3").arg(Name(icon), title, text));

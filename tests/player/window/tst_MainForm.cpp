@@ -34,6 +34,7 @@ private Q_SLOTS:
     void startsTheSiblingPrograms_data();
     void startsTheSiblingPrograms();
     void doubleClickRestartsAsANewInstance();
+    void componentNoticeShowsWithoutWaiting();
     void helpAndAboutMessages();
     void ctrlTReachesTheTagEditorOncePerKeyPress();
     void playlistToggleFollowsTheCaption();
@@ -279,6 +280,15 @@ void tst_MainForm::doubleClickRestartsAsANewInstance() {
     QVERIFY(f.journal.entries.contains(
         QStringLiteral("start: /opt/velmora/bin/velmora [--new-instance]")));
     QCOMPARE(f.quits, 1);
+}
+
+// What the component has to tell the user comes in a box that lets playback go on.
+void tst_MainForm::componentNoticeShowsWithoutWaiting() {
+    MainFormFixture f;
+    const QString text = QStringLiteral("No sound output could be opened: none here");
+    Q_EMIT f.media->Notice(text);
+    QCOMPARE(f.journal.starting(QStringLiteral("notice: ")),
+             QStringList{QStringLiteral("notice: exclamation Velmora98: ") + text});
 }
 
 void tst_MainForm::helpAndAboutMessages() {
