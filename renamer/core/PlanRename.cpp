@@ -37,7 +37,7 @@ FileOutcome FromName(NameOutcome outcome) {
 FileResult PlanRename(const DirectoryListing& listing, const std::string& name,
                       std::string_view templateText, common::CodePage codePage) {
     std::array<char, common::TagLayout::kTailSize> tail{};
-    const auto read = common::ReadTail(listing.Fd(), name.c_str(), tail);
+    const auto read = common::ReadTail(listing.Fd(), name.c_str(), tail, listing.ListedType(name));
     switch (read.status) {
     case common::TailStatus::NotRegular:
         return {.outcome = FileOutcome::NotRegular, .newName = {}, .error = 0};
@@ -61,10 +61,10 @@ FileResult PlanRename(const DirectoryListing& listing, const std::string& name,
     } else if (listing.IsTaken(result.newName) && !IsSameFile(listing.Fd(), name, result.newName)) {
         // The file itself under both names is a rename by link interrupted: applying finishes it.
         result.outcome = FileOutcome::NameTaken;
-    } else if (::faccessat(listing.Fd(), ".", W_OK, AT_EACCESS) != 0) {
+    } else if (const int error = listing.WriteError(); error != 0) {
         // A plan tells what the rename itself would meet in a directory it may not write.
         result.outcome = FileOutcome::Failed;
-        result.error = errno;
+        result.error = error;
     }
     return result;
 }
