@@ -253,7 +253,7 @@ TreeScan::Result TreeScan::Run(std::string_view root, DatabaseFile& database,
             // are read, not only once the window is full.
             return pipeline.Add(dir) && pipeline.WriteReady();
         },
-        followLinks);
+        followLinks, ListingThreads(Clamped(threads)));
     if (walked) {
         observer.FilesCounted(result.files);
         (void)pipeline.Finish();
@@ -274,6 +274,20 @@ void TreeScan::Write(const WalkedTree& tree, DatabaseFile& database, ScanObserve
         }
     }
     (void)pipeline.Finish();
+}
+
+unsigned TreeScan::ListingThreads(unsigned threads) {
+    return threads < 4 ? 0 : std::min(4U, threads / 4);
+}
+
+unsigned TreeScan::DefaultThreads() {
+    const unsigned cpus = std::min(AvailableCpus(), kDefaultThreadCap);
+    // The readers and the listing threads together, one per CPU.
+    unsigned readers = cpus;
+    while (readers > 1 && readers + ListingThreads(readers) > cpus) {
+        --readers;
+    }
+    return readers;
 }
 
 unsigned TreeScan::AvailableCpus() {

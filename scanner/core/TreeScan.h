@@ -60,8 +60,12 @@ struct TreeScan {
     // 100,000 files); more threads than cores only lose time. Beyond 16 nothing was measured,
     // so the default stops there. --jobs goes past it.
     static constexpr unsigned kDefaultThreadCap = 16;
-    // The threads a run reads on unless told otherwise: the available CPUs up to the cap.
-    [[nodiscard]] static unsigned DefaultThreads() {
-        return AvailableCpus() < kDefaultThreadCap ? AvailableCpus() : kDefaultThreadCap;
-    }
+    // The threads that list directories ahead of the walk beside `threads` readers: one walking
+    // thread lists a tree of a million files slower than the readers read it (0.41 s of a
+    // 0.47 s run on 15 cores), and a few threads more keep up with them.
+    [[nodiscard]] static unsigned ListingThreads(unsigned threads);
+    // The threads a run reads on unless told otherwise: the available CPUs up to the cap, less
+    // the listing threads, so that readers and listers together take one CPU each. More
+    // readers than that are past the knee: they wait for the walk and crowd the cores.
+    [[nodiscard]] static unsigned DefaultThreads();
 };
