@@ -49,8 +49,10 @@ bool DirectoryWalk::Walk(const std::string& root, const Callbacks& callbacks) co
     if (m_options.listingThreads > 0) {
         listers.emplace(m_options.listingThreads);
     }
-    // Enough listings under way to keep the threads busy, few enough to hold little.
+    // Enough listings under way to keep the threads busy, few enough to hold little: each
+    // holds its directory open, so they count for the whole walk, not for each level.
     const std::size_t listAhead = 4 * std::size_t{m_options.listingThreads};
+    std::size_t listedAhead = 0; // begun and not yet taken
     // Begins the listings of the next few subdirectories of the frame at the top.
     const auto listNext = [&] {
         if (!listers || stack.empty() || !stack.back().fd.IsOpen()) {
@@ -58,12 +60,20 @@ bool DirectoryWalk::Walk(const std::string& root, const Callbacks& callbacks) co
         }
         Frame& top = stack.back();
         top.ahead.resize(top.subdirectories.size());
-        const std::size_t end = std::min(top.subdirectories.size(), top.next + listAhead);
-        for (std::size_t i = top.next; i < end; ++i) {
+        for (std::size_t i = top.next; i < top.subdirectories.size() && listedAhead < listAhead;
+             ++i) {
             if (!top.ahead[i] && !top.subdirectories[i].link) {
                 top.ahead[i] = listers->Start(top.fd.Get(), top.subdirectories[i].name);
+                ++listedAhead;
             }
         }
+    };
+    // Listings of a frame that the walk will not take after all.
+    const auto dropAhead = [&](Frame& frame) {
+        for (auto& slot : frame.ahead) {
+            listedAhead -= slot ? 1 : 0;
+        }
+        frame.ahead.clear();
     };
     const auto enter = [&](ListingAhead::Listed listed, std::string path, bool throughLink) {
         OpenedDirectory& opened = listed.opened;
@@ -122,8 +132,9 @@ bool DirectoryWalk::Walk(const std::string& root, const Callbacks& callbacks) co
             const Subdirectory sub = top.subdirectories[index];
             std::string path = top.path + sub.name + '/';
             std::shared_ptr<ListingAhead::Slot> ahead;
-            if (index < top.ahead.size()) {
+            if (index < top.ahead.size() && top.ahead[index]) {
                 ahead = std::move(top.ahead[index]);
+                --listedAhead;
             }
             listNext();
             ListingAhead::Listed listed =
@@ -137,7 +148,9 @@ bool DirectoryWalk::Walk(const std::string& root, const Callbacks& callbacks) co
         }
         Frame done = std::move(stack.back());
         stack.pop_back();
+        dropAhead(done);
         if (stack.empty() || stack.back().fd.IsOpen()) {
+            listNext();
             continue;
         }
         // Back up to a level whose descriptor was let go: through "..", or else by its path,
@@ -162,6 +175,7 @@ bool DirectoryWalk::Walk(const std::string& root, const Callbacks& callbacks) co
                 return false;
             }
             parent.next = parent.subdirectories.size();
+            dropAhead(parent);
             continue;
         }
         parent.fd = std::move(reopened.fd);

@@ -7,13 +7,13 @@
 // from 1 thread to twice the CPUs. BENCH_SCAN_BEFORE names an older dorvane build, timed in the
 // same rounds for a before and after.
 //
-// Cold rows (trees of 100,000 files and more): before every run each file's data is dropped from
-// the page cache with posix_fadvise(POSIX_FADV_DONTNEED), which needs no root (`vmtouch -e`
+// Cold rows (trees of 100,000 to 999,999 files): before every run each file's data is dropped
+// from the page cache with posix_fadvise(POSIX_FADV_DONTNEED), which needs no root (`vmtouch -e`
 // does the same from outside); the directories and inodes stay cached. BENCH_SCAN_MILLION adds a
-// tree of 1,000,000 files, with the all-core bound beside it: the CPU seconds of a one-thread
-// run spread over every core. (Peak memory is measured with /usr/bin/time -f %M instead: a
-// spawned child's ru_maxrss counts the pages of this process, which holds the list of every
-// file.)
+// warm tree of 1,000,000 files, its default row with the all-core bound beside it: the CPU
+// seconds of a one-thread run spread over every core. (Peak memory is measured with /usr/bin/time
+// -f %M instead: a spawned child's ru_maxrss counts the pages of this process, which holds the list
+// of every file.)
 #include "BenchTree.h"
 
 #include <algorithm>
@@ -220,7 +220,11 @@ void WarmRows(const std::string& dorvane, const char* before, const Tree& tree) 
         std::printf(" %9s %7s", "before s", "aft/bef");
     }
     std::printf(" %6s\n", "load");
-    for (const unsigned threads : {1U, 2U, 4U, 8U, 0U}) {
+    // A million files take seconds on one thread: that row is the bound's.
+    const std::vector<unsigned> counts = tree.files.size() >= 1000000
+                                             ? std::vector<unsigned>{0U}
+                                             : std::vector<unsigned>{1U, 2U, 4U, 8U, 0U};
+    for (const unsigned threads : counts) {
         const unsigned loopThreads = threads != 0 ? threads : std::min(Cpus(), 16U);
         std::vector<double> loopWall, loopCpu, wall, cpu, wallRatio, cpuRatio, old, oldRatio;
         bool ok = true;
@@ -358,7 +362,7 @@ int main() {
         const Tree tree(total);
         std::printf("\n%zu files (median of %d paired rounds)\n", tree.files.size(), kRounds);
         WarmRows(dorvane, before, tree);
-        if (total >= 100000 && std::getenv("BENCH_SCAN_NO_COLD") == nullptr) {
+        if (total >= 100000 && total < 1000000 && std::getenv("BENCH_SCAN_NO_COLD") == nullptr) {
             ColdRows(dorvane, before, tree);
         }
         if (total >= 1000000) {

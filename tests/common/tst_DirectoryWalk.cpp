@@ -242,15 +242,23 @@ void tst_DirectoryWalk::listingAheadKeepsTheWalk() {
     for (int level = 0; level < 10; ++level) {
         chain += u"/l%1"_s.arg(level);
         Touch(chain + u"/h.mp3"_s);
-        Touch(chain + u"/side/s.mp3"_s);
+        for (int side = 0; side < 14; ++side) {
+            Touch(chain + u"/side%1/s.mp3"_s.arg(side, 2, 10, QLatin1Char('0')));
+        }
     }
     QVERIFY(QFile::link(root + u"/deep"_s, root + u"/deep/l0/back"_s)); // a loop
     QVERIFY(QFile::link(root + u"/wide03"_s, root + u"/wide10/to3"_s));
     QVERIFY(QFile::link(root + u"/nowhere"_s, root + u"/dangling"_s));
 
     const Seen alone = Walk(root, {.followLinks = followLinks, .maxOpen = std::size_t(maxOpen)});
+    // Each listing under way holds its directory open: not some for every level of the tree.
+    const auto openFiles = [] { return QDir(u"/proc/self/fd"_s).count(); };
+    const auto before = openFiles();
+    unsigned most = 0;
     const Seen ahead = Walk(
-        root, {.followLinks = followLinks, .maxOpen = std::size_t(maxOpen), .listingThreads = 3});
+        root, {.followLinks = followLinks, .maxOpen = std::size_t(maxOpen), .listingThreads = 3},
+        [&](const DirectoryWalk::Directory&) { most = std::max(most, openFiles() - before); });
+    QVERIFY2(most <= unsigned(maxOpen) + 12 + 4, QByteArray::number(most).constData());
     QVERIFY(alone.directories.size() > 60);
     QCOMPARE(ahead.directories, alone.directories);
     QCOMPARE(ahead.entries, alone.entries);
