@@ -277,14 +277,17 @@ void TreeScan::Write(const WalkedTree& tree, DatabaseFile& database, ScanObserve
 }
 
 unsigned TreeScan::ListingThreads(unsigned threads) {
-    return threads < 4 ? 0 : std::min(4U, threads / 4);
+    return std::min(4U, threads / 6);
 }
 
 unsigned TreeScan::DefaultThreads() {
     const unsigned cpus = std::min(AvailableCpus(), kDefaultThreadCap);
-    // The readers and the listing threads together, one per CPU.
-    unsigned readers = cpus;
-    while (readers > 1 && readers + ListingThreads(readers) > cpus) {
+    // A quarter of the CPUs stays free past four: more threads crowd the kernel's locks and
+    // caches more than they read (a million files: 0.59 s on 11 threads, 0.64 s on 15).
+    const unsigned threads = cpus <= 4 ? cpus : cpus - cpus / 4;
+    // The readers and the listing threads together.
+    unsigned readers = threads;
+    while (readers > 1 && readers + ListingThreads(readers) > threads) {
         --readers;
     }
     return readers;
