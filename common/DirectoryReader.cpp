@@ -111,7 +111,7 @@ DirectoryContents ListDirectory(int dirFd) {
         if (name == "." || name == "..") {
             continue;
         }
-        contents.entries.push_back({std::string(name), TypeOf(dirFd, *entry)});
+        contents.entries.push_back({std::string(name), TypeOf(dirFd, *entry), entry->d_ino});
     }
     ::closedir(dir);
     SortByName(contents.entries);

@@ -2,6 +2,7 @@
 
 #include "common/FileDescriptor.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ enum class EntryType {
 struct DirectoryEntry {
     std::string name;
     EntryType type = EntryType::Other;
+    std::uint64_t inode = 0; // as listed: files read in this order wait less on a cold disk
 };
 
 struct OpenedDirectory {

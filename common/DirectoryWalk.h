@@ -45,6 +45,9 @@ public:
         bool skipHidden = true;
         bool followLinks = false;
         std::size_t maxOpen = 64;
+        // Threads that list the next few subdirectories while the callbacks run; the order
+        // the callbacks see stays the same. None: the walk lists each directory itself.
+        unsigned listingThreads = 0;
     };
 
     DirectoryWalk() = default;

@@ -73,12 +73,16 @@ void SetBeforeTailOpenForTesting(std::function<void(int dirFd, const char* name)
     BeforeTailOpen() = std::move(hook);
 }
 
-TailResult ReadTail(int dirFd, const char* name, std::span<char> out,
-                    std::optional<EntryType> listed) {
-    std::fill(out.begin(), out.end(), '\0');
+void RunBeforeTailOpenHook(int dirFd, const char* name) {
     if (const auto& hook = BeforeTailOpen()) {
         hook(dirFd, name);
     }
+}
+
+TailResult ReadTail(int dirFd, const char* name, std::span<char> out,
+                    std::optional<EntryType> listed) {
+    std::fill(out.begin(), out.end(), '\0');
+    RunBeforeTailOpenHook(dirFd, name);
     constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     if (listed == EntryType::File) {
         // A scan reads every file of a tree: a seek from the end costs the kernel far less than

@@ -38,6 +38,8 @@ struct TailResult {
 // Tests put a FIFO in a file's place between the listing and the read through this; it runs
 // just before each open of ReadTail. Empty by default.
 void SetBeforeTailOpenForTesting(std::function<void(int dirFd, const char* name)> hook);
+// Runs that hook, for the other readers of file ends (TailReads).
+void RunBeforeTailOpenHook(int dirFd, const char* name);
 
 // `count` + 1 bytes, the last always NUL; bytes that lie before the start of the file or were
 // not read stay NUL. A file shorter than `distance` reads as NULs only. Nothing when the file

@@ -1,7 +1,10 @@
-// Renames a generated tree of 10,000 tagged files in 100 directories to "artist - title.mp3":
-// through quillet's command-line mode, and through the plainest C loop that does the same job
-// (read the last 130 bytes, build the name, rename) as the yardstick. Each run works on a fresh
-// copy of the tree; the copying is not timed.
+// Renames a generated tree of 10,000 tagged files in 100 directories to "artist - title.mp3"
+// (BENCH_RENAME_DIRS=1000 for 100,000 files): through quillet's command-line mode, with its undo
+// journal, and through the plainest C loop that does the same job (read the last 130 bytes,
+// build the name, renameat2) as the yardstick, on 1, 4 and 8 threads. BENCH_RENAME_BEFORE names
+// an older quillet build, timed beside it. Each run works on a fresh copy of the tree; the
+// copying is not timed. For paired figures run it with --benchmark_repetitions=5
+// --benchmark_enable_random_interleaving=true.
 #include "BenchTree.h"
 
 #include <benchmark/benchmark.h>
@@ -25,13 +28,20 @@ extern char** environ;
 
 namespace {
 
-constexpr std::size_t kDirs = 100;
 constexpr std::size_t kFilesPerDir = 100;
+
+std::size_t Dirs() {
+    static const std::size_t dirs = [] {
+        const char* env = std::getenv("BENCH_RENAME_DIRS");
+        return env != nullptr ? std::strtoul(env, nullptr, 10) : 100UL;
+    }();
+    return dirs;
+}
 
 const std::filesystem::path& MasterTree() {
     static bench::TempTree tree("bench-rename-master");
     static const bool made = [] {
-        bench::MakeTaggedTree(tree.root(), kDirs, kFilesPerDir);
+        bench::MakeTaggedTree(tree.root(), Dirs(), kFilesPerDir);
         return true;
     }();
     (void)made;
@@ -72,7 +82,8 @@ std::size_t RenameDirectory(const std::string& dir) {
             continue;
         }
         const std::string name = Trimmed(tag + 33, 30) + " - " + Trimmed(tag + 3, 30) + ".mp3";
-        if (::rename(path.c_str(), (dir + name).c_str()) == 0) {
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, (dir + name).c_str(), RENAME_NOREPLACE) ==
+            0) {
             ++renamed;
         }
     }
@@ -107,17 +118,17 @@ std::size_t PlainLoop(const std::string& root, unsigned threads) {
     return renamed;
 }
 
-int RunQuillet(const std::string& root, unsigned jobs) {
+int RunQuillet(const std::string& program, const std::string& root, unsigned jobs) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string program = QUILLET_PATH;
     std::string recurse = "--recurse";
     std::string dir = root;
     std::string jobsArg = "--jobs=" + std::to_string(jobs);
-    char* argv[] = {program.data(), recurse.data(), jobsArg.data(), dir.data(), nullptr};
+    std::string path = program;
+    char* argv[] = {path.data(), recurse.data(), jobsArg.data(), dir.data(), nullptr};
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) {
+    if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ) != 0) {
         posix_spawn_file_actions_destroy(&actions);
         return -1;
     }
@@ -145,7 +156,7 @@ void RenameFreshCopies(benchmark::State& state, Rename rename) {
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
     state.counters["files/s"] =
-        benchmark::Counter(static_cast<double>(kDirs * kFilesPerDir * state.iterations()),
+        benchmark::Counter(static_cast<double>(Dirs() * kFilesPerDir * state.iterations()),
                            benchmark::Counter::kIsIterationInvariantRate);
 }
 
@@ -153,14 +164,27 @@ void RenameFreshCopies(benchmark::State& state, Rename rename) {
 void BM_PlainLoop(benchmark::State& state) {
     const auto threads = static_cast<unsigned>(state.range(0));
     RenameFreshCopies(state, [threads](const std::string& root) {
-        return PlainLoop(root, threads) == kDirs * kFilesPerDir;
+        return PlainLoop(root, threads) == Dirs() * kFilesPerDir;
     });
 }
 
 void BM_QuilletCommandLine(benchmark::State& state) {
     const auto jobs = static_cast<unsigned>(state.range(0));
-    RenameFreshCopies(state,
-                      [jobs](const std::string& root) { return RunQuillet(root, jobs) == 0; });
+    RenameFreshCopies(state, [jobs](const std::string& root) {
+        return RunQuillet(QUILLET_PATH, root, jobs) == 0;
+    });
+}
+
+void BM_QuilletBefore(benchmark::State& state) {
+    const char* before = std::getenv("BENCH_RENAME_BEFORE");
+    if (before == nullptr) {
+        state.SkipWithError("BENCH_RENAME_BEFORE names no older build");
+        return;
+    }
+    const auto jobs = static_cast<unsigned>(state.range(0));
+    RenameFreshCopies(state, [before, jobs](const std::string& root) {
+        return RunQuillet(before, root, jobs) == 0;
+    });
 }
 
 // The start of a command line: quillet loads no Qt, so it should start like dorvane.
@@ -196,13 +220,22 @@ BENCHMARK(BM_PlainLoop)
     ->UseManualTime()
     ->Iterations(10)
     ->Arg(1)
-    ->Arg(4);
+    ->Arg(4)
+    ->Arg(8);
 BENCHMARK(BM_QuilletCommandLine)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(10)
     ->Arg(1)
-    ->Arg(4);
+    ->Arg(4)
+    ->Arg(8);
+BENCHMARK(BM_QuilletBefore)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(8);
 BENCHMARK(BM_QuilletHelp)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_DorvaneHelp)->Unit(benchmark::kMillisecond)->Iterations(100);
 // quillet keeps an undo journal of every run: in a directory of the bench's own, never the

@@ -1,12 +1,19 @@
-// A scan over generated trees of 100,000 and 300,000 tagged files (BENCH_SCAN_FILES overrides the
-// sizes, e.g. "1000000"): dorvane's command line at 1, 2, 4 and 8 threads and at its default,
-// each paired with a plain loop on as many threads that only opens each file of a list made
-// beforehand, reads its last 128 bytes and closes it. Rounds alternate the two; the ratios are
-// medians of the paired rounds, for wall time and for CPU time. Run it under `taskset -c 0,1` for a
-// two-core machine; with BENCH_SCAN_KNEE set it also times dorvane alone from 1 thread to twice
-// the CPUs. (Peak memory is measured with /usr/bin/time -f %M instead: a spawned child's
-// ru_maxrss counts the pages of this process, which holds the list of every file.) Last, the
-// tag sources against each other on files with both tags.
+// A scan over generated trees of 10,000, 100,000 and 300,000 tagged files (BENCH_SCAN_FILES
+// overrides the sizes, e.g. "1000000"): dorvane's command line at 1, 2, 4 and 8 threads and at
+// its default, each paired with a plain loop on as many threads that only opens each file of a
+// list made beforehand, reads its last 128 bytes and closes it. Rounds alternate the two; the
+// ratios are medians of the paired rounds, for wall time and for CPU time. Run it under
+// `taskset -c 0,1` for a two-core machine; with BENCH_SCAN_KNEE set it also times dorvane alone
+// from 1 thread to twice the CPUs. BENCH_SCAN_BEFORE names an older dorvane build, timed in the
+// same rounds for a before and after.
+//
+// Cold rows (trees of 100,000 to 999,999 files): before every run each file's data is dropped
+// from the page cache with posix_fadvise(POSIX_FADV_DONTNEED), which needs no root (`vmtouch -e`
+// does the same from outside); the directories and inodes stay cached. BENCH_SCAN_MILLION adds a
+// warm tree of 1,000,000 files, its default row with the all-core bound beside it: the CPU
+// seconds of a one-thread run spread over every core. (Peak memory is measured with /usr/bin/time
+// -f %M instead: a spawned child's ru_maxrss counts the pages of this process, which holds the list
+// of every file.) Last, the tag sources against each other on files with both tags.
 #include "BenchTree.h"
 
 #include <algorithm>
@@ -16,6 +23,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <sched.h>
 #include <spawn.h>
 #include <string>
@@ -110,6 +118,17 @@ bool PlainLoop(const std::vector<std::string>& files, unsigned threads, Sample& 
     return read == files.size();
 }
 
+// Drops the data of every file from the page cache; the files were written and synced before.
+void Evict(const std::vector<std::string>& files) {
+    for (const auto& file : files) {
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        if (fd >= 0) {
+            (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+            ::close(fd);
+        }
+    }
+}
+
 unsigned Cpus() {
     cpu_set_t set;
     CPU_ZERO(&set);
@@ -192,70 +211,208 @@ void PrintTagSources(const std::string& dorvane, std::size_t total) {
     std::filesystem::remove(database);
 }
 
-} // namespace
+struct Tree {
+    bench::TempTree dir{"bench-scan"};
+    std::vector<std::string> files;
+    std::string root;
+    std::string database;
 
-int main() {
-    const std::string dorvane = DORVANE_PATH;
-    std::vector<std::size_t> sizes{100000, 300000};
-    if (const char* env = std::getenv("BENCH_SCAN_FILES")) {
-        sizes = {std::strtoul(env, nullptr, 10)};
-    }
-    std::printf("CPUs available: %u\n", Cpus());
-    for (const std::size_t total : sizes) {
-        constexpr std::size_t kFilesPerDir = 1000;
-        bench::TempTree tree("bench-scan");
-        bench::MakeTaggedTree(tree.root(), total / kFilesPerDir, kFilesPerDir);
-        std::vector<std::string> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(tree.root())) {
+    explicit Tree(std::size_t total) {
+        const std::size_t perDir = std::min<std::size_t>(total, 1000);
+        bench::MakeTaggedTree(dir.root(), total / perDir, perDir);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.root())) {
             if (entry.is_regular_file()) {
                 files.push_back(entry.path().string());
             }
         }
         std::sort(files.begin(), files.end());
-        const std::string root = tree.root().string();
-        const std::string database = root + "/../" + tree.root().filename().string() + ".txt";
+        root = dir.root().string();
+        database = root + "/../" + dir.root().filename().string() + ".txt";
+        ::sync(); // dirty pages cannot be evicted
+    }
+    ~Tree() { std::filesystem::remove(database); }
+    Tree(const Tree&) = delete;
+    Tree& operator=(const Tree&) = delete;
+};
 
-        std::printf("\n%zu files in %zu directories (median of %d paired rounds)\n", files.size(),
-                    total / kFilesPerDir, kRounds);
-        std::printf("  %-8s %10s %10s %8s %10s %10s %8s\n", "threads", "loop s", "dorvane s",
-                    "ratio", "loop CPU", "dorv CPU", "ratio");
-        std::vector<unsigned> counts{1, 2, 4, 8};
-        counts.push_back(0); // dorvane's default, against the loop on as many threads
-        for (const unsigned threads : counts) {
-            const unsigned loopThreads = threads != 0 ? threads : std::min(Cpus(), 16U);
-            std::vector<std::string> argv{dorvane, "--output", database, root};
-            if (threads != 0) {
-                argv.insert(argv.begin() + 1, {"--jobs", std::to_string(threads)});
+std::vector<std::string> DorvaneArgs(const std::string& dorvane, unsigned threads,
+                                     const Tree& tree) {
+    std::vector<std::string> argv{dorvane, "--output", tree.database, tree.root};
+    if (threads != 0) {
+        argv.insert(argv.begin() + 1, {"--jobs", std::to_string(threads)});
+    }
+    return argv;
+}
+
+std::string Label(unsigned threads) {
+    return threads != 0 ? std::to_string(threads)
+                        : "default(" + std::to_string(std::min(Cpus(), 16U)) + ")";
+}
+
+std::string LoadAverage() {
+    double load[3] = {};
+    return ::getloadavg(load, 3) == 3 ? std::to_string(load[0]).substr(0, 5) : "?";
+}
+
+// The warm rows: the loop and dorvane (and the older build) in turns, the first round warming.
+void WarmRows(const std::string& dorvane, const char* before, const Tree& tree) {
+    std::printf("  %-11s %9s %9s %7s %9s %9s %7s", "threads", "loop s", "dorvane s", "ratio",
+                "loop CPU", "dorv CPU", "ratio");
+    if (before != nullptr) {
+        std::printf(" %9s %7s", "before s", "aft/bef");
+    }
+    std::printf(" %6s\n", "load");
+    // A million files take seconds on one thread: that row is the bound's.
+    const std::vector<unsigned> counts = tree.files.size() >= 1000000
+                                             ? std::vector<unsigned>{0U}
+                                             : std::vector<unsigned>{1U, 2U, 4U, 8U, 0U};
+    for (const unsigned threads : counts) {
+        const unsigned loopThreads = threads != 0 ? threads : std::min(Cpus(), 16U);
+        std::vector<double> loopWall, loopCpu, wall, cpu, wallRatio, cpuRatio, old, oldRatio;
+        bool ok = true;
+        for (int round = 0; round < kRounds + 1 && ok; ++round) {
+            Sample loop, run, previous;
+            ok = PlainLoop(tree.files, loopThreads, loop) &&
+                 Spawn(DorvaneArgs(dorvane, threads, tree), run) &&
+                 (before == nullptr || Spawn(DorvaneArgs(before, threads, tree), previous));
+            if (round == 0) {
+                continue; // warms the cache
             }
-            std::vector<double> loopWall, loopCpu, wall, cpu, wallRatio, cpuRatio;
-            bool ok = true;
-            for (int round = 0; round < kRounds + 1 && ok; ++round) {
-                Sample loop, run;
-                ok = PlainLoop(files, loopThreads, loop) && Spawn(argv, run);
-                if (round == 0) {
-                    continue; // warms the cache
-                }
-                loopWall.push_back(loop.wall);
-                loopCpu.push_back(loop.cpu);
-                wall.push_back(run.wall);
-                cpu.push_back(run.cpu);
-                wallRatio.push_back(run.wall / loop.wall);
-                cpuRatio.push_back(run.cpu / loop.cpu);
+            loopWall.push_back(loop.wall);
+            loopCpu.push_back(loop.cpu);
+            wall.push_back(run.wall);
+            cpu.push_back(run.cpu);
+            wallRatio.push_back(run.wall / loop.wall);
+            cpuRatio.push_back(run.cpu / loop.cpu);
+            old.push_back(previous.wall);
+            oldRatio.push_back(before != nullptr ? run.wall / previous.wall : 0);
+        }
+        if (!ok) {
+            std::printf("  %-11s failed\n", Label(threads).c_str());
+            continue;
+        }
+        std::printf("  %-11s %9.3f %9.3f %6.2fx %9.3f %9.3f %6.2fx", Label(threads).c_str(),
+                    Median(loopWall), Median(wall), Median(wallRatio), Median(loopCpu), Median(cpu),
+                    Median(cpuRatio));
+        if (before != nullptr) {
+            std::printf(" %9.3f %6.2fx", Median(old), Median(oldRatio));
+        }
+        std::printf(" %6s\n", LoadAverage().c_str());
+    }
+}
+
+// The cold rows: every run starts with the files' data evicted. The loops at 1 thread (with
+// BENCH_SCAN_COLD_ONE), at the CPUs and at 64 threads against dorvane's default and 64.
+void ColdRows(const std::string& dorvane, const char* before, const Tree& tree) {
+    constexpr int kColdRounds = 5;
+    std::vector<unsigned> loops{std::min(Cpus(), 16U), 64};
+    if (std::getenv("BENCH_SCAN_COLD_ONE") != nullptr) {
+        loops.insert(loops.begin(), 1);
+    }
+    struct Column {
+        std::string label;
+        std::function<bool(Sample&)> run;
+        std::vector<double> wall;
+    };
+    std::vector<Column> columns;
+    for (const unsigned threads : loops) {
+        columns.push_back(
+            {"loop " + std::to_string(threads),
+             [&tree, threads](Sample& s) { return PlainLoop(tree.files, threads, s); },
+             {}});
+    }
+    for (const unsigned threads : {0U, 64U}) {
+        columns.push_back(
+            {"dorvane " + Label(threads),
+             [&, threads](Sample& s) { return Spawn(DorvaneArgs(dorvane, threads, tree), s); },
+             {}});
+        if (before != nullptr) {
+            columns.push_back(
+                {"before " + Label(threads),
+                 [&, threads](Sample& s) { return Spawn(DorvaneArgs(before, threads, tree), s); },
+                 {}});
+        }
+    }
+    std::vector<double> bestLoop, defaultRatio;
+    for (int round = 0; round < kColdRounds; ++round) {
+        double best = 1e9;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            Evict(tree.files);
+            Sample sample;
+            if (!columns[c].run(sample)) {
+                std::printf("  cold %s failed\n", columns[c].label.c_str());
+                return;
             }
-            const std::string label = threads != 0 ? std::to_string(threads)
-                                                   : "default(" + std::to_string(loopThreads) + ")";
-            if (!ok) {
-                std::printf("  %-8s failed\n", label.c_str());
-                continue;
+            columns[c].wall.push_back(sample.wall);
+            if (c < loops.size()) {
+                best = std::min(best, sample.wall);
+            } else if (c == loops.size()) {
+                defaultRatio.push_back(sample.wall / best);
             }
-            std::printf("  %-8s %10.3f %10.3f %7.2fx %10.3f %10.3f %7.2fx\n", label.c_str(),
-                        Median(loopWall), Median(wall), Median(wallRatio), Median(loopCpu),
-                        Median(cpu), Median(cpuRatio));
+        }
+        bestLoop.push_back(best);
+    }
+    std::printf("  cold, data evicted before each run (posix_fadvise DONTNEED; median of %d):\n",
+                kColdRounds);
+    for (const auto& column : columns) {
+        std::printf("  %-22s %9.3f s\n", column.label.c_str(), Median(column.wall));
+    }
+    std::printf("  dorvane's default / the best loop: %.2fx (load %s)\n", Median(defaultRatio),
+                LoadAverage().c_str());
+}
+
+// The all-core bound: the CPU seconds of a one-thread run over every core, beside the default.
+void BoundRow(const std::string& dorvane, const char* before, const Tree& tree) {
+    std::vector<double> oneCpu, wall, old;
+    for (int round = 0; round < kRounds + 1; ++round) {
+        Sample one, run, previous;
+        if (!Spawn(DorvaneArgs(dorvane, 1, tree), one) ||
+            !Spawn(DorvaneArgs(dorvane, 0, tree), run) ||
+            (before != nullptr && !Spawn(DorvaneArgs(before, 0, tree), previous))) {
+            std::printf("  the bound's runs failed\n");
+            return;
+        }
+        if (round != 0) {
+            oneCpu.push_back(one.cpu);
+            wall.push_back(run.wall);
+            old.push_back(previous.wall);
+        }
+    }
+    const double bound = Median(oneCpu) / Cpus();
+    std::printf("  all-core bound %.3f s (one thread's %.3f CPU s / %u); default %.3f s = %.2fx",
+                bound, Median(oneCpu), Cpus(), Median(wall), Median(wall) / bound);
+    if (before != nullptr) {
+        std::printf(", before %.3f s = %.2fx", Median(old), Median(old) / bound);
+    }
+    std::printf(" (load %s)\n", LoadAverage().c_str());
+}
+
+} // namespace
+
+int main() {
+    const std::string dorvane = DORVANE_PATH;
+    const char* before = std::getenv("BENCH_SCAN_BEFORE");
+    std::vector<std::size_t> sizes{10000, 100000, 300000};
+    if (const char* env = std::getenv("BENCH_SCAN_FILES")) {
+        sizes = {std::strtoul(env, nullptr, 10)};
+    }
+    if (std::getenv("BENCH_SCAN_MILLION") != nullptr) {
+        sizes.push_back(1000000);
+    }
+    std::printf("CPUs available: %u\n", Cpus());
+    for (const std::size_t total : sizes) {
+        const Tree tree(total);
+        std::printf("\n%zu files (median of %d paired rounds)\n", tree.files.size(), kRounds);
+        WarmRows(dorvane, before, tree);
+        if (total >= 100000 && total < 1000000 && std::getenv("BENCH_SCAN_NO_COLD") == nullptr) {
+            ColdRows(dorvane, before, tree);
+        }
+        if (total >= 1000000) {
+            BoundRow(dorvane, before, tree);
         }
         if (std::getenv("BENCH_SCAN_KNEE") != nullptr) {
-            PrintKnee(dorvane, root, database);
+            PrintKnee(dorvane, tree.root, tree.database);
         }
-        std::filesystem::remove(database);
     }
     PrintTagSources(dorvane, sizes.front());
     return 0;

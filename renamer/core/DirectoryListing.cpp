@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace quillet {
 
@@ -80,12 +81,22 @@ void DirectoryListing::Take(const std::vector<common::DirectoryEntry>& entries, 
             ended = true;
         } else if (type == common::EntryType::File) {
             m_mp3Files.push_back(entry.name);
+            if (entry.type == common::EntryType::Symlink) {
+                m_links.insert(entry.name);
+            }
         }
     }
 }
 
 bool DirectoryListing::IsTaken(const std::string& name) const {
     return m_names.contains(name);
+}
+
+int DirectoryListing::WriteError() const {
+    if (!m_writeError) {
+        m_writeError = ::faccessat(m_fd.Get(), ".", W_OK, AT_EACCESS) == 0 ? 0 : errno;
+    }
+    return *m_writeError;
 }
 
 void DirectoryListing::RecordRename(const std::string& from, const std::string& to) {

@@ -3,6 +3,7 @@
 #include "common/DirectoryReader.h"
 #include "common/FileDescriptor.h"
 
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -41,6 +42,14 @@ public:
 
     // Whether any entry, of whatever kind, bears the name.
     [[nodiscard]] bool IsTaken(const std::string& name) const;
+    // What the listing showed of one of its MP3 files: a file or a link to one. A file is read
+    // the quick way.
+    [[nodiscard]] common::EntryType ListedType(const std::string& name) const {
+        return m_links.contains(name) ? common::EntryType::Symlink : common::EntryType::File;
+    }
+    // 0 when the run may make entries in the directory, else the errno. Asked once per
+    // listing: a run asks before every rename.
+    [[nodiscard]] int WriteError() const;
     void RecordRename(const std::string& from, const std::string& to);
 
 private:
@@ -51,6 +60,8 @@ private:
     int m_error = 0;
     std::vector<std::string> m_mp3Files;
     std::unordered_set<std::string> m_names;
+    std::unordered_set<std::string> m_links; // MP3 files listed as links to files
+    mutable std::optional<int> m_writeError;
 };
 
 } // namespace quillet

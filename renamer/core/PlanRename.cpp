@@ -48,7 +48,7 @@ ReadTags Read(const DirectoryListing& listing, const std::string& name, common::
               common::TagSource source) {
     ReadTags out;
     if (source == common::TagSource::Id3v1Only) {
-        out.read = common::ReadTail(listing.Fd(), name.c_str(), out.tail);
+        out.read = common::ReadTail(listing.Fd(), name.c_str(), out.tail, listing.ListedType(name));
         return out;
     }
     const tagsource::FileTags tags = tagsource::ReadFileTags(listing.Fd(), name.c_str(), codePage);
@@ -109,10 +109,10 @@ FileResult PlanRename(const DirectoryListing& listing, const std::string& name,
     } else if (listing.IsTaken(result.newName) && !IsSameFile(listing.Fd(), name, result.newName)) {
         // The file itself under both names is a rename by link interrupted: applying finishes it.
         result.outcome = FileOutcome::NameTaken;
-    } else if (::faccessat(listing.Fd(), ".", W_OK, AT_EACCESS) != 0) {
+    } else if (const int error = listing.WriteError(); error != 0) {
         // A plan tells what the rename itself would meet in a directory it may not write.
         result.outcome = FileOutcome::Failed;
-        result.error = errno;
+        result.error = error;
     }
     return result;
 }

@@ -19,11 +19,12 @@ bool ScanWalk::Excludes(int dirFd, const std::string& name, const Excluded* excl
 }
 
 bool ScanWalk::Walk(std::string_view root, ScanObserver& observer, const Excluded* excluded,
-                    const Listed& listed, bool followLinks) {
+                    const Listed& listed, bool followLinks, unsigned listingThreads) {
     using Next = common::DirectoryWalk::Next;
     // The directories from the root down to the one being listed.
     std::vector<std::shared_ptr<const ListedDirectory>> open;
-    const common::DirectoryWalk walk({.followLinks = followLinks});
+    const common::DirectoryWalk walk(
+        {.followLinks = followLinks, .listingThreads = listingThreads});
     return walk.Walk(
         std::string(root),
         {.directory =

@@ -35,7 +35,8 @@ public:
     // `root` gets a trailing '/' when it lacks one. The observer hears each directory as the
     // walk enters it, before `listed` gets its entries, each it cannot read and each symbolic
     // link to a directory it does not follow. False when `listed` ended the walk.
+    // `listingThreads` list directories ahead of the walk; the order stays the same.
     [[nodiscard]] static bool Walk(std::string_view root, ScanObserver& observer,
                                    const Excluded* excluded, const Listed& listed,
-                                   bool followLinks = false);
+                                   bool followLinks = false, unsigned listingThreads = 0);
 };

@@ -9,11 +9,14 @@
 #include "common/DirectoryReader.h"
 #include "common/FileDescriptor.h"
 #include "common/OrderedPool.h"
+#include "common/TagLayout.h"
+#include "common/TailReads.h"
 
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <sched.h>
+#include <span>
 #include <string>
 #include <thread>
 #include <utility>
@@ -60,10 +63,16 @@ private:
     int m_error = 0;
 };
 
+constexpr std::size_t kTail = common::TagLayout::kRecordSize;
+
 // What one thread reads with, kept from block to block.
 struct Reader {
     Mp3Entry entry;
     DirHandle handle;
+    common::TailReads reads;
+    std::vector<char> tails;        // kTail bytes for each file of the block
+    std::vector<bool> quick;        // the tail was read the quick way
+    std::vector<std::size_t> order; // a segment's files in the order they are read
 };
 
 // More threads than this only queue up on the disk; a huge --jobs must not exhaust the
@@ -118,28 +127,90 @@ private:
         });
     }
 
+    // Each file's end first, a directory's files in the order of their inodes (on a cold disk
+    // roughly the order of their data) and with the reads of the whole block in flight at once;
+    // then the lines in the listing's order.
     void Read(Block& block, Reader& reader) const {
+        std::size_t files = 0;
+        for (const Segment& segment : block.segments) {
+            files += segment.count;
+        }
+        reader.tails.resize(files * kTail);
+        reader.quick.assign(files, false);
+        std::size_t base = 0;
+        // The batched reads take only the tail: a file's ID3v2 tag is at its start.
+        if (m_scan.tagSource == common::TagSource::Id3v1Only) {
+            for (const Segment& segment : block.segments) {
+                StartReads(segment, base, reader);
+                base += segment.count;
+            }
+        }
+        reader.reads.Finish([&](std::span<char> out) {
+            reader.quick[static_cast<std::size_t>(out.data() - reader.tails.data()) / kTail] =
+                false;
+        });
         Mp3Entry& entry = reader.entry;
+        base = 0;
         for (const Segment& segment : block.segments) {
             const ListedDirectory& dir = *segment.dir;
-            for (std::size_t f = segment.first; f < segment.first + segment.count; ++f) {
-                int dirError = 0;
-                const int dirFd = reader.handle.Get(segment.dir, dirError);
-                if (dirFd < 0) {
-                    entry.SetTail(dir.path, dir.files[f].name, std::nullopt);
-                    block.unreadable.emplace_back(entry.FullPath(), dirError);
+            for (std::size_t i = 0; i < segment.count; ++i) {
+                const common::DirectoryEntry& file = dir.files[segment.first + i];
+                if (reader.quick[base + i]) {
+                    entry.SetTail(dir.path, file.name,
+                                  std::string_view(&reader.tails[(base + i) * kTail], kTail));
                 } else {
-                    entry.ReadTag(dir.path, dir.files[f].name, dirFd, dir.files[f].type,
-                                  m_scan.tagSource, m_scan.codePage);
-                    if (entry.Unreadable()) {
-                        block.unreadable.emplace_back(entry.FullPath(), entry.LastRead().error);
-                    } else if (!entry.TagProblem().empty()) {
-                        block.damaged.emplace_back(entry.FullPath(), entry.TagProblem());
-                    }
+                    ReadCarefully(segment, file, reader, block);
                 }
                 entry.FormatLine(m_scan.lineTemplate, m_scan.useQuotes, block.text,
                                  m_scan.codePage);
             }
+            base += segment.count;
+        }
+    }
+
+    static void StartReads(const Segment& segment, std::size_t base, Reader& reader) {
+        const ListedDirectory& dir = *segment.dir;
+        int dirError = 0;
+        const int dirFd = reader.handle.Get(segment.dir, dirError);
+        if (dirFd < 0) {
+            return;
+        }
+        std::vector<std::size_t>& order = reader.order;
+        order.clear();
+        for (std::size_t i = 0; i < segment.count; ++i) {
+            if (dir.files[segment.first + i].type == common::EntryType::File) {
+                order.push_back(i);
+            }
+        }
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return dir.files[segment.first + a].inode < dir.files[segment.first + b].inode;
+        });
+        for (const std::size_t i : order) {
+            const auto started =
+                reader.reads.Start(dirFd, dir.files[segment.first + i].name.c_str(),
+                                   std::span<char>(&reader.tails[(base + i) * kTail], kTail));
+            reader.quick[base + i] = started != common::TailReads::Started::Careful;
+        }
+    }
+
+    // Whatever the quick reads left (links, files replaced since the listing, errors), and every
+    // file when the fields may come from another tag than ID3v1.
+    void ReadCarefully(const Segment& segment, const common::DirectoryEntry& file, Reader& reader,
+                       Block& block) const {
+        Mp3Entry& entry = reader.entry;
+        const ListedDirectory& dir = *segment.dir;
+        int dirError = 0;
+        const int dirFd = reader.handle.Get(segment.dir, dirError);
+        if (dirFd < 0) {
+            entry.SetTail(dir.path, file.name, std::nullopt);
+            block.unreadable.emplace_back(entry.FullPath(), dirError);
+            return;
+        }
+        entry.ReadTag(dir.path, file.name, dirFd, file.type, m_scan.tagSource, m_scan.codePage);
+        if (entry.Unreadable()) {
+            block.unreadable.emplace_back(entry.FullPath(), entry.LastRead().error);
+        } else if (!entry.TagProblem().empty()) {
+            block.damaged.emplace_back(entry.FullPath(), entry.TagProblem());
         }
     }
 
@@ -191,7 +262,7 @@ TreeScan::Result TreeScan::Run(std::string_view root, DatabaseFile& database,
             // are read, not only once the window is full.
             return pipeline.Add(dir) && pipeline.WriteReady();
         },
-        followLinks);
+        followLinks, ListingThreads(Clamped(threads)));
     if (walked) {
         observer.FilesCounted(result.files);
         (void)pipeline.Finish();
@@ -212,6 +283,23 @@ void TreeScan::Write(const WalkedTree& tree, DatabaseFile& database, ScanObserve
         }
     }
     (void)pipeline.Finish();
+}
+
+unsigned TreeScan::ListingThreads(unsigned threads) {
+    return std::min(4U, threads / 6);
+}
+
+unsigned TreeScan::DefaultThreads() {
+    const unsigned cpus = std::min(AvailableCpus(), kDefaultThreadCap);
+    // A quarter of the CPUs stays free past four: more threads crowd the kernel's locks and
+    // caches more than they read (a million files: 0.59 s on 11 threads, 0.64 s on 15).
+    const unsigned threads = cpus <= 4 ? cpus : cpus - cpus / 4;
+    // The readers and the listing threads together.
+    unsigned readers = threads;
+    while (readers > 1 && readers + ListingThreads(readers) > threads) {
+        --readers;
+    }
+    return readers;
 }
 
 unsigned TreeScan::AvailableCpus() {

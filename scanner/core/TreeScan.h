@@ -57,13 +57,17 @@ struct TreeScan {
 
     // The CPUs this process may run on (taskset and cgroups count), at least 1.
     [[nodiscard]] static unsigned AvailableCpus();
-    // Each reader keeps its own descriptor table, so a warm tree is read faster with every core
-    // up to the 15 of the largest machine measured (115 ms at 8 threads, 77-88 ms at 15 for
-    // 100,000 files); more threads than cores only lose time. Beyond 16 nothing was measured,
-    // so the default stops there. --jobs goes past it.
+    // Each reader keeps its own descriptor table, so a warm tree is read faster with more cores,
+    // but past about three quarters of them the kernel's own locks and caches take back what
+    // another thread gives. Beyond 16 nothing was measured, so the default stops there. --jobs
+    // goes past it.
     static constexpr unsigned kDefaultThreadCap = 16;
-    // The threads a run reads on unless told otherwise: the available CPUs up to the cap.
-    [[nodiscard]] static unsigned DefaultThreads() {
-        return AvailableCpus() < kDefaultThreadCap ? AvailableCpus() : kDefaultThreadCap;
-    }
+    // The threads that list directories ahead of the walk beside `threads` readers: one walking
+    // thread lists a tree of a million files slower than a dozen readers read it (0.41 s of a
+    // 0.47 s run on 15 cores).
+    [[nodiscard]] static unsigned ListingThreads(unsigned threads);
+    // The threads a run reads on unless told otherwise: three quarters of the available CPUs
+    // past four, up to the cap, less the listing threads, so that readers and listers together
+    // stay at the knee.
+    [[nodiscard]] static unsigned DefaultThreads();
 };

@@ -75,6 +75,8 @@ private Q_SLOTS:
     void deepTreeWithFewDescriptors();
     void movedAncestorIsNotWalkedAgain();
     void privateDescriptorTableKeepsTheCallersFiles();
+    void listingAheadKeepsTheWalk_data();
+    void listingAheadKeepsTheWalk();
 };
 
 void tst_DirectoryWalk::orderTypesAndWhatIsEntered() {
@@ -213,6 +215,54 @@ void tst_DirectoryWalk::movedAncestorIsNotWalkedAgain() {
     QVERIFY(!seen.directories.contains(u"a/z/"_s));
     // The root is still the root: the walk goes on with its other directories.
     QVERIFY(seen.directories.contains(u"elsewhere/"_s));
+}
+
+void tst_DirectoryWalk::listingAheadKeepsTheWalk_data() {
+    QTest::addColumn<bool>("followLinks");
+    QTest::addColumn<int>("maxOpen");
+    QTest::newRow("links not followed") << false << 64;
+    QTest::newRow("links followed, a loop among them") << true << 64;
+    QTest::newRow("deep, two descriptors") << false << 2;
+}
+
+// Directories listed on other threads ahead of the walk: the same directories, entries and
+// errors in the same order as a walk that lists each itself.
+void tst_DirectoryWalk::listingAheadKeepsTheWalk() {
+    QFETCH(bool, followLinks);
+    QFETCH(int, maxOpen);
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    for (int d = 0; d < 40; ++d) {
+        Touch(root + u"/wide%1/f.mp3"_s.arg(d, 2, 10, QLatin1Char('0')));
+        if (d % 7 == 0) {
+            Touch(root + u"/wide%1/sub%2/g.mp3"_s.arg(d, 2, 10, QLatin1Char('0')).arg(d));
+        }
+    }
+    QString chain = root + u"/deep"_s;
+    for (int level = 0; level < 10; ++level) {
+        chain += u"/l%1"_s.arg(level);
+        Touch(chain + u"/h.mp3"_s);
+        for (int side = 0; side < 14; ++side) {
+            Touch(chain + u"/side%1/s.mp3"_s.arg(side, 2, 10, QLatin1Char('0')));
+        }
+    }
+    QVERIFY(QFile::link(root + u"/deep"_s, root + u"/deep/l0/back"_s)); // a loop
+    QVERIFY(QFile::link(root + u"/wide03"_s, root + u"/wide10/to3"_s));
+    QVERIFY(QFile::link(root + u"/nowhere"_s, root + u"/dangling"_s));
+
+    const Seen alone = Walk(root, {.followLinks = followLinks, .maxOpen = std::size_t(maxOpen)});
+    // Each listing under way holds its directory open: not some for every level of the tree.
+    const auto openFiles = [] { return QDir(u"/proc/self/fd"_s).count(); };
+    const auto before = openFiles();
+    unsigned most = 0;
+    const Seen ahead = Walk(
+        root, {.followLinks = followLinks, .maxOpen = std::size_t(maxOpen), .listingThreads = 3},
+        [&](const DirectoryWalk::Directory&) { most = std::max(most, openFiles() - before); });
+    QVERIFY2(most <= unsigned(maxOpen) + 12 + 4, QByteArray::number(most).constData());
+    QVERIFY(alone.directories.size() > 60);
+    QCOMPARE(ahead.directories, alone.directories);
+    QCOMPARE(ahead.entries, alone.entries);
+    QCOMPARE(ahead.unreadable, alone.unreadable);
 }
 
 // A reading thread with a table of its own opens and closes its files without touching the

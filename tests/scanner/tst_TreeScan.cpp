@@ -14,9 +14,11 @@
 #include <QTest>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <iterator>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +61,8 @@ private Q_SLOTS:
     void readsBeforeTheWalkEnds();
     void walkedFirstGivesTheSameRun_data();
     void walkedFirstGivesTheSameRun();
+    void coldFilesKeepTheListingOrder_data();
+    void coldFilesKeepTheListingOrder();
 
 private:
     Outcome Scan(const QStringList& extra) const;
@@ -236,6 +240,50 @@ void tst_TreeScan::walkedFirstGivesTheSameRun() {
     QCOMPARE(ofTheWalk(walked.second, true), ofTheWalk(live.second, true));
     QCOMPARE(ofTheWalk(walked.second, false), ofTheWalk(live.second, false));
     QVERIFY(ofTheWalk(live.second, false).size() > 4153U); // the FIFOs are named too
+}
+
+void tst_TreeScan::coldFilesKeepTheListingOrder_data() {
+    QTest::addColumn<unsigned>("threads");
+    QTest::newRow("1 thread") << 1U;
+    QTest::newRow("3 threads") << 3U;
+}
+
+// Files made in the reverse of their names' order, so their inodes run against the listing,
+// with their data dropped from memory so their reads wait on the disk together: the lines
+// still come in the listing's order, every tag read.
+void tst_TreeScan::coldFilesKeepTheListingOrder() {
+    QFETCH(unsigned, threads);
+    const QString dir = u"cold%1/"_s.arg(threads);
+    QStringList made;
+    for (int f = 599; f >= 0; --f) {
+        made +=
+            m_fx.File(dir + u"c%1.mp3"_s.arg(f, 3, 10, QLatin1Char('0')),
+                      ScanFixture::Audio() + ScanFixture::Tag("C" + QByteArray::number(f), "A"));
+    }
+    // Written back once for all of them: only clean pages can be dropped.
+    const int dirFd = ::open(QFile::encodeName(m_fx.path(dir)).constData(), O_RDONLY);
+    QVERIFY(dirFd >= 0);
+    QCOMPARE(::syncfs(dirFd), 0);
+    ::close(dirFd);
+    for (const QString& path : made) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED), 0);
+        ::close(fd);
+    }
+    QByteArray expected;
+    for (int f = 0; f < 600; ++f) {
+        expected += "C" + QByteArray::number(f) + "\r\n";
+    }
+    DatabaseFile database;
+    QVERIFY(database.Open(QFile::encodeName(m_fx.path(u"cold.txt"_s)).toStdString(), false));
+    ScanObserver quiet;
+    const LineTemplate lineTemplate("\xC2\xA7"
+                                    "2");
+    const TreeScan scan{lineTemplate, false, threads};
+    (void)scan.Run(QFile::encodeName(m_fx.path(dir)).toStdString(), database, quiet);
+    QVERIFY(database.Close());
+    QCOMPARE(ScanFixture::Contents(m_fx.path(u"cold.txt"_s)), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_TreeScan)
