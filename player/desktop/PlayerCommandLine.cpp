@@ -85,6 +85,11 @@ PlayerCommandLine::Parsed PlayerCommandLine::Parse(const QStringList& arguments)
     return parsed;
 }
 
+qsizetype PlayerCommandLine::ToolkitArgumentsEnd(const QStringList& arguments) {
+    const qsizetype dash = arguments.indexOf(u"--"_s);
+    return dash < 0 ? arguments.size() : dash;
+}
+
 namespace {
 
 bool IsUri(const QString& argument) {

@@ -34,6 +34,9 @@ public:
 
     // `arguments` without the program's name. "--" ends the options.
     [[nodiscard]] static Parsed Parse(const QStringList& arguments);
+    // How many of `arguments` (without the program's name) the toolkit may read for options of
+    // its own: those before the first "--".
+    [[nodiscard]] static qsizetype ToolkitArgumentsEnd(const QStringList& arguments);
 
     // A path made absolute against `workingDirectory` and cleaned; a URI as given.
     [[nodiscard]] static QString Absolute(const QString& argument, const QString& workingDirectory);

@@ -111,6 +111,12 @@ void PlayerMprisControl::Next() {
     }
 }
 
+void PlayerMprisControl::Step(const TrackSteps& steps) {
+    if (m_navigator.TrackButtons()) {
+        m_navigator.Step(steps);
+    }
+}
+
 void PlayerMprisControl::Previous() {
     if (m_navigator.TrackButtons()) {
         m_navigator.PreviousTrack();
@@ -126,7 +132,7 @@ void PlayerMprisControl::SetRate(double rate) {
     m_levels.SetRate(int(std::lround(rate * 100)));
 }
 
-QString PlayerMprisControl::OpenUri(const QString& uri) {
+QString PlayerMprisControl::UriRefusal(const QString& uri) {
     // Refused here, before the window would show a box that the caller never sees.
     const QUrl url(uri);
     if (!url.isLocalFile()) {
@@ -135,6 +141,13 @@ QString PlayerMprisControl::OpenUri(const QString& uri) {
     const QString path = url.toLocalFile();
     if (!QFileInfo(path).isFile()) {
         return u"No such file: %1"_s.arg(path);
+    }
+    return {};
+}
+
+QString PlayerMprisControl::OpenUri(const QString& uri) {
+    if (QString refusal = UriRefusal(uri); !refusal.isEmpty()) {
+        return refusal;
     }
     const int before = m_playlist.Count();
     m_window.Open({uri});

@@ -10,6 +10,7 @@ class MprisWindowSide;
 class Navigator;
 class PlaybackLevels;
 class PlaylistModel;
+class TrackSteps;
 class Transport;
 
 // The media controls' commands done with the player's own: Next and Previous are the track
@@ -33,9 +34,13 @@ public:
     bool SetPosition(int track, qint64 microseconds) override;
     void Next() override;
     void Previous() override;
+    // Next and Previous in a row, loading once; nothing while the track buttons are off.
+    void Step(const TrackSteps& steps);
     void SetVolumeBar(int value) override;
     void SetRate(double rate) override;
     [[nodiscard]] QString OpenUri(const QString& uri) override;
+    // Why OpenUri would refuse `uri`, or an empty text; asks nothing of the player.
+    [[nodiscard]] static QString UriRefusal(const QString& uri);
     void Raise() override;
     void Quit() override;
 

@@ -1,6 +1,7 @@
 #include "player/window/DesktopOpener.h"
 
 #include "common/services/MessageBoxes.h"
+#include "player/core/CommandQueue.h"
 #include "player/core/PlaylistCommands.h"
 #include "player/desktop/MediaOpener.h"
 #include "player/playlist/TreeSearch.h"
@@ -25,12 +26,16 @@ DesktopOpener::DesktopOpener(PlaylistCommands& commands, TreeSearch& trees, Mess
 }
 
 void DesktopOpener::ConnectTo(MainForm& window) {
-    const auto atEnd = [this](const QList<QUrl>& urls, int) { OpenUrls(urls, -1); };
+    // A drop may come while a load or a search waits: it opens in its turn, never inside.
+    CommandQueue* queue = &window.Queue();
+    const auto inTurn = [this, queue](const QList<QUrl>& urls, int position) {
+        queue->Post([this, urls, position] { OpenUrls(urls, position); });
+    };
+    const auto atEnd = [inTurn](const QList<QUrl>& urls, int) { inTurn(urls, -1); };
     connect(DropTarget::OnWindow(window), &DropTarget::Dropped, this, atEnd);
     if (Playlist* playlist = window.PlaylistWindow()) {
         connect(DropTarget::OnWindow(*playlist), &DropTarget::Dropped, this, atEnd);
-        connect(DropTarget::OnList(*playlist->List1()), &DropTarget::Dropped, this,
-                &DesktopOpener::OpenUrls);
+        connect(DropTarget::OnList(*playlist->List1()), &DropTarget::Dropped, this, inTurn);
     }
 }
 
