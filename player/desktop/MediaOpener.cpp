@@ -20,9 +20,10 @@ QList<PlayerCommandLine::Item> MediaOpener::ClassifyUrls(const QList<QUrl>& urls
 
 MediaOpener::PlaylistContents MediaOpener::ReadPlaylistFile(const QString& playlist) {
     if (!M3uFile::IsM3u(playlist)) {
-        const std::optional<QStringList> entries = O_S_File::ReadPlaylist(playlist);
+        QString why;
+        const std::optional<QStringList> entries = O_S_File::ReadPlaylist(playlist, &why);
         return {.read = entries.has_value(),
-                .error = entries ? QString() : u"not a playlist, or it cannot be read"_s,
+                .error = why,
                 .entries = entries.value_or(QStringList{}),
                 .refused = {}};
     }

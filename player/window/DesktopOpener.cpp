@@ -52,16 +52,22 @@ void DesktopOpener::Open(const QList<PlayerCommandLine::Item>& items, int positi
         m_waiting.push_back({items, position});
         return;
     }
-    // Folders are walked as "&Add Directory..." walks them, with the windows going on.
+    // Folders are walked as "&Add Directory..." walks them and playlists read, with the windows
+    // going on.
     const auto walk = [this](const QString& directory) {
         QStringList files;
         m_trees.Search(directory,
                        [&files](const TreeSearch::Found& found) { files = found.files; });
         return files;
     };
+    const auto read = [this](const QString& playlist) {
+        MediaOpener::PlaylistContents contents;
+        m_trees.Run([&contents, &playlist] { contents = MediaOpener::ReadPlaylistFile(playlist); },
+                    [] {});
+        return contents;
+    };
     m_expanding = true;
-    const MediaOpener::Result result =
-        MediaOpener::Expand(items, walk, MediaOpener::ReadPlaylistFile);
+    const MediaOpener::Result result = MediaOpener::Expand(items, walk, read);
     m_expanding = false;
     // The rest opens first: the first track plays while the message waits for its answer.
     m_commands.Add(result.entries, PlaylistCommands::Caption::FileName,

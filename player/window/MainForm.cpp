@@ -115,7 +115,7 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
     m_search = std::make_unique<SearchDIR>(*m_entryCommands, *m_trees, *m_services.messages,
                                            *m_services.files, *m_services.folders);
     m_playlistFile = std::make_unique<O_S_File>(*m_entryCommands, *m_playlistModel,
-                                                *m_services.messages, *m_services.files);
+                                                *m_services.messages, *m_services.files, *m_trees);
     m_menu = BuildMainMenu(*menuBar(), *this);
     BuildControls();
     m_playlist = std::make_unique<Playlist>(*m_playlistModel, m_menu.MP_ADD, m_menu.MP_REMOVE);

@@ -4,6 +4,7 @@
 #include "../support/ScriptedFileDialogs.h"
 #include "common/TagRecord.h"
 #include "player/playlist/O_S_File.h"
+#include "player/playlist/TreeSearch.h"
 #include "tests/support/TestFiles.h"
 
 #include <QTemporaryDir>
@@ -15,7 +16,8 @@ namespace {
 
 struct Files : Player {
     ScriptedFileDialogs dialogs{journal};
-    O_S_File file{commands, playlist, messages, dialogs};
+    TreeSearch trees{waiter};
+    O_S_File file{commands, playlist, messages, dialogs, trees};
     QTemporaryDir dir;
 
     using Player::Player;
