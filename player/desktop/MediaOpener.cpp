@@ -53,7 +53,7 @@ MediaOpener::Result MediaOpener::Expand(const QList<PlayerCommandLine::Item>& it
         case Kind::Playlist: {
             const PlaylistContents contents = read(item.path);
             if (!contents.read) {
-                unreadable << item.path + u": "_s + contents.error;
+                unreadable << PlayerCommandLine::Elided(item.path) + u": "_s + contents.error;
             }
             result.entries << contents.entries;
             for (const QString& refused : contents.refused) {

@@ -7,6 +7,7 @@
 #include "player/core/media/MediaPlayer.h"
 #include "player/core/playlist/PlaylistModel.h"
 #include "player/desktop/MprisWindowSide.h"
+#include "player/desktop/PlayerCommandLine.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -136,11 +137,11 @@ QString PlayerMprisControl::UriRefusal(const QString& uri) {
     // Refused here, before the window would show a box that the caller never sees.
     const QUrl url(uri);
     if (!url.isLocalFile()) {
-        return u"Velmora plays local files only: %1"_s.arg(uri);
+        return u"Velmora plays local files only: %1"_s.arg(PlayerCommandLine::Elided(uri));
     }
     const QString path = url.toLocalFile();
     if (!QFileInfo(path).isFile()) {
-        return u"No such file: %1"_s.arg(path);
+        return u"No such file: %1"_s.arg(PlayerCommandLine::Elided(path));
     }
     return {};
 }
