@@ -55,7 +55,12 @@ MediaOpener::Result MediaOpener::Expand(const QList<PlayerCommandLine::Item>& it
             if (!contents.read) {
                 unreadable << PlayerCommandLine::Elided(item.path) + u": "_s + contents.error;
             }
-            result.entries << contents.entries;
+            // Shared, not copied, when it is all there is: a playlist may hold millions.
+            if (result.entries.isEmpty()) {
+                result.entries = contents.entries;
+            } else {
+                result.entries << contents.entries;
+            }
             for (const QString& refused : contents.refused) {
                 notOpened << PlayerCommandLine::Item{refused, Kind::Remote};
             }
