@@ -19,6 +19,9 @@ class CommandQueue : public QObject {
 
 public:
     using Command = std::function<void()>;
+    // Steps that keep coming while a step loads are a burst: the next load waits until none has
+    // come for this long, so a burst loads a few times, not once for each handful of calls.
+    static constexpr qint32 kBurstQuietMs = 50;
     using Step = std::function<void(const TrackSteps& steps)>;
 
     explicit CommandQueue(Waiter& waiter, QObject* parent = nullptr);
@@ -28,6 +31,11 @@ public:
     // burst of them loads once, on the track they step to together.
     void PostStep(int direction, Step step);
 
+    // For commands that gather what comes in a row (the files of a burst of openings): true when
+    // the last command waiting is one posted with the same `tag`, which will take the new
+    // request along; otherwise `command` is posted with that tag and false returned.
+    [[nodiscard]] bool PostOrJoin(const void* tag, Command command);
+
     // Commands posted and not yet run.
     [[nodiscard]] qsizetype Pending() const { return static_cast<qsizetype>(m_items.size()); }
 
@@ -36,14 +44,18 @@ private:
         Command command;
         Step step;
         TrackSteps steps;
+        const void* tag = nullptr;
     };
 
     void Schedule();
     void RunPending();
+    void GatherSteps();
 
     Waiter& m_waiter;
     std::deque<Item> m_items;
     bool m_scheduled = false;
     bool m_running = false;
     bool m_afterWaits = false;
+    qint64 m_stepsPosted = 0;
+    bool m_stepBurst = false;
 };

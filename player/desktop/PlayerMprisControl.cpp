@@ -150,13 +150,18 @@ QString PlayerMprisControl::OpenUri(const QString& uri) {
     if (QString refusal = UriRefusal(uri); !refusal.isEmpty()) {
         return refusal;
     }
-    const int before = m_playlist.Count();
-    m_window.Open({uri});
-    // Into an empty playlist the new entry has loaded already.
-    if (before > 0 && m_playlist.Count() > before) {
-        m_navigator.LoadTrack(before);
-    }
+    OpenUris({uri});
     return {};
+}
+
+void PlayerMprisControl::OpenUris(const QStringList& uris) {
+    const int before = m_playlist.Count();
+    m_window.Open(uris);
+    // Into an empty playlist the first new entry has loaded already; the last one plays.
+    const int after = m_playlist.Count();
+    if (after > before && (before > 0 || after > 1)) {
+        m_navigator.LoadTrack(after - 1);
+    }
 }
 
 void PlayerMprisControl::Raise() {

@@ -39,6 +39,9 @@ public:
     void SetVolumeBar(int value) override;
     void SetRate(double rate) override;
     [[nodiscard]] QString OpenUri(const QString& uri) override;
+    // Files given by OpenUri in a row, opened together: added at the end, and the last one
+    // plays. Those that went meanwhile are left out, as the opener leaves them out.
+    void OpenUris(const QStringList& uris);
     // Why OpenUri would refuse `uri`, or an empty text; asks nothing of the player.
     [[nodiscard]] static QString UriRefusal(const QString& uri);
     void Raise() override;

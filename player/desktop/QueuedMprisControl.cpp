@@ -57,7 +57,15 @@ QString QueuedMprisControl::OpenUri(const QString& uri) {
         return refusal;
     }
     // A file that went meanwhile is left out when the command runs, with nobody left to tell.
-    m_queue.Post([this, uri] { (void)m_control.OpenUri(uri); });
+    const bool joined = m_queue.PostOrJoin(&m_openings, [this] {
+        const QStringList uris = m_openings.front();
+        m_openings.pop_front();
+        m_control.OpenUris(uris);
+    });
+    if (!joined) {
+        m_openings.emplace_back();
+    }
+    m_openings.back() << uri;
     return {};
 }
 

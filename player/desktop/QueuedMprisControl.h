@@ -2,6 +2,10 @@
 
 #include "player/desktop/MprisControl.h"
 
+#include <QStringList>
+
+#include <deque>
+
 class CommandQueue;
 class PlayerMprisControl;
 
@@ -24,7 +28,8 @@ public:
     void Previous() override;
     void SetVolumeBar(int value) override;
     void SetRate(double rate) override;
-    // Refuses at once what cannot be opened; the rest opens when its turn comes.
+    // Refuses at once what cannot be opened; the rest opens when its turn comes, the files of
+    // openings in a row together, with one load.
     [[nodiscard]] QString OpenUri(const QString& uri) override;
     void Raise() override;
     void Quit() override;
@@ -32,4 +37,6 @@ public:
 private:
     PlayerMprisControl& m_control;
     CommandQueue& m_queue;
+    // The files of each opening command still waiting, in the queue's order.
+    std::deque<QStringList> m_openings;
 };

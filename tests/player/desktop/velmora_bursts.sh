@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Bursts of calls at the real velmora on a private session bus, sent without waiting for the
 # answers: 20,000 MPRIS Next calls mixed with 20,000 OpenUri calls of remote URLs, then 3,000
-# --next of later players through the instance interface. Every call is answered, the player
+# --next of later players through the instance interface, then 5,000 OpenUri of a local file. Every call is answered, the player
 # lives on, answers, and stands on the track the steps lead to. A later `velmora -- -platform
 # FILE` hands FILE over: after "--" nothing is Qt's option.
 set -euo pipefail
@@ -86,6 +86,15 @@ status=0
 figures=$(burst 2 "$player" /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Player.Next)
 eventually prop_has Metadata "Four.wav" || fail "-platform and Four.wav did not go in: $(prop Metadata)"
 echo "velmora -- -platform Four.wav: handed over"
+
+# 5,000 OpenUri of a local file: all go in, in a few openings, and the last one plays.
+figures=$(burst 5000 "$player" /org/mpris/MediaPlayer2 \
+  "org.mpris.MediaPlayer2.Player.OpenUri=file://$work/music/One.wav") ||
+  fail "not every OpenUri was answered: $figures"
+echo "OpenUri burst: $figures"
+[[ $figures == *"5000 answered, errors: none"* ]] || fail "unexpected answers: $figures"
+eventually prop_has Metadata "Track/5004" || fail "not on the last opened entry: $(prop Metadata)"
+prop_has Metadata One.wav || fail "the last opened file does not play: $(prop Metadata)"
 
 timeout 5 gdbus call --session --dest "$player" --object-path /org/mpris/MediaPlayer2 \
   --method org.mpris.MediaPlayer2.Quit >/dev/null
