@@ -27,17 +27,7 @@ void CommandQueue::PostStep(int direction, Step step) {
         m_items.push_back({{}, std::move(step), {}, nullptr});
     }
     m_items.back().steps.Add(direction);
-    ++m_stepsPosted;
     Schedule();
-}
-
-void CommandQueue::GatherSteps() {
-    // The step at the front takes in every step that comes until none has come for a while.
-    qint64 seen = -1;
-    while (!m_waiter.Ended() && m_items.front().steps.Count() != seen) {
-        seen = m_items.front().steps.Count();
-        (void)m_waiter.Pause(kBurstQuietMs);
-    }
 }
 
 void CommandQueue::Schedule() {
@@ -72,16 +62,10 @@ void CommandQueue::RunPending() {
     }
     m_running = true;
     while (!m_items.empty() && !m_waiter.Ended()) {
-        if (m_items.front().step && m_stepBurst) {
-            GatherSteps();
-        }
         Item item = std::move(m_items.front());
         m_items.pop_front();
         if (item.step) {
-            const qint64 posted = m_stepsPosted;
             item.step(item.steps);
-            // More came while that step loaded: a burst, whose next steps load once it pauses.
-            m_stepBurst = m_stepsPosted != posted;
         } else {
             item.command();
         }

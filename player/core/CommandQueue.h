@@ -19,9 +19,6 @@ class CommandQueue : public QObject {
 
 public:
     using Command = std::function<void()>;
-    // Steps that keep coming while a step loads are a burst: the next load waits until none has
-    // come for this long, so a burst loads a few times, not once for each handful of calls.
-    static constexpr qint32 kBurstQuietMs = 50;
     using Step = std::function<void(const TrackSteps& steps)>;
 
     explicit CommandQueue(Waiter& waiter, QObject* parent = nullptr);
@@ -49,13 +46,10 @@ private:
 
     void Schedule();
     void RunPending();
-    void GatherSteps();
 
     Waiter& m_waiter;
     std::deque<Item> m_items;
     bool m_scheduled = false;
     bool m_running = false;
     bool m_afterWaits = false;
-    qint64 m_stepsPosted = 0;
-    bool m_stepBurst = false;
 };

@@ -29,7 +29,6 @@ private Q_SLOTS:
     void runsLaterInOrder();
     void callsDuringACommandsWaitRunAfterIt();
     void burstOfStepsRunsOnce();
-    void stepsThatKeepComingLoadOnceTheyPause();
     void waitsOfTheWindowsComeFirst();
     void nothingRunsOnceTheProgramEnds();
 };
@@ -118,34 +117,6 @@ void tst_CommandQueue::burstOfStepsRunsOnce() {
     // A command between them keeps the steps on either side apart.
     QCOMPARE(ran, (QStringList{u"before"_qs, u"step"_qs, u"between"_qs, u"step"_qs}));
     QCOMPARE(batches, (QList<qint64>{20000, 1}));
-}
-
-void tst_CommandQueue::stepsThatKeepComingLoadOnceTheyPause() {
-    ManualClock clock;
-    ManualWaiter waiter(clock);
-    CommandQueue queue(waiter);
-    QList<qint64> batches;
-    // Each step loads for 20 ms; the calls come one every 10 ms for two seconds.
-    const std::function<void(const TrackSteps&)> step = [&](const TrackSteps& steps) {
-        batches << steps.Count();
-        (void)waiter.Pause(20);
-    };
-    int sent = 1;
-    quint32 nextAt = 10;
-    waiter.onPass = [&] {
-        while (sent < 200 && clock.NowMs() >= nextAt) {
-            queue.PostStep(1, step);
-            ++sent;
-            nextAt += 10;
-        }
-    };
-    queue.PostStep(1, step);
-    QTRY_COMPARE(sent, 200);
-    QTRY_COMPARE(queue.Pending(), 0);
-    waiter.onPass = nullptr;
-    // The first at once, the rest gathered until the calls paused: every call stepped.
-    QCOMPARE(batches.size(), 2);
-    QCOMPARE(batches[0] + batches[1], 200);
 }
 
 void tst_CommandQueue::waitsOfTheWindowsComeFirst() {
