@@ -7,6 +7,7 @@
 #include "player/playlist/TreeSearch.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QString>
 
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +42,12 @@ const bench::TempTree& Tree(int files) {
         }
     }
     return *tree;
+}
+
+long PeakKilobytes() {
+    rusage usage{};
+    (void)getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 QStringList Entries(int count) {
@@ -99,8 +107,42 @@ void LoadPlaylist(benchmark::State& state) {
     state.counters["entries"] = count;
 }
 
+// A playlist of record length 1: 20 million one-byte entries in a 20 MB file. The peak memory of
+// the process (run this one alone: --benchmark_filter=OneByte) against the file's size.
+void LoadOneByteRecords(benchmark::State& state) {
+    const auto count = static_cast<qsizetype>(state.range(0));
+    bench::TempTree dir("bench-playlist-one-byte");
+    const QString path = QString::fromStdString((dir.root() / "one.pl3").string());
+    QByteArray bytes = " 1   ";
+    bytes.reserve(bytes.size() + count);
+    for (qsizetype i = 0; i < count; ++i) {
+        bytes += static_cast<char>('a' + i % 26);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        state.SkipWithError("the file could not be written");
+        return;
+    }
+    file.close();
+    const long before = PeakKilobytes();
+    for (auto _ : state) {
+        PlaylistModel model;
+        const std::optional<QStringList> entries = O_S_File::ReadPlaylist(path);
+        if (!entries || entries->size() != count) {
+            state.SkipWithError("the load failed");
+            return;
+        }
+        model.SetTexts(*entries);
+    }
+    state.counters["entries"] = static_cast<double>(count);
+    state.counters["file MB"] = static_cast<double>(bytes.size()) / 1e6;
+    state.counters["peak MB"] = static_cast<double>(PeakKilobytes()) / 1e3;
+    state.counters["peak growth MB"] = static_cast<double>(PeakKilobytes() - before) / 1e3;
+}
+
 } // namespace
 
+BENCHMARK(LoadOneByteRecords)->Arg(20'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(AddTree)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SavePlaylist)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadPlaylist)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond);

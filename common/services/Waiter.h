@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <vector>
 
 class Clock;
 
@@ -26,6 +27,12 @@ public:
     void End() { m_ended = true; }
     [[nodiscard]] bool Ended() const { return m_ended; }
 
+    // Whether a wait is in progress (the caller runs inside its events).
+    [[nodiscard]] bool Waiting() const { return m_depth > 0; }
+    // `then` runs once the outermost wait in progress has returned, at once when none runs.
+    // It runs on the waiting caller's stack: post from it rather than do the work there.
+    void AfterWaits(std::function<void()> then);
+
     [[nodiscard]] virtual const Clock& Time() const = 0;
 
 protected:
@@ -34,5 +41,9 @@ protected:
     virtual void RunFor(const std::function<bool()>& done) = 0;
 
 private:
+    void Leave();
+
     bool m_ended = false;
+    int m_depth = 0;
+    std::vector<std::function<void()>> m_afterWaits;
 };

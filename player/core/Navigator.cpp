@@ -2,6 +2,7 @@
 
 #include "common/services/Waiter.h"
 #include "player/core/PlaybackLevels.h"
+#include "player/core/TrackSteps.h"
 #include "player/core/media/MediaFileName.h"
 #include "player/core/media/MediaPlayer.h"
 #include "player/core/playlist/PlaylistModel.h"
@@ -58,7 +59,7 @@ void Navigator::NextTrack() {
         SetTrackButtons(false);
         return;
     }
-    LoadTrack(m_currentTrack < count - 1 ? m_currentTrack + 1 : 0);
+    LoadTrack(TrackSteps::Next(m_currentTrack, count));
 }
 
 void Navigator::PreviousTrack() {
@@ -67,8 +68,19 @@ void Navigator::PreviousTrack() {
         SetTrackButtons(false);
         return;
     }
-    // After removals the current track may lie past the end: then the last entry comes first.
-    LoadTrack(m_currentTrack >= 1 ? std::min(m_currentTrack - 1, count - 1) : count - 1);
+    LoadTrack(TrackSteps::Previous(m_currentTrack, count));
+}
+
+void Navigator::Step(const TrackSteps& steps) {
+    if (steps.Empty()) {
+        return;
+    }
+    const int count = m_playlist.Count();
+    if (count == 0) {
+        SetTrackButtons(false);
+        return;
+    }
+    LoadTrack(steps.Target(m_currentTrack, count));
 }
 
 void Navigator::StateChange(int oldState, int newState) {

@@ -6,6 +6,7 @@
 class MediaPlayer;
 class PlaybackLevels;
 class PlaylistModel;
+class TrackSteps;
 class Waiter;
 
 // Which playlist entry is the current track, and every load of the media component: the
@@ -31,6 +32,8 @@ public:
     void LoadTrack(qint32 index);
     void NextTrack();
     void PreviousTrack();
+    // Next and Previous pressed in a row, with one load at the end.
+    void Step(const TrackSteps& steps);
     // Every change of the component's play state; at the end of a track it steps on.
     void StateChange(int oldState, int newState);
     // A double-click on the component: empties the playlist, unloads and asks for a fresh

@@ -20,9 +20,10 @@ QList<PlayerCommandLine::Item> MediaOpener::ClassifyUrls(const QList<QUrl>& urls
 
 MediaOpener::PlaylistContents MediaOpener::ReadPlaylistFile(const QString& playlist) {
     if (!M3uFile::IsM3u(playlist)) {
-        const std::optional<QStringList> entries = O_S_File::ReadPlaylist(playlist);
+        QString why;
+        const std::optional<QStringList> entries = O_S_File::ReadPlaylist(playlist, &why);
         return {.read = entries.has_value(),
-                .error = entries ? QString() : u"not a playlist, or it cannot be read"_s,
+                .error = why,
                 .entries = entries.value_or(QStringList{}),
                 .refused = {}};
     }
@@ -52,9 +53,14 @@ MediaOpener::Result MediaOpener::Expand(const QList<PlayerCommandLine::Item>& it
         case Kind::Playlist: {
             const PlaylistContents contents = read(item.path);
             if (!contents.read) {
-                unreadable << item.path + u": "_s + contents.error;
+                unreadable << PlayerCommandLine::Elided(item.path) + u": "_s + contents.error;
             }
-            result.entries << contents.entries;
+            // Shared, not copied, when it is all there is: a playlist may hold millions.
+            if (result.entries.isEmpty()) {
+                result.entries = contents.entries;
+            } else {
+                result.entries << contents.entries;
+            }
             for (const QString& refused : contents.refused) {
                 notOpened << PlayerCommandLine::Item{refused, Kind::Remote};
             }

@@ -24,7 +24,7 @@ void AppendList(QString& text, const QString& heading, const QStringList& lines)
     }
     text += heading;
     for (qsizetype i = 0; i < std::min(lines.size(), kListedAtMost); ++i) {
-        text += u'\n' + lines[i];
+        text += u'\n' + PlayerCommandLine::Elided(lines[i]);
     }
     if (lines.size() > kListedAtMost) {
         text += u'\n' + PlayerCommandLine::tr("... and %1 more").arg(lines.size() - kListedAtMost);
@@ -96,6 +96,11 @@ PlayerCommandLine::Parsed PlayerCommandLine::Parse(const QStringList& arguments)
     return parsed;
 }
 
+qsizetype PlayerCommandLine::ToolkitArgumentsEnd(const QStringList& arguments) {
+    const qsizetype dash = arguments.indexOf(u"--"_s);
+    return dash < 0 ? arguments.size() : dash;
+}
+
 namespace {
 
 bool IsUri(const QString& argument) {
@@ -156,6 +161,16 @@ bool PlayerCommandLine::IsPlaylistName(const QString& path) {
         }
     }
     return false;
+}
+
+QString PlayerCommandLine::Elided(const QString& path) {
+    if (path.size() <= kShownAtMost) {
+        return path;
+    }
+    // The end names the file, the start where it lies; the middle is what a reader skips.
+    constexpr qsizetype kHead = kShownAtMost / 3;
+    constexpr qsizetype kTail = kShownAtMost - kHead - 1;
+    return path.left(kHead) + u'\u2026' + path.right(kTail);
 }
 
 QString PlayerCommandLine::NotOpenedMessage(const QList<Item>& items) {

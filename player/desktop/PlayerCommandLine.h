@@ -34,6 +34,9 @@ public:
 
     // `arguments` without the program's name. "--" ends the options.
     [[nodiscard]] static Parsed Parse(const QStringList& arguments);
+    // How many of `arguments` (without the program's name) the toolkit may read for options of
+    // its own: those before the first "--".
+    [[nodiscard]] static qsizetype ToolkitArgumentsEnd(const QStringList& arguments);
 
     // A path made absolute against `workingDirectory` and cleaned; a URI as given.
     [[nodiscard]] static QString Absolute(const QString& argument, const QString& workingDirectory);
@@ -44,7 +47,14 @@ public:
     // ".pl3", ".m3u" or ".m3u8", in any letter case.
     [[nodiscard]] static bool IsPlaylistName(const QString& path);
 
-    // The one message about what could not be opened, or an empty text when all could.
+    // The most characters of one path a message shows: a path or URI may be megabytes long,
+    // and a message box lays out every character it is given.
+    static constexpr qsizetype kShownAtMost = 240;
+    // `path` with its middle left out ("…") when it is longer than kShownAtMost.
+    [[nodiscard]] static QString Elided(const QString& path);
+
+    // The one message about what could not be opened, or an empty text when all could. Each
+    // path is Elided.
     [[nodiscard]] static QString NotOpenedMessage(const QList<Item>& items);
 
     Q_DECLARE_TR_FUNCTIONS(PlayerCommandLine)

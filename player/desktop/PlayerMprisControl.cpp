@@ -9,6 +9,7 @@
 #include "player/core/paths/PathOnDisk.h"
 #include "player/core/playlist/PlaylistModel.h"
 #include "player/desktop/MprisWindowSide.h"
+#include "player/desktop/PlayerCommandLine.h"
 
 #include <QUrl>
 
@@ -114,6 +115,12 @@ void PlayerMprisControl::Next() {
     }
 }
 
+void PlayerMprisControl::Step(const TrackSteps& steps) {
+    if (m_navigator.TrackButtons()) {
+        m_navigator.Step(steps);
+    }
+}
+
 void PlayerMprisControl::Previous() {
     if (m_navigator.TrackButtons()) {
         m_navigator.PreviousTrack();
@@ -129,26 +136,38 @@ void PlayerMprisControl::SetRate(double rate) {
     m_levels.SetRate(int(std::lround(rate * 100)));
 }
 
-QString PlayerMprisControl::OpenUri(const QString& uri) {
+QString PlayerMprisControl::UriRefusal(const QString& uri) {
     // Refused here, before the window would show a box that the caller never sees.
     const std::optional<QString> path = PathFromFileUri(QUrl(uri));
     if (!path) {
-        return u"Velmora plays local files only: %1"_s.arg(uri);
+        return u"Velmora plays local files only: %1"_s.arg(PlayerCommandLine::Elided(uri));
     }
     // A NUL would cut the name at the system's calls: no file has one.
     if (PathHoldsNul(*path)) {
-        return u"No such file: %1"_s.arg(uri);
+        return u"No such file: %1"_s.arg(PlayerCommandLine::Elided(uri));
     }
     if (PathOnDisk::TypeOf(*path) != PathOnDisk::Type::File) {
-        return u"No such file: %1"_s.arg(*path);
-    }
-    const int before = m_playlist.Count();
-    m_window.Open({uri});
-    // Into an empty playlist the new entry has loaded already.
-    if (before > 0 && m_playlist.Count() > before) {
-        m_navigator.LoadTrack(before);
+        return u"No such file: %1"_s.arg(PlayerCommandLine::Elided(*path));
     }
     return {};
+}
+
+QString PlayerMprisControl::OpenUri(const QString& uri) {
+    if (QString refusal = UriRefusal(uri); !refusal.isEmpty()) {
+        return refusal;
+    }
+    OpenUris({uri});
+    return {};
+}
+
+void PlayerMprisControl::OpenUris(const QStringList& uris) {
+    const int before = m_playlist.Count();
+    m_window.Open(uris);
+    // Into an empty playlist the first new entry has loaded already; the last one plays.
+    const int after = m_playlist.Count();
+    if (after > before && (before > 0 || after > 1)) {
+        m_navigator.LoadTrack(after - 1);
+    }
 }
 
 void PlayerMprisControl::Raise() {

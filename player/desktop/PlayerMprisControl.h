@@ -12,6 +12,7 @@ class MprisWindowSide;
 class Navigator;
 class PlaybackLevels;
 class PlaylistModel;
+class TrackSteps;
 class Transport;
 
 // The media controls' commands done with the player's own: Next and Previous are the track
@@ -38,9 +39,16 @@ public:
     bool SetPosition(int track, qint64 microseconds) override;
     void Next() override;
     void Previous() override;
+    // Next and Previous in a row, loading once; nothing while the track buttons are off.
+    void Step(const TrackSteps& steps);
     void SetVolumeBar(int value) override;
     void SetRate(double rate) override;
     [[nodiscard]] QString OpenUri(const QString& uri) override;
+    // Files given by OpenUri in a row, opened together: added at the end, and the last one
+    // plays. Those that went meanwhile are left out, as the opener leaves them out.
+    void OpenUris(const QStringList& uris);
+    // Why OpenUri would refuse `uri`, or an empty text; asks nothing of the player.
+    [[nodiscard]] static QString UriRefusal(const QString& uri);
     void Raise() override;
     void Quit() override;
 

@@ -2,10 +2,10 @@
 
 #include "common/Cp1252.h"
 #include "player/core/paths/PathBytes.h"
+#include "player/playlist/PlaylistBytes.h"
 #include "player/playlist/TrackTags.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -123,16 +123,12 @@ M3uFile::Contents M3uFile::Parse(QByteArrayView bytes, const QString& folder, En
 
 M3uFile::ReadResult M3uFile::Read(const QString& fileName) {
     ReadResult result;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
+    PlaylistBytes file;
+    if (!file.Read(fileName)) {
+        result.error = file.Error();
         return result;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
-        return result;
-    }
+    const QByteArray bytes = file.Take();
     result.opened = true;
     const bool utf8ByName = fileName.endsWith(u".m3u8"_s, Qt::CaseInsensitive);
     result.contents = Parse(bytes, QFileInfo(fileName).absolutePath(),

@@ -6,9 +6,10 @@
 #include "player/core/PlaylistCommands.h"
 #include "player/core/playlist/PlaylistModel.h"
 #include "player/playlist/M3uFile.h"
+#include "player/playlist/PlaylistBytes.h"
 #include "player/playlist/PlaylistFile.h"
+#include "player/playlist/TreeSearch.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 namespace {
@@ -23,12 +24,13 @@ const char* const kNothingToSave = QT_TRANSLATE_NOOP("O_S_File", "Error: No file
 } // namespace
 
 O_S_File::O_S_File(PlaylistCommands& commands, const PlaylistModel& playlist,
-                   MessageBoxes& messages, FileDialogs& dialogs, QObject* parent)
+                   MessageBoxes& messages, FileDialogs& dialogs, TreeSearch& trees, QObject* parent)
     : QObject(parent)
     , m_commands(commands)
     , m_playlist(playlist)
     , m_messages(messages)
-    , m_dialogs(dialogs) {}
+    , m_dialogs(dialogs)
+    , m_trees(trees) {}
 
 QString O_S_File::Ask(const QString& title, bool save) {
     FileDialogs::Options options;
@@ -42,17 +44,32 @@ QString O_S_File::Ask(const QString& title, bool save) {
 }
 
 void O_S_File::OpenPlaylist() {
+    if (m_trees.Searching()) {
+        return;
+    }
     const QString path = Ask(tr("Tarvish 98 - Choose playlist to load:"), false);
-    const std::optional<QStringList> entries = path.isEmpty() ? std::nullopt : ReadPlaylist(path);
+    std::optional<QStringList> entries;
+    if (!path.isEmpty()) {
+        // A large file takes seconds to read and parse: off the window thread, as a tree is
+        // searched, and the entries go in before anything else may change the playlist.
+        m_trees.Run([&entries, &path] { entries = ReadPlaylist(path); },
+                    [this, &entries, &path] {
+                        if (entries) {
+                            Replace(path, *entries);
+                        }
+                    });
+    }
     if (!entries) {
         // A bad file never empties a good playlist.
         m_messages.Show(MessageBoxes::Icon::Critical, kPlayerTitle, tr(kLoadFailed));
         m_commands.SetPlaylistFileKnown(false);
-        return;
     }
+}
+
+void O_S_File::Replace(const QString& path, const QStringList& entries) {
     m_fileName = path;
     m_commands.SetPlaylistFileKnown(true);
-    m_commands.Add(*entries, PlaylistCommands::Caption::FileName,
+    m_commands.Add(entries, PlaylistCommands::Caption::FileName,
                    PlaylistCommands::LoadOrder::ReplaceThenLoad);
 }
 
@@ -92,12 +109,15 @@ void O_S_File::SaveAsCommand() {
     }
 }
 
-std::optional<QStringList> O_S_File::ReadPlaylist(const QString& path) {
+std::optional<QStringList> O_S_File::ReadPlaylist(const QString& path, QString* why) {
     // Other players' lists, told by their names. Entries that name no local file (streams)
     // are left out: the player plays files.
     if (M3uFile::IsM3u(path)) {
         const M3uFile::ReadResult m3u = M3uFile::Read(path);
         if (!m3u.opened) {
+            if (why != nullptr) {
+                *why = m3u.error;
+            }
             return std::nullopt;
         }
         QStringList entries;
@@ -106,15 +126,18 @@ std::optional<QStringList> O_S_File::ReadPlaylist(const QString& path) {
         }
         return entries;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    PlaylistBytes file;
+    if (!file.Read(path)) {
+        if (why != nullptr) {
+            *why = file.Error();
+        }
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return std::nullopt;
+    std::optional<QStringList> entries = PlaylistFile::Parse(file.Take());
+    if (!entries && why != nullptr) {
+        *why = tr("not a playlist");
     }
-    return PlaylistFile::Parse(bytes);
+    return entries;
 }
 
 bool O_S_File::WritePlaylist(const QString& path, const QStringList& entries,

@@ -2,7 +2,10 @@
 
 #include "player/core/paths/PathBytes.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace PlaylistFile {
@@ -43,6 +46,12 @@ std::optional<QStringList> Parse(const QByteArray& bytes) {
         return std::nullopt;
     }
     QStringList entries;
+    entries.reserve(static_cast<qsizetype>((bytes.size() - kHeaderBytes + length - 1) / length));
+    // Short records repeat (a file of millions of one-byte records has at most 256 kinds): they
+    // share one text each, so that such a file costs the list and little more.
+    constexpr std::size_t kSharedSlots = 4096;
+    constexpr qsizetype kSharedAtMost = 16;
+    std::vector<std::pair<QByteArray, QString>> shared(kSharedSlots);
     for (qint64 at = kHeaderBytes; at < bytes.size(); at += length) {
         QByteArray record = bytes.mid(at, length);
         qsizetype end = record.size();
@@ -53,7 +62,15 @@ std::optional<QStringList> Parse(const QByteArray& bytes) {
         if (!record.isEmpty() && record[0] == '\0') {
             continue;
         }
-        entries << PathFromBytes(record);
+        if (record.size() > kSharedAtMost) {
+            entries << PathFromBytes(record);
+            continue;
+        }
+        auto& slot = shared[qHash(record) % kSharedSlots];
+        if (slot.second.isNull() || slot.first != record) {
+            slot = {record, PathFromBytes(record)};
+        }
+        entries << slot.second;
     }
     return entries;
 }

@@ -16,30 +16,30 @@ TreeSearch::TreeSearch(Waiter& waiter, QObject* parent)
     , m_waiter(waiter) {}
 
 void TreeSearch::Search(const QString& base, const Take& take) {
+    Found found;
+    Run([&found, &base] { found = CollectMp3Files(base); }, [&found, &take] { take(found); });
+}
+
+void TreeSearch::Run(const std::function<void()>& work, const std::function<void()>& then) {
     if (m_running++ == 0) {
         Q_EMIT SearchingChanged(true);
     }
-    // A large tree on a slow disk takes seconds: the windows keep repainting meanwhile.
-    Found found;
+    // A large tree on a slow disk, or a large playlist, takes seconds: the windows keep
+    // repainting meanwhile. `work` has ended when the thread is joined.
     bool done = false;
-    std::thread walker([this, &base, &found, &done] {
-        Found result = CollectMp3Files(base);
+    std::thread worker([this, &work, &done] {
+        work();
         QMetaObject::invokeMethod(
-            this,
-            [&found, &done, result = std::move(result)]() mutable {
-                found = std::move(result);
-                done = true;
-            },
-            Qt::QueuedConnection);
+            this, [&done] { done = true; }, Qt::QueuedConnection);
     });
     m_waiter.WaitFor([&done] { return done; });
-    walker.join();
+    worker.join();
     if (!done) {
-        // The end of the program cut the wait short: the result is posted by now, and it must
-        // arrive while `found` and `done` still exist.
+        // The end of the program cut the wait short: the news is posted by now, and it must
+        // arrive while `done` still exists.
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     }
-    take(found);
+    then();
     if (--m_running == 0) {
         Q_EMIT SearchingChanged(false);
     }

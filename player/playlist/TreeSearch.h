@@ -8,8 +8,9 @@
 class Waiter;
 
 // Every MP3 file of a directory tree, for "&Add Directory..." and for the folders the desktop
-// hands the player. The tree is walked on a thread of its own while the windows go on; while a
-// search runs, nothing else may change the playlist (see SearchingChanged).
+// hands the player, and the reading of playlist files. The tree is walked on a thread of its own
+// while the windows go on; while a search runs, nothing else may change the playlist (see
+// SearchingChanged).
 class TreeSearch : public QObject {
     Q_OBJECT
 
@@ -28,6 +29,10 @@ public:
     // Walks `base`, waiting through the waiter, and hands what it found to `take` while the
     // search still counts as running, so the playlist changes before anything else may.
     void Search(const QString& base, const Take& take);
+    // Any other slow work on the playlist's files (reading a playlist file) the same way: `work`
+    // on a thread of its own while the windows go on, then `then` on the calling thread while
+    // the search still counts as running.
+    void Run(const std::function<void()>& work, const std::function<void()>& then);
     [[nodiscard]] bool Searching() const { return m_running > 0; }
 
     // The walk itself, on the calling thread. Directories whose names begin with "." are left

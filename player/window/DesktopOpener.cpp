@@ -1,6 +1,7 @@
 #include "player/window/DesktopOpener.h"
 
 #include "common/services/MessageBoxes.h"
+#include "player/core/CommandQueue.h"
 #include "player/core/PlaylistCommands.h"
 #include "player/desktop/MediaOpener.h"
 #include "player/playlist/TreeSearch.h"
@@ -25,12 +26,16 @@ DesktopOpener::DesktopOpener(PlaylistCommands& commands, TreeSearch& trees, Mess
 }
 
 void DesktopOpener::ConnectTo(MainForm& window) {
-    const auto atEnd = [this](const QList<QUrl>& urls, int) { OpenUrls(urls, -1); };
+    // A drop may come while a load or a search waits: it opens in its turn, never inside.
+    CommandQueue* queue = &window.Queue();
+    const auto inTurn = [this, queue](const QList<QUrl>& urls, int position) {
+        queue->Post([this, urls, position] { OpenUrls(urls, position); });
+    };
+    const auto atEnd = [inTurn](const QList<QUrl>& urls, int) { inTurn(urls, -1); };
     connect(DropTarget::OnWindow(window), &DropTarget::Dropped, this, atEnd);
     if (Playlist* playlist = window.PlaylistWindow()) {
         connect(DropTarget::OnWindow(*playlist), &DropTarget::Dropped, this, atEnd);
-        connect(DropTarget::OnList(*playlist->List1()), &DropTarget::Dropped, this,
-                &DesktopOpener::OpenUrls);
+        connect(DropTarget::OnList(*playlist->List1()), &DropTarget::Dropped, this, inTurn);
     }
 }
 
@@ -47,16 +52,22 @@ void DesktopOpener::Open(const QList<PlayerCommandLine::Item>& items, int positi
         m_waiting.push_back({items, position});
         return;
     }
-    // Folders are walked as "&Add Directory..." walks them, with the windows going on.
+    // Folders are walked as "&Add Directory..." walks them and playlists read, with the windows
+    // going on.
     const auto walk = [this](const QString& directory) {
         QStringList files;
         m_trees.Search(directory,
                        [&files](const TreeSearch::Found& found) { files = found.files; });
         return files;
     };
+    const auto read = [this](const QString& playlist) {
+        MediaOpener::PlaylistContents contents;
+        m_trees.Run([&contents, &playlist] { contents = MediaOpener::ReadPlaylistFile(playlist); },
+                    [] {});
+        return contents;
+    };
     m_expanding = true;
-    const MediaOpener::Result result =
-        MediaOpener::Expand(items, walk, MediaOpener::ReadPlaylistFile);
+    const MediaOpener::Result result = MediaOpener::Expand(items, walk, read);
     m_expanding = false;
     // The rest opens first: the first track plays while the message waits for its answer.
     m_commands.Add(result.entries, PlaylistCommands::Caption::FileName,

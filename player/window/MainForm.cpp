@@ -10,6 +10,7 @@
 #include "common/services/TagSourceSetting.h"
 #include "common/services/Waiter.h"
 #include "player/core/AboutBoxes.h"
+#include "player/core/CommandQueue.h"
 #include "player/core/Fades.h"
 #include "player/core/MainLayout.h"
 #include "player/core/Main_Module.h"
@@ -112,10 +113,11 @@ MainForm::MainForm(PlayerServices services, QWidget* parent)
                                              *m_services.settings);
     m_module->SetScreenDpi(LogicalDpiX(), LogicalDpiY());
     m_trees = std::make_unique<TreeSearch>(*m_services.waiter);
+    m_queue = std::make_unique<CommandQueue>(*m_services.waiter);
     m_search = std::make_unique<SearchDIR>(*m_entryCommands, *m_trees, *m_services.messages,
                                            *m_services.files, *m_services.folders);
     m_playlistFile = std::make_unique<O_S_File>(*m_entryCommands, *m_playlistModel,
-                                                *m_services.messages, *m_services.files);
+                                                *m_services.messages, *m_services.files, *m_trees);
     m_playlistFile->SetTagReading([this] { return CurrentTagReading(); });
     m_menu = BuildMainMenu(*menuBar(), *this);
     BuildControls();
@@ -146,6 +148,7 @@ MainForm::~MainForm() {
     m_playlist.reset();
     m_playlistFile.reset();
     m_search.reset();
+    m_queue.reset();
     m_trees.reset();
     m_module.reset();
     m_entryCommands.reset();

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class CommandQueue;
 class MainFormCommands;
 class Main_Module;
 class Navigator;
@@ -48,6 +49,8 @@ public:
     [[nodiscard]] Transport& Playing() const { return *m_transport; }
     [[nodiscard]] PlaylistCommands& EntryCommands() const { return *m_entryCommands; }
     [[nodiscard]] TreeSearch& Trees() const { return *m_trees; }
+    // The commands from outside the windows, run one at a time from the event loop.
+    [[nodiscard]] CommandQueue& Queue() const { return *m_queue; }
     // The volume and rate bars' values.
     [[nodiscard]] PlaybackLevels& Levels() const { return *m_levels; }
     [[nodiscard]] const MainMenu& Menu() const { return m_menu; }
@@ -113,6 +116,7 @@ private:
     std::unique_ptr<PlaylistCommands> m_entryCommands;
     std::unique_ptr<Main_Module> m_module;
     std::unique_ptr<TreeSearch> m_trees;
+    std::unique_ptr<CommandQueue> m_queue;
     std::unique_ptr<SearchDIR> m_search;
     std::unique_ptr<O_S_File> m_playlistFile;
     std::unique_ptr<WaitCursor> m_busyCursor;

@@ -2,6 +2,7 @@
 
 #include "player/desktop/MprisService.h"
 #include "player/desktop/PlayerMprisControl.h"
+#include "player/desktop/QueuedMprisControl.h"
 #include "player/window/MainForm.h"
 
 MediaControls::MediaControls(MainForm& window, OpenUris open)
@@ -12,12 +13,13 @@ MediaControls::MediaControls(MainForm& window, OpenUris open)
         std::make_unique<PlayerMprisControl>(window.Navigation(), window.Playing(), *window.Media(),
                                              window.Entries(), window.Levels(), side);
     m_control->SetTagReading([&window] { return window.CurrentTagReading(); });
+    m_queued = std::make_unique<QueuedMprisControl>(*m_control, window.Queue());
 }
 
 MediaControls::~MediaControls() = default;
 
 bool MediaControls::Register(const QDBusConnection& bus, qint64 processId) {
-    auto service = std::make_unique<MprisService>(*m_control, bus);
+    auto service = std::make_unique<MprisService>(*m_queued, bus);
     if (!service->Register(processId)) {
         return false;
     }
@@ -33,7 +35,7 @@ QString MediaControls::ServiceName() const {
 }
 
 MprisControl& MediaControls::Control() {
-    return *m_control;
+    return *m_queued;
 }
 
 void MediaControls::Raise() {

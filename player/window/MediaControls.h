@@ -13,6 +13,7 @@ class MainForm;
 class MprisControl;
 class MprisService;
 class PlayerMprisControl;
+class QueuedMprisControl;
 
 // The main window as the desktop's media controls and media keys see it, over MPRIS. The bars'
 // values and the track buttons' state come from the player's core.
@@ -28,7 +29,8 @@ public:
     // Registers on `bus`; false (and nothing else happens) when there is none.
     bool Register(const QDBusConnection& bus, qint64 processId);
     [[nodiscard]] QString ServiceName() const;
-    // The player's commands as the media controls do them, for other remote callers.
+    // The player's commands as the media controls do them, for other remote callers: answered
+    // at once, done in turn.
     [[nodiscard]] MprisControl& Control();
 
 private:
@@ -40,5 +42,6 @@ private:
     MainForm& m_window;
     OpenUris m_open;
     std::unique_ptr<PlayerMprisControl> m_control;
+    std::unique_ptr<QueuedMprisControl> m_queued;
     std::unique_ptr<MprisService> m_service;
 };

@@ -14,6 +14,7 @@
 #include "common/desktop/SteadyClock.h"
 #include "common/desktop/SuiteTranslator.h"
 #include "common/services/SuiteSettings.h"
+#include "player/core/CommandQueue.h"
 #include "player/core/media/MediaPlayer.h"
 #include "player/core/paths/PathBytes.h"
 #include "player/core/paths/PathOnDisk.h"
@@ -62,7 +63,8 @@ QStringList ArgumentsFrom(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     common::StartCommandLineTexts();
     // --help and --version answer before Qt looks for a display.
-    const PlayerCommandLine::Parsed early = PlayerCommandLine::Parse(ArgumentsFrom(argc, argv));
+    const QStringList arguments = ArgumentsFrom(argc, argv);
+    const PlayerCommandLine::Parsed early = PlayerCommandLine::Parse(arguments);
     if (early.help || early.version) {
         const QString text = early.help ? PlayerCommandLine::Usage() : PlayerCommandLine::Version();
         // A help that never arrived is no success.
@@ -74,8 +76,13 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    // Qt takes its options (-platform, -display ...) wherever they stand: it is given only what
+    // comes before "--", after which every argument is an item to open.
+    const qsizetype toolkitEnd = PlayerCommandLine::ToolkitArgumentsEnd(arguments);
+    int toolkitArgc = static_cast<int>(toolkitEnd) + 1;
+
     // Qt would abort without a display: say what is wrong (the option, else the display) first.
-    if (!common::DisplayReachable({argv + 1, argv + argc})) {
+    if (!common::DisplayReachable({argv + 1, argv + toolkitArgc})) {
         std::fputs(
             early.error.isEmpty()
                 ? common::NoDisplayMessage("velmora").c_str()
@@ -83,11 +90,12 @@ int main(int argc, char* argv[]) {
             stderr);
         return 2;
     }
-    QApplication app(argc, argv);
+    QApplication app(toolkitArgc, argv);
     const SuiteTranslator translator(QStringLiteral("velmora"));
     SetProgramIdentity(QStringLiteral("velmora"));
-    // Qt has taken its own options (-platform, -display ...) out of argv by now.
-    const PlayerCommandLine::Parsed parsed = PlayerCommandLine::Parse(ArgumentsFrom(argc, argv));
+    // Qt has taken its own options out of the arguments before "--" by now.
+    const PlayerCommandLine::Parsed parsed =
+        PlayerCommandLine::Parse(ArgumentsFrom(toolkitArgc, argv) + arguments.mid(toolkitEnd));
     if (!parsed.error.isEmpty()) {
         std::fputs((parsed.error + u'\n' + PlayerCommandLine::Usage()).toLocal8Bit().constData(),
                    stderr);
@@ -149,12 +157,15 @@ int main(int argc, char* argv[]) {
         window.StartUp();
         // Once the splash is gone: what the command line names, drops, and the media keys and
         // desktop controls when there is a session bus.
+        // Each opening runs in its turn with the media controls' commands, never inside a wait.
         opener.ConnectTo(window);
-        opener.OpenArguments(parsed.arguments, PathOnDisk::CurrentDirectory());
+        window.Queue().Post(
+            [&] { opener.OpenArguments(parsed.arguments, PathOnDisk::CurrentDirectory()); });
         (void)mediaControls.Register(QDBusConnection::sessionBus(),
                                      QCoreApplication::applicationPid());
-        inbox.Start(mediaControls.Control(), [&opener](const QStringList& items) {
-            opener.OpenArguments(items, PathOnDisk::CurrentDirectory());
+        inbox.Start(mediaControls.Control(), [&opener, &window](const QStringList& items) {
+            window.Queue().Post(
+                [&opener, items] { opener.OpenArguments(items, PathOnDisk::CurrentDirectory()); });
         });
     });
     return QApplication::exec();

@@ -7,19 +7,19 @@ PlaylistModel::PlaylistModel(QObject* parent)
     : QAbstractListModel(parent) {}
 
 const QString& PlaylistModel::TextAt(int position) const {
-    return m_entries.at(static_cast<std::size_t>(position)).text;
+    return m_texts.at(position);
 }
 
 bool PlaylistModel::IsSelected(int position) const {
-    return m_entries.at(static_cast<std::size_t>(position)).selected;
+    return m_selected.at(static_cast<std::size_t>(position));
 }
 
 void PlaylistModel::SetSelected(int position, bool selected) {
-    Entry& entry = m_entries.at(static_cast<std::size_t>(position));
-    if (entry.selected == selected) {
+    const auto at = static_cast<std::size_t>(position);
+    if (m_selected.at(at) == selected) {
         return;
     }
-    entry.selected = selected;
+    m_selected[at] = selected;
     Q_EMIT FlagsChanged();
 }
 
@@ -27,11 +27,11 @@ void PlaylistModel::SelectRange(int from, int to, bool only) {
     const int first = std::max(std::min(from, to), 0);
     const int last = std::min(std::max(from, to), Count() - 1);
     for (int i = 0; i < Count(); ++i) {
-        Entry& entry = m_entries[static_cast<std::size_t>(i)];
+        const auto at = static_cast<std::size_t>(i);
         if (i >= first && i <= last) {
-            entry.selected = true;
+            m_selected[at] = true;
         } else if (only) {
-            entry.selected = false;
+            m_selected[at] = false;
         }
     }
     Q_EMIT FlagsChanged();
@@ -46,23 +46,27 @@ void PlaylistModel::AppendAll(const QStringList& texts) {
         return;
     }
     beginInsertRows({}, Count(), Count() + static_cast<int>(texts.size()) - 1);
-    m_entries.reserve(m_entries.size() + static_cast<std::size_t>(texts.size()));
-    for (const QString& text : texts) {
-        m_entries.push_back({text, false});
+    if (m_texts.isEmpty()) {
+        m_texts = texts;
+    } else {
+        m_texts.append(texts);
     }
+    m_selected.resize(static_cast<std::size_t>(m_texts.size()), false);
     endInsertRows();
 }
 
 void PlaylistModel::InsertAt(int position, const QString& text) {
     beginInsertRows({}, position, position);
-    m_entries.insert(m_entries.begin() + position, Entry{text, false});
+    m_texts.insert(position, text);
+    m_selected.insert(m_selected.begin() + position, false);
     endInsertRows();
 }
 
 void PlaylistModel::DeleteAt(int position) {
     const bool selected = IsSelected(position);
     beginRemoveRows({}, position, position);
-    m_entries.erase(m_entries.begin() + position);
+    m_texts.removeAt(position);
+    m_selected.erase(m_selected.begin() + position);
     endRemoveRows();
     if (selected) {
         Q_EMIT FlagsChanged();
@@ -70,56 +74,48 @@ void PlaylistModel::DeleteAt(int position) {
 }
 
 void PlaylistModel::ReplaceTextAt(int position, const QString& text) {
-    m_entries.at(static_cast<std::size_t>(position)).text = text;
+    m_texts[position] = text;
     const QModelIndex changed = index(position);
     Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole});
 }
 
 void PlaylistModel::DeleteAll() {
-    if (m_entries.empty()) {
+    if (m_texts.isEmpty()) {
         return;
     }
     beginResetModel();
-    m_entries.clear();
+    m_texts.clear();
+    m_selected.clear();
     endResetModel();
     Q_EMIT FlagsChanged();
 }
 
 void PlaylistModel::SetTexts(const QStringList& texts) {
     beginResetModel();
-    m_entries.clear();
-    m_entries.reserve(static_cast<std::size_t>(texts.size()));
-    for (const QString& text : texts) {
-        m_entries.push_back({text, false});
-    }
+    m_texts = texts;
+    m_selected.assign(static_cast<std::size_t>(texts.size()), false);
     endResetModel();
     Q_EMIT FlagsChanged();
 }
 
 QStringList PlaylistModel::Texts() const {
-    QStringList texts;
-    texts.reserve(Count());
-    for (const Entry& entry : m_entries) {
-        texts << entry.text;
-    }
-    return texts;
+    return m_texts;
 }
 
 int PlaylistModel::FirstSelected() const {
-    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
-                                    [](const Entry& entry) { return entry.selected; });
-    return found == m_entries.end() ? -1 : static_cast<int>(found - m_entries.begin());
+    const auto found = std::find(m_selected.begin(), m_selected.end(), true);
+    return found == m_selected.end() ? -1 : static_cast<int>(found - m_selected.begin());
 }
 
 void PlaylistModel::MoveSelectedUp() {
     // The exchange of i - 1 and i, in place: B (selected, from i) goes up and stays selected, A
     // comes down unselected. Later positions still read their own flags.
     bool moved = false;
-    for (std::size_t i = 1; i < m_entries.size(); ++i) {
-        if (m_entries[i].selected) {
-            std::swap(m_entries[i - 1].text, m_entries[i].text);
-            m_entries[i - 1].selected = true;
-            m_entries[i].selected = false;
+    for (std::size_t i = 1; i < m_selected.size(); ++i) {
+        if (m_selected[i]) {
+            m_texts.swapItemsAt(static_cast<qsizetype>(i) - 1, static_cast<qsizetype>(i));
+            m_selected[i - 1] = true;
+            m_selected[i] = false;
             moved = true;
         }
     }
@@ -130,11 +126,11 @@ void PlaylistModel::MoveSelectedUp() {
 
 void PlaylistModel::MoveSelectedDown() {
     bool moved = false;
-    for (std::size_t i = m_entries.size(); i-- > 0;) {
-        if (m_entries[i].selected && i + 1 < m_entries.size()) {
-            std::swap(m_entries[i].text, m_entries[i + 1].text);
-            m_entries[i + 1].selected = true;
-            m_entries[i].selected = false;
+    for (std::size_t i = m_selected.size(); i-- > 0;) {
+        if (m_selected[i] && i + 1 < m_selected.size()) {
+            m_texts.swapItemsAt(static_cast<qsizetype>(i), static_cast<qsizetype>(i) + 1);
+            m_selected[i + 1] = true;
+            m_selected[i] = false;
             moved = true;
         }
     }
@@ -144,59 +140,64 @@ void PlaylistModel::MoveSelectedDown() {
 }
 
 void PlaylistModel::Reverse() {
-    if (m_entries.size() < 2) {
+    if (m_texts.size() < 2) {
         return;
     }
-    for (std::size_t i = 0, j = m_entries.size() - 1; i < j; ++i, --j) {
-        std::swap(m_entries[i].text, m_entries[j].text);
-    }
+    std::reverse(m_texts.begin(), m_texts.end());
     const QModelIndex last = index(Count() - 1);
     Q_EMIT dataChanged(index(0), last, {Qt::DisplayRole});
 }
 
 void PlaylistModel::SelectAll() {
-    for (Entry& entry : m_entries) {
-        entry.selected = true;
-    }
+    m_selected.assign(m_selected.size(), true);
     Q_EMIT FlagsChanged();
 }
 
 void PlaylistModel::UnselectAll() {
-    for (Entry& entry : m_entries) {
-        entry.selected = false;
-    }
+    m_selected.assign(m_selected.size(), false);
     Q_EMIT FlagsChanged();
 }
 
 void PlaylistModel::InvertSelection() {
-    for (Entry& entry : m_entries) {
-        entry.selected = !entry.selected;
-    }
+    m_selected.flip();
     Q_EMIT FlagsChanged();
 }
 
 int PlaylistModel::RemoveSelected() {
-    return RemoveIf([](const Entry& entry) { return entry.selected; });
+    return RemoveIf([this](std::size_t at) { return m_selected[at]; });
 }
 
 int PlaylistModel::RemoveUnselected() {
-    return RemoveIf([](const Entry& entry) { return !entry.selected; });
+    return RemoveIf([this](std::size_t at) { return !m_selected[at]; });
 }
 
 int PlaylistModel::RemoveWhere(const std::function<bool(const QString& text)>& dead) {
-    return RemoveIf([&dead](const Entry& entry) { return dead(entry.text); });
+    return RemoveIf(
+        [this, &dead](std::size_t at) { return dead(m_texts[static_cast<qsizetype>(at)]); });
 }
 
-int PlaylistModel::RemoveIf(const std::function<bool(const Entry&)>& remove) {
-    const auto first = std::find_if(m_entries.begin(), m_entries.end(), remove);
-    if (first == m_entries.end()) {
+int PlaylistModel::RemoveIf(const std::function<bool(std::size_t position)>& remove) {
+    std::size_t first = 0;
+    while (first < m_selected.size() && !remove(first)) {
+        ++first;
+    }
+    if (first == m_selected.size()) {
         return 0;
     }
-    // One reset instead of a removal per entry: the view takes the new list in one go.
+    // One reset instead of a removal per entry: the view takes the new list in one go. Each
+    // entry is asked once, in order; the kept ones move up over the removed.
     beginResetModel();
-    const auto end = std::remove_if(first, m_entries.end(), remove);
-    const auto removed = static_cast<int>(m_entries.end() - end);
-    m_entries.erase(end, m_entries.end());
+    std::size_t kept = first;
+    for (std::size_t i = first + 1; i < m_selected.size(); ++i) {
+        if (!remove(i)) {
+            m_texts.swapItemsAt(static_cast<qsizetype>(kept), static_cast<qsizetype>(i));
+            m_selected[kept] = m_selected[i];
+            ++kept;
+        }
+    }
+    const auto removed = static_cast<int>(m_selected.size() - kept);
+    m_texts.resize(static_cast<qsizetype>(kept));
+    m_selected.resize(kept);
     endResetModel();
     Q_EMIT FlagsChanged();
     return removed;
@@ -215,12 +216,11 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= Count()) {
         return {};
     }
-    const Entry& entry = m_entries[static_cast<std::size_t>(index.row())];
     if (role == Qt::DisplayRole) {
-        return entry.text;
+        return m_texts.at(index.row());
     }
     if (role == SelectedRole) {
-        return entry.selected;
+        return static_cast<bool>(m_selected[static_cast<std::size_t>(index.row())]);
     }
     return {};
 }

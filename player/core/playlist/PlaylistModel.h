@@ -23,7 +23,7 @@ public:
 
     explicit PlaylistModel(QObject* parent = nullptr);
 
-    [[nodiscard]] int Count() const { return static_cast<int>(m_entries.size()); }
+    [[nodiscard]] int Count() const { return static_cast<int>(m_texts.size()); }
     [[nodiscard]] const QString& TextAt(int position) const;
     [[nodiscard]] bool IsSelected(int position) const;
     void SetSelected(int position, bool selected);
@@ -36,7 +36,7 @@ public:
     // Keeps the position's selection flag.
     void ReplaceTextAt(int position, const QString& text);
     void DeleteAll();
-    // Replaces every entry, all unselected.
+    // Replaces every entry, all unselected. The texts are shared with `texts`, not copied.
     void SetTexts(const QStringList& texts);
     [[nodiscard]] QStringList Texts() const;
 
@@ -67,13 +67,13 @@ Q_SIGNALS:
     void FlagsChanged();
 
 private:
-    struct Entry {
-        QString text;
-        bool selected = false;
-    };
-
     void AllChanged();
-    int RemoveIf(const std::function<bool(const Entry&)>& remove);
+    // `remove` is given a position.
+    int RemoveIf(const std::function<bool(std::size_t position)>& remove);
 
-    std::vector<Entry> m_entries;
+    // The texts as one list, shared with the list a playlist file was read into (so a large
+    // file is not held twice), and the selection flags beside them, a bit each: the cost of an
+    // entry is its text and little more.
+    QStringList m_texts;
+    std::vector<bool> m_selected;
 };

@@ -176,6 +176,19 @@ void tst_PlayerCommandLine::notOpenedMessage() {
         PlayerCommandLine::NotOpenedMessage(PlayerCommandLine::ClassifyAll(many, cwd)).split(u'\n');
     QCOMPARE(lines.size(), 1 + 15 + 1);
     QCOMPARE(lines.last(), u"... and 25 more"_s);
+
+    // A path of ten megabytes is shown by its start and its end, and so is a long URI.
+    const QString huge = u"/x/"_s + QString(10'000'000, u'd') + u"/end.mp3"_s;
+    const QStringList shown =
+        PlayerCommandLine::NotOpenedMessage(
+            PlayerCommandLine::ClassifyAll({huge, u"http://h/"_s + QString(1'000'000, u's')}, cwd))
+            .split(u'\n');
+    QCOMPARE(shown.size(), 5);
+    QCOMPARE(shown[1].size(), PlayerCommandLine::kShownAtMost);
+    QVERIFY(shown[1].startsWith(u"/x/ddd"_s));
+    QVERIFY(shown[1].contains(u"d\u2026d"_s));
+    QVERIFY(shown[1].endsWith(u"ddd/end.mp3"_s));
+    QCOMPARE(shown[4].size(), PlayerCommandLine::kShownAtMost);
 }
 
 QTEST_GUILESS_MAIN(tst_PlayerCommandLine)

@@ -1,11 +1,13 @@
 // The media controls' commands done with the player's own, over a scripted component.
 #include "../support/ControllerFixture.h"
 #include "common/TagRecord.h"
+#include "player/core/CommandQueue.h"
 #include "player/core/PlaybackLevels.h"
 #include "player/core/Transport.h"
 #include "player/desktop/MprisValues.h"
 #include "player/desktop/MprisWindowSide.h"
 #include "player/desktop/PlayerMprisControl.h"
+#include "player/desktop/QueuedMprisControl.h"
 #include "tests/support/TestFiles.h"
 
 #include <QSignalSpy>
@@ -76,6 +78,7 @@ private Q_SLOTS:
     void openUri_data();
     void openUri();
     void changesAreAnnounced();
+    void remoteCallsAreAnsweredAtOnceAndDoneInTurn();
 };
 
 void tst_PlayerMprisControl::nextAndPreviousAreTheTrackButtons() {
@@ -230,6 +233,46 @@ void tst_PlayerMprisControl::changesAreAnnounced() {
     changed.clear();
     p.control.Stop();
     QVERIFY(changed.count() >= 1);
+}
+
+// What remote callers reach: answered before anything is done; a burst of steps, or of files to
+// open, loads once, and what came in between keeps its place.
+void tst_PlayerMprisControl::remoteCallsAreAnsweredAtOnceAndDoneInTurn() {
+    QTemporaryDir dir;
+    QStringList uris;
+    for (const char* name : {"x.mp3", "y.mp3", "z.mp3"}) {
+        uris << QUrl::fromLocalFile(testfiles::Write(dir.filePath(QLatin1StringView(name)), "a"))
+                    .toString();
+    }
+    Controlled p;
+    CommandQueue queue(p.waiter);
+    QueuedMprisControl remote(p.control, queue);
+    for (int i = 0; i < 1000; ++i) {
+        remote.Next();
+    }
+    QCOMPARE(remote.OpenUri(uris[0]), QString());
+    QCOMPARE(remote.OpenUri(uris[1]), QString());
+    remote.Previous();
+    QCOMPARE(remote.OpenUri(uris[2]), QString());
+    QCOMPARE(remote.OpenUri(u"http://example.org/a.mp3"_s),
+             u"Velmora plays local files only: http://example.org/a.mp3"_s);
+    // Nothing has happened yet: the calls are answered, their commands wait their turn.
+    QVERIFY(p.MediaCalls().isEmpty());
+    QCOMPARE(queue.Pending(), 4);
+
+    QTRY_COMPARE(queue.Pending(), 0);
+    // 1,000 steps from the first of three: the second (1,000 mod 3 = 1), in one load; the two
+    // files in one opening, the last of them playing; one step back; the third file.
+    QCOMPARE(
+        p.journal.starting(u"window: open"_s),
+        (QStringList{u"window: open "_s + uris[0] + u' ' + uris[1], u"window: open "_s + uris[2]}));
+    const auto loaded = [&dir](const char* name) {
+        return u"media: SetMediaPath("_s + dir.filePath(QLatin1StringView(name)) + u')';
+    };
+    QCOMPARE(p.journal.starting(u"media: SetMediaPath"_s),
+             (QStringList{u"media: SetMediaPath(/m/b.mp3)"_s, loaded("y.mp3"), loaded("x.mp3"),
+                          loaded("z.mp3")}));
+    QCOMPARE(p.navigator.CurrentTrack(), 5);
 }
 
 QTEST_GUILESS_MAIN(tst_PlayerMprisControl)

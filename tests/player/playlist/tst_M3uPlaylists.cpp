@@ -5,6 +5,7 @@
 #include "common/TagRecord.h"
 #include "player/core/paths/PathBytes.h"
 #include "player/playlist/O_S_File.h"
+#include "player/playlist/TreeSearch.h"
 #include "tests/support/TestFiles.h"
 
 #include <QTemporaryDir>
@@ -16,7 +17,8 @@ namespace {
 
 struct Files : Player {
     ScriptedFileDialogs dialogs{journal};
-    O_S_File file{commands, playlist, messages, dialogs};
+    TreeSearch trees{waiter};
+    O_S_File file{commands, playlist, messages, dialogs, trees};
     QTemporaryDir dir;
 
     using Player::Player;

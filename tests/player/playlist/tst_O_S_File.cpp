@@ -1,11 +1,14 @@
 #include "../support/ControllerFixture.h"
 #include "../support/ScriptedFileDialogs.h"
 #include "player/playlist/O_S_File.h"
+#include "player/playlist/TreeSearch.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 // The playlist file commands over the controller, with scripted file dialogs.
 class tst_O_S_File : public QObject {
@@ -16,6 +19,7 @@ private Q_SLOTS:
     void openKeepsThePlaylistWhenTheFileIsBad_data();
     void openKeepsThePlaylistWhenTheFileIsBad();
     void openingAFileWithoutRecordsEmptiesThePlaylist();
+    void openReadsWhileTheWindowsGoOn();
     void saveAsksOnceThenWritesWithoutAsking();
     void saveAsOnAnEmptyPlaylist();
     void cancelledSaveAsAsksTwice();
@@ -27,7 +31,8 @@ namespace {
 
 struct Files : Player {
     ScriptedFileDialogs dialogs{journal};
-    O_S_File file{commands, playlist, messages, dialogs};
+    TreeSearch trees{waiter};
+    O_S_File file{commands, playlist, messages, dialogs, trees};
     QTemporaryDir dir;
 
     using Player::Player;
@@ -85,12 +90,16 @@ void tst_O_S_File::openReplacesThePlaylistAndLoadsTheFirst() {
 }
 
 void tst_O_S_File::openKeepsThePlaylistWhenTheFileIsBad_data() {
-    QTest::addColumn<QByteArray>("bytes"); // null: no file at all; "dir": a directory
+    // null: no file at all; "dir": a directory; "fifo": a FIFO nobody writes; "zero": a link
+    // to the endless /dev/zero
+    QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("cancelled") << QByteArray("cancel");
     QTest::newRow("missing file") << QByteArray();
     QTest::newRow("damaged header") << QByteArray("#EXTM3U\n/a.mp3\n");
     QTest::newRow("empty file") << QByteArray("");
     QTest::newRow("a directory") << QByteArray("dir");
+    QTest::newRow("a FIFO") << QByteArray("fifo");
+    QTest::newRow("a link to /dev/zero") << QByteArray("zero");
 }
 
 void tst_O_S_File::openKeepsThePlaylistWhenTheFileIsBad() {
@@ -99,6 +108,10 @@ void tst_O_S_File::openKeepsThePlaylistWhenTheFileIsBad() {
     const QString pl3 = f.Path("bad.pl3");
     if (bytes == "dir") {
         QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("bad.pl3")));
+    } else if (bytes == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(pl3).constData(), 0600), 0);
+    } else if (bytes == "zero") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pl3));
     } else if (!bytes.isNull() && bytes != "cancel") {
         Write(pl3, bytes);
     }
@@ -113,6 +126,30 @@ void tst_O_S_File::openKeepsThePlaylistWhenTheFileIsBad() {
     QCOMPARE(f.Messages(),
              QStringList{QStringLiteral("error: An error occured during loading playlist")});
     QVERIFY(!f.commands.PlaylistFileKnown());
+}
+
+void tst_O_S_File::openReadsWhileTheWindowsGoOn() {
+    Files f;
+    const QString pl3 = f.Path("list.pl3");
+    Write(pl3, " 14  /m/one.wav    /m/Two.MP3");
+    f.dialogs.answers = {{pl3}};
+    QSignalSpy searching(&f.trees, &TreeSearch::SearchingChanged);
+    // The windows' events run while the file is read; the playlist is still the old one then,
+    // and a second opening meanwhile is not started.
+    bool sawTheWait = false;
+    f.waiter.onPass = [&] {
+        if (f.trees.Searching() && f.playlist.Count() == 3 && !sawTheWait) {
+            sawTheWait = true;
+            f.file.OpenPlaylist();
+        }
+    };
+    f.file.OpenPlaylist();
+    QVERIFY(sawTheWait);
+    QCOMPARE(f.dialogs.seen.size(), 1);
+    QCOMPARE(f.playlist.Texts(),
+             (QStringList{QStringLiteral("/m/one.wav"), QStringLiteral("/m/Two.MP3")}));
+    QCOMPARE(searching.size(), 2);
+    QVERIFY(!f.trees.Searching());
 }
 
 void tst_O_S_File::openingAFileWithoutRecordsEmptiesThePlaylist() {
