@@ -1,5 +1,7 @@
 #include "common/TagSource.h"
 
+#include "common/CommandLineText.h"
+
 #include <algorithm>
 
 namespace common {
@@ -12,9 +14,9 @@ struct Names {
 };
 
 constexpr std::array<Names, 3> kNames = {{
-    {TagSource::Id3v1Only, "id3v1", "ID3v1 only"},
-    {TagSource::Id3v2First, "id3v2", "ID3v2, else ID3v1"},
-    {TagSource::Id3v1First, "any", "ID3v1, else ID3v2"},
+    {TagSource::Id3v1Only, "id3v1", TrNoop("ID3v1 only")},
+    {TagSource::Id3v2First, "id3v2", TrNoop("ID3v2, else ID3v1")},
+    {TagSource::Id3v1First, "any", TrNoop("ID3v1, else ID3v2")},
 }};
 
 const Names& Of(TagSource source) {
@@ -48,8 +50,8 @@ std::optional<TagSource> TagSourceFromName(std::string_view name) {
 }
 
 std::string UnknownTagSource(std::string_view name) {
-    return "unknown tag source \"" + std::string(name) +
-           "\": give id3v1 (ID3v1 only), id3v2 (ID3v2, else ID3v1) or any (ID3v1, else ID3v2)";
+    return Tr("unknown tag source \"") + std::string(name) +
+           Tr("\": give id3v1 (ID3v1 only), id3v2 (ID3v2, else ID3v1) or any (ID3v1, else ID3v2)");
 }
 
 TagChoice ChooseTag(TagSource source, bool hasId3v1, bool hasId3v2, bool hasApe) {

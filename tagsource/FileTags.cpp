@@ -3,6 +3,7 @@
 #include "tagsource/ApeTag.h"
 #include "tagsource/Id3v2Tag.h"
 
+#include "common/CommandLineText.h"
 #include "common/FileDescriptor.h"
 #include "common/TagLayout.h"
 
@@ -85,8 +86,9 @@ FileTags ReadFileTags(int dirFd, const char* name, common::CodePage codePage) {
     if (header.present && header.total == 0) {
         tags.id3v2.problem = header.problem;
     } else if (header.present && header.total > kMaxTagBytes) {
-        tags.id3v2.problem = "the ID3v2 tag is larger than the " +
-                             std::to_string(kMaxTagBytes >> 20U) + " MiB this reader takes";
+        tags.id3v2.problem = common::Tr("the ID3v2 tag is larger than the ") +
+                             std::to_string(kMaxTagBytes >> 20U) +
+                             common::Tr(" MiB this reader takes");
     } else if (header.present) {
         // The header says how much to read; a size past the end of the file is read as far as
         // the file goes.
@@ -125,7 +127,7 @@ FileTags ReadFileTags(int dirFd, const char* name, common::CodePage codePage) {
         }
         const std::uint64_t end = tags.size - behind;
         if (size > end || size > kMaxTagBytes) {
-            tags.ape.problem = "the APEv2 tag runs past the start of the file";
+            tags.ape.problem = common::Tr("the APEv2 tag runs past the start of the file");
             break;
         }
         std::string bytes;

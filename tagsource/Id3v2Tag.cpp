@@ -3,6 +3,8 @@
 #include "tagsource/Id3v2Frames.h"
 #include "tagsource/MemoryFile.h"
 
+#include "common/CommandLineText.h"
+
 #include <taglib/commentsframe.h>
 #include <taglib/id3v2synchdata.h>
 #include <taglib/id3v2tag.h>
@@ -60,7 +62,7 @@ std::string FrameProblem(std::string_view tag) {
     if ((flags & kExtendedHeader) != 0 && major >= 3 && frames.size() >= 4) {
         pos = major == 3 ? BigEndian(frames.substr(0, 4)) + 4 : SynchSafe(frames.substr(0, 4));
         if (pos > frames.size()) {
-            return "the ID3v2 extended header runs past the end of the tag";
+            return common::Tr("the ID3v2 extended header runs past the end of the tag");
         }
     }
     const std::size_t idSize = major == 2 ? 3 : 4;
@@ -74,8 +76,8 @@ std::string FrameProblem(std::string_view tag) {
             size = BigEndian(sizeBytes);
         }
         if (size > room) {
-            return "the ID3v2 frame " + FrameName(frames.substr(pos, idSize)) +
-                   " runs past the end of the tag";
+            return common::Tr("the ID3v2 frame ") + FrameName(frames.substr(pos, idSize)) +
+                   common::Tr(" runs past the end of the tag");
         }
         pos += headerSize + size;
     }
@@ -146,18 +148,19 @@ Header ReadHeader(std::string_view head) {
     }
     header.present = true;
     if (head.size() < kHeaderSize) {
-        header.problem = "the ID3v2 header is cut short by the end of the file";
+        header.problem = common::Tr("the ID3v2 header is cut short by the end of the file");
         return header;
     }
     const auto major = Byte(head, 3);
     if (major < 2 || major > 4) {
-        header.problem = "ID3v2." + std::to_string(major) + " is no version this reader knows";
+        header.problem =
+            "ID3v2." + std::to_string(major) + common::Tr(" is no version this reader knows");
         return header;
     }
     const std::string_view size = head.substr(6, 4);
     if (Byte(head, 4) == 0xFF ||
         std::any_of(size.begin(), size.end(), [](char c) { return (c & 0x80) != 0; })) {
-        header.problem = "the ID3v2 header is damaged";
+        header.problem = common::Tr("the ID3v2 header is damaged");
         return header;
     }
     header.total = kHeaderSize + SynchSafe(size);
@@ -194,7 +197,7 @@ ExtendedTag ParseWithTagLib(std::string_view tag, common::CodePage codePage) {
         return result;
     }
     if (tag.size() < header.total) {
-        result.problem = "the ID3v2 tag runs past the end of the file";
+        result.problem = common::Tr("the ID3v2 tag runs past the end of the file");
     }
     // TagLib reads the frames there are; nothing is made up for the bytes that are missing, so
     // a header that claims 256 MiB costs no more than the bytes read.

@@ -1,5 +1,7 @@
 #include "common/desktop/TagSourceMenu.h"
 
+#include "common/CommandLineText.h"
+
 #include <QActionGroup>
 
 namespace {
@@ -11,12 +13,12 @@ QString Qs(std::string_view text) {
 } // namespace
 
 TagSourceMenu::TagSourceMenu(QWidget* parent)
-    : QMenu(QStringLiteral("Tag &Source"), parent)
+    : QMenu(tr("Tag &Source"), parent)
     , m_group(new QActionGroup(this)) {
     setObjectName(QStringLiteral("TagSourceMenu"));
     m_group->setExclusive(true);
     for (const common::TagSource source : common::kTagSources) {
-        auto* action = addAction(Qs(common::TagSourceCaption(source)));
+        auto* action = addAction(Qs(common::Tr(common::TagSourceCaption(source))));
         action->setCheckable(true);
         action->setData(static_cast<int>(source));
         action->setObjectName(Qs(common::TagSourceName(source)));

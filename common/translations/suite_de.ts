@@ -52,4 +52,11 @@
         <translation>Kein Einstellungsprogramm für %1 ließ sich starten. Velmora suchte nach: %2.</translation>
     </message>
 </context>
+<context>
+    <name>TagSourceMenu</name>
+    <message>
+        <source>Tag &amp;Source</source>
+        <translation>Tag-&amp;Quelle</translation>
+    </message>
+</context>
 </TS>

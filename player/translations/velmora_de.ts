@@ -507,6 +507,18 @@ Dieses Werkzeug durchsucht ein Laufwerk (samt Unterordnern) nach MP3s und legt e
         <source>No items in the playlist !!</source>
         <translation>Keine Einträge in der Wiedergabeliste !!</translation>
     </message>
+    <message>
+        <source>This name holds a NUL byte, which no file name can; it was left out:</source>
+        <translation>Dieser Name enthält ein NUL-Byte, das kein Dateiname enthalten kann; er wurde ausgelassen:</translation>
+    </message>
+    <message>
+        <source>These names hold a NUL byte, which no file name can; they were left out:</source>
+        <translation>Diese Namen enthalten ein NUL-Byte, das kein Dateiname enthalten kann; sie wurden ausgelassen:</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
 </context>
 <context>
     <name>SearchDIR</name>
@@ -575,6 +587,10 @@ Möchten Sie trotzdem fortfahren?</translation>
     <message>
         <source>Can&apos;t write the tag to the file!</source>
         <translation>Das Tag kann nicht in die Datei geschrieben werden!</translation>
+    </message>
+    <message>
+        <source>ID3v1 of a file that also has an ID3v2 tag</source>
+        <translation>ID3v1 einer Datei, die auch ein ID3v2-Tag hat</translation>
     </message>
 </context>
 </TS>

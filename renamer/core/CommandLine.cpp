@@ -197,7 +197,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
             }
             // Each job is a thread: a number far past the disk's pace only exhausts them.
             if (options.jobs > kMaxJobs) {
-                err << "quillet: --jobs takes at most " << kMaxJobs << '\n';
+                err << "quillet: " << common::Tr("--jobs takes at most ") << kMaxJobs << '\n';
                 return std::nullopt;
             }
             break;

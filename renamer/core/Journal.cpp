@@ -1,5 +1,7 @@
 #include "renamer/core/Journal.h"
 
+#include "common/CommandLineText.h"
+
 #include "renamer/core/JournalFormat.h"
 
 #include <algorithm>
@@ -81,20 +83,20 @@ std::string FolderOf(const std::string& path) {
 std::string JournalDistrust(int fd, const std::string& path) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) {
-        return "the journal belongs to another user";
+        return common::Tr("the journal belongs to another user");
     }
     struct stat folder {};
     if (::lstat(FolderOf(path).c_str(), &folder) != 0) {
-        return "the journal's folder cannot be examined";
+        return common::Tr("the journal's folder cannot be examined");
     }
     if (S_ISLNK(folder.st_mode)) {
-        return "the journal's folder is a symbolic link";
+        return common::Tr("the journal's folder is a symbolic link");
     }
     if (folder.st_uid != ::geteuid()) {
-        return "the journal's folder belongs to another user";
+        return common::Tr("the journal's folder belongs to another user");
     }
     if ((folder.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        return "other users may write to the journal's folder";
+        return common::Tr("other users may write to the journal's folder");
     }
     return {};
 }
@@ -111,7 +113,7 @@ std::optional<Journal> Journal::Read(const std::string& path, int* error, std::s
     if (!text) {
         const int readError = errno;
         if (readError == ELOOP && refusal != nullptr) {
-            *refusal = "the journal is a symbolic link";
+            *refusal = common::Tr("the journal is a symbolic link");
         } else if (error != nullptr) {
             *error = readError;
         }
@@ -156,7 +158,7 @@ std::optional<Journal> Journal::Parse(std::string_view text, std::string path) {
         if (end == std::string_view::npos) {
             // A line never finished: its rename was not made, but the line is told.
             const bool entry = rest.starts_with("R\t");
-            journal.m_damaged.push_back({number, "it is cut off"});
+            journal.m_damaged.push_back({number, common::Tr("it is cut off")});
             if (entry) {
                 journal.m_entries.push_back(DamagedEntry());
             }
@@ -177,18 +179,18 @@ void Journal::ReadLine(std::string_view line, std::size_t number) {
         m_damaged.push_back({number, std::move(reason)});
     };
     if (line.find('\0') != std::string_view::npos) {
-        damaged("it holds NUL bytes");
+        damaged(common::Tr("it holds NUL bytes"));
         return;
     }
     const auto fields = JournalFormat::SplitLine(line);
     if (!fields) {
-        damaged("it holds a byte the journal writes escaped, or a broken escape");
+        damaged(common::Tr("it holds a byte the journal writes escaped, or a broken escape"));
         return;
     }
     const std::string& kind = (*fields)[0];
     if (kind == "R") {
         if (fields->size() != 4) {
-            damaged("a rename needs a folder, an old and a new name");
+            damaged(common::Tr("a rename needs a folder, an old and a new name"));
             return;
         }
         m_entries.push_back({.directory = (*fields)[1],
@@ -203,12 +205,12 @@ void Journal::ReadLine(std::string_view line, std::size_t number) {
     const bool mark = kind == "F" || kind == "U";
     if ((mark && fields->size() != 2) || (kind == "L" && fields->size() != 3) ||
         (!mark && kind != "L")) {
-        damaged("it is no line of an undo journal");
+        damaged(common::Tr("it is no line of an undo journal"));
         return;
     }
     const auto entry = Number((*fields)[1]);
     if (!entry || *entry < 0 || static_cast<std::size_t>(*entry) >= m_entries.size()) {
-        damaged("it marks a rename the journal does not hold");
+        damaged(common::Tr("it marks a rename the journal does not hold"));
         return;
     }
     auto& target = m_entries[static_cast<std::size_t>(*entry)];

@@ -1,5 +1,7 @@
 #include "renamer/core/JournalDirectory.h"
 
+#include "common/CommandLineText.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -107,13 +109,13 @@ std::string JournalDirectory::Distrust() const {
         return {};
     }
     if (S_ISLNK(st.st_mode)) {
-        return "the journal folder is a symbolic link";
+        return common::Tr("the journal folder is a symbolic link");
     }
     if (st.st_uid != ::geteuid()) {
-        return "the journal folder belongs to another user";
+        return common::Tr("the journal folder belongs to another user");
     }
     if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        return "other users may write to the journal folder";
+        return common::Tr("other users may write to the journal folder");
     }
     return {};
 }
@@ -129,7 +131,7 @@ std::vector<Journal> JournalDirectory::List(std::vector<std::string>* problems) 
             problems->push_back(name + ": " +
                                 (!refusal.empty() ? refusal
                                  : error != 0     ? std::string(std::strerror(error))
-                                                  : std::string("not an undo journal")));
+                                              : std::string(common::Tr("not an undo journal"))));
         }
     }
     return journals;

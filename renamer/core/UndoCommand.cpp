@@ -48,8 +48,8 @@ bool SameTree(const std::string& a, const std::string& b) {
 bool ReportDamage(const std::string& path, const std::vector<DamagedLine>& lines,
                   std::ostream& err) {
     for (const auto& line : lines) {
-        err << "quillet: line " << line.number << " of " << Shown(path)
-            << " cannot be read: " << line.reason << '\n';
+        err << "quillet: " << common::Tr("line ") << line.number << common::Tr(" of ")
+            << Shown(path) << common::Tr(" cannot be read: ") << line.reason << '\n';
     }
     return lines.empty();
 }
@@ -89,7 +89,7 @@ std::string UndoReason(const UndoneFile& file) {
     case UndoOutcome::Restored:
         return {};
     case UndoOutcome::NotRenamed:
-        return "not renamed by that run";
+        return common::Tr("not renamed by that run");
     case UndoOutcome::Refused:
         return file.refusal;
     case UndoOutcome::NewNameGone:
@@ -135,11 +135,12 @@ std::string UndoSummary(const UndoResult& result) {
         text += "\n\n" + LeftAloneText(result.leftAlone.size(), {}, kinds);
     }
     if (const std::size_t damaged = result.damagedLines.size(); damaged > 0) {
-        text += "\n\n" + std::to_string(damaged) + (damaged == 1 ? " line" : " lines") +
-                " of the journal cannot be read.";
+        text += "\n\n" + std::to_string(damaged) +
+                (damaged == 1 ? common::Tr(" line of the journal cannot be read.")
+                              : common::Tr(" lines of the journal cannot be read."));
     }
     if (result.journalError != 0) {
-        text += "\n\nThe journal could not be updated: " +
+        text += common::Tr("\n\nThe journal could not be updated: ") +
                 std::string(std::strerror(result.journalError)) + '.';
     }
     return text;
@@ -154,7 +155,7 @@ std::string JournalProblem(int error, const std::string& refusal) {
     if (!refusal.empty()) {
         return refusal;
     }
-    return error == 0 ? "not an undo journal" : std::strerror(error);
+    return error == 0 ? common::Tr("not an undo journal") : std::strerror(error);
 }
 
 int ListJournals(const std::optional<JournalDirectory>& directory, std::ostream& out,
@@ -195,7 +196,7 @@ int ListJournals(const std::optional<JournalDirectory>& directory, std::ostream&
             out << ", " << undone << common::Tr(" undone");
         }
         if (left > 0) {
-            out << ", " << left << " left alone";
+            out << ", " << left << common::Tr(" left alone");
         }
         out << "  " << Shown(journal.RunDirectory()) << '\n';
         // The renames an undo could not make stay in view, with the reason it gave.

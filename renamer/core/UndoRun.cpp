@@ -6,6 +6,7 @@
 #include "renamer/core/SafeRename.h"
 #include "renamer/core/UndoCommand.h"
 
+#include "common/CommandLineText.h"
 #include "common/FileDescriptor.h"
 #include "common/PathText.h"
 
@@ -71,10 +72,10 @@ bool IsPlainMp3Name(const std::string& name) {
 // Why the entry is no rename a run could have made; empty when it is one.
 std::string Distrust(const JournalEntry& entry) {
     if (!entry.directory.starts_with('/') || entry.directory.find('\0') != std::string::npos) {
-        return "the journal names no absolute folder";
+        return common::Tr("the journal names no absolute folder");
     }
     if (!IsPlainMp3Name(entry.oldName) || !IsPlainMp3Name(entry.newName)) {
-        return "the journal names no plain MP3 file name";
+        return common::Tr("the journal names no plain MP3 file name");
     }
     return {};
 }
@@ -146,7 +147,8 @@ public:
             return;
         }
         if (!renamed.regular) {
-            LeftAlone(Report(entry, UndoOutcome::Refused, 0, "not a regular file"), index);
+            LeftAlone(Report(entry, UndoOutcome::Refused, 0, common::Tr("not a regular file")),
+                      index);
             return;
         }
         if (old.exists && (old.device != renamed.device || old.inode != renamed.inode)) {

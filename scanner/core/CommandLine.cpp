@@ -83,7 +83,7 @@ std::string CommandLineUsage() {
            "      --tags SOURCE which tag gives the fields: id3v1 (ID3v1 only), id3v2 (ID3v2,\n"
            "                    else ID3v1) or any (ID3v1, else ID3v2); where a file has no ID3\n"
            "                    tag, id3v2 and any also read APEv2 (default: the suite's\n"
-           "                    setting, now ")) +
+           "                    setting, now ") +
            std::string(common::TagSourceName(common::SuiteSettingsFile::CurrentTagSource())) +
            common::Tr(
            ")\n"

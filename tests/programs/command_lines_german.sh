@@ -41,6 +41,7 @@ runs() {
   run "$bin/quillet" --codepage help
   run "$bin/quillet" --dry-run .
   run "$bin/quillet" --jobs 0 .
+  run "$bin/quillet" --tags bogus .
   run "$bin/quillet" ./missing/
   run "$bin/dorvane" --help
   run "$bin/dorvane" --output - .
@@ -74,6 +75,8 @@ expect "$work/de.txt" "windows-1252             Windows-1252 (Westeuropäisch), 
 expect "$work/de.txt" "./a.mp3: kein Tag"
 expect "$work/de.txt" "0 von 2 Dateien würden umbenannt, 2 unverändert"
 expect "$work/de.txt" "quillet: --jobs braucht eine positive Zahl"
+expect "$work/de.txt" "quillet: unbekannte Tag-Quelle \"bogus\": geben Sie id3v1 (nur ID3v1), id3v2 (ID3v2, sonst ID3v1) oder any (ID3v1, sonst ID3v2) an"
+expect "$work/de.txt" "                [--tags QUELLE] --output DATEI VERZEICHNIS"
 expect "$work/de.txt" "Aufruf: dorvane [--template T] [--quotes] [--append] [--jobs N] [--codepage NAME]"
 expect "$work/de.txt" "dorvane: VERZEICHNIS fehlt"
 expect "$work/de.txt" "Aufruf: velmora [DATEI | ORDNER | WIEDERGABELISTE]..."
@@ -87,5 +90,5 @@ database() { sed -n '/^=== dorvane --output - \.$/,/^--- stderr$/p' "$1"; }
 [ -n "$(database "$work/C.txt")" ] || fail "no database run"
 [ "$(database "$work/C.txt")" = "$(database "$work/de.txt")" ] ||
   fail "the database differs under German: $(database "$work/de.txt")"
-[ "$(grep -c -- '--- status' "$work/de.txt")" = 13 ] || fail "a run is missing"
+[ "$(grep -c -- '--- status' "$work/de.txt")" = 14 ] || fail "a run is missing"
 echo "PASS"
