@@ -356,6 +356,14 @@ Dieses Werkzeug durchsucht ein Laufwerk (samt Unterordnern) nach MP3s und legt e
         <source>The playback engine did not start</source>
         <translation>Die Wiedergabe-Engine ist nicht gestartet</translation>
     </message>
+    <message>
+        <source>No sound output could be opened: </source>
+        <translation>Keine Tonausgabe ließ sich öffnen: </translation>
+    </message>
+    <message>
+        <source>no sound server is running and no sound card answered</source>
+        <translation>kein Tonserver läuft, und keine Soundkarte hat geantwortet</translation>
+    </message>
 </context>
 <context>
     <name>MediaOpener</name>
@@ -401,6 +409,10 @@ Dieses Werkzeug durchsucht ein Laufwerk (samt Unterordnern) nach MP3s und legt e
     <message>
         <source>Tarvish 98 - Choose playlist name to save:</source>
         <translation>Tarvish 98 - Namen der Wiedergabeliste zum Speichern wählen:</translation>
+    </message>
+    <message>
+        <source>not a playlist</source>
+        <translation>keine Wiedergabeliste</translation>
     </message>
 </context>
 <context>
@@ -499,6 +511,17 @@ Dieses Werkzeug durchsucht ein Laufwerk (samt Unterordnern) nach MP3s und legt e
     <message>
         <source>Playlist Editor:</source>
         <translation>Wiedergabeliste bearbeiten:</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistBytes</name>
+    <message>
+        <source>larger than %1 MiB, too large for a playlist</source>
+        <translation>größer als %1 MiB, zu groß für eine Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
