@@ -146,7 +146,9 @@ QString PlayerMprisControl::UriRefusal(const QString& uri) {
     if (PathHoldsNul(*path)) {
         return u"No such file: %1"_s.arg(PlayerCommandLine::Elided(uri));
     }
-    if (PathOnDisk::TypeOf(*path) != PathOnDisk::Type::File) {
+    // A folder is walked as "&Add Directory..." walks it, off the window thread.
+    if (const PathOnDisk::Type type = PathOnDisk::TypeOf(*path);
+        type != PathOnDisk::Type::File && type != PathOnDisk::Type::Directory) {
         return u"No such file: %1"_s.arg(PlayerCommandLine::Elided(*path));
     }
     return {};
@@ -163,10 +165,17 @@ QString PlayerMprisControl::OpenUri(const QString& uri) {
 void PlayerMprisControl::OpenUris(const QStringList& uris) {
     const int before = m_playlist.Count();
     m_window.Open(uris);
-    // Into an empty playlist the first new entry has loaded already; the last one plays.
+    // Into an empty playlist the first new entry has loaded already. The last file opened plays;
+    // a folder opened alone plays from its first file.
     const int after = m_playlist.Count();
-    if (after > before && (before > 0 || after > 1)) {
-        m_navigator.LoadTrack(after - 1);
+    if (after <= before) {
+        return;
+    }
+    const std::optional<QString> last = PathFromFileUri(QUrl(uris.last()));
+    const bool folderLast = last && PathOnDisk::TypeOf(*last) == PathOnDisk::Type::Directory;
+    const int play = folderLast && uris.size() == 1 ? before : after - 1;
+    if (play != 0 || before > 0) {
+        m_navigator.LoadTrack(play);
     }
 }
 

@@ -10,10 +10,14 @@
 #include "player/desktop/QueuedMprisControl.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +40,16 @@ public:
     void Open(const QStringList& uris) override {
         m_journal.add(u"window: open "_s + uris.join(u' '));
         for (const QString& uri : uris) {
-            m_playlist.Append(QUrl(uri).toLocalFile());
+            // A folder's files, as the window's walk adds them.
+            const QString path = QUrl(uri).toLocalFile();
+            if (!QFileInfo(path).isDir()) {
+                m_playlist.Append(path);
+                continue;
+            }
+            for (const QString& name :
+                 QDir(path).entryList({u"*.mp3"_s}, QDir::Files, QDir::Name)) {
+                m_playlist.Append(QDir(path).filePath(name));
+            }
         }
     }
 
@@ -187,13 +200,14 @@ void tst_PlayerMprisControl::barsAndWindowGoThroughTheWindow() {
 }
 
 void tst_PlayerMprisControl::openUri_data() {
-    QTest::addColumn<QString>("uri"); // FILE: a file that exists; DIR: its folder
+    QTest::addColumn<QString>("uri"); // FILE: a file that exists; DIR: its folder; FIFO: a FIFO
     QTest::addColumn<QString>("refusal");
     QTest::newRow("a local file") << u"FILE"_s << QString();
     QTest::newRow("remote") << u"http://example.org/a.mp3"_s
                             << u"Velmora plays local files only: http://example.org/a.mp3"_s;
     QTest::newRow("missing") << u"file:///m/gone.mp3"_s << u"No such file: /m/gone.mp3"_s;
-    QTest::newRow("a folder") << u"DIR"_s << u"No such file: DIR"_s;
+    QTest::newRow("a folder") << u"DIR"_s << QString();
+    QTest::newRow("a FIFO") << u"FIFO"_s << u"No such file: FIFO"_s;
 }
 
 // A refused URI changes nothing and shows nothing; a good file goes at the end and plays, as a
@@ -203,9 +217,13 @@ void tst_PlayerMprisControl::openUri() {
     QFETCH(QString, refusal);
     QTemporaryDir dir;
     const QString file = testfiles::Write(dir.filePath(u"new.mp3"_s), testfiles::AudioBytes(64));
+    QTemporaryDir other;
+    const QString fifo = other.filePath(u"pipe.mp3"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     uri.replace(u"FILE"_s, QUrl::fromLocalFile(file).toString())
+        .replace(u"FIFO"_s, QUrl::fromLocalFile(fifo).toString())
         .replace(u"DIR"_s, QUrl::fromLocalFile(dir.path()).toString());
-    refusal.replace(u"DIR"_s, dir.path());
+    refusal.replace(u"FIFO"_s, fifo);
     Controlled p;
     p.control.Next();
     QCOMPARE(p.control.OpenUri(uri), refusal);

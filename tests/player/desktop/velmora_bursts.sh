@@ -96,6 +96,17 @@ echo "OpenUri burst: $figures"
 eventually prop_has Metadata "Track/5004" || fail "not on the last opened entry: $(prop Metadata)"
 prop_has Metadata One.wav || fail "the last opened file does not play: $(prop Metadata)"
 
+# OpenUri of a folder walks it as "&Add Directory..." does and plays its first file.
+mkdir -p "$work/folder"
+silent_wav "$work/folder/Five.mp3"
+silent_wav "$work/folder/Six.mp3"
+timeout 5 gdbus call --session --dest "$player" --object-path /org/mpris/MediaPlayer2 \
+  --method org.mpris.MediaPlayer2.Player.OpenUri "file://$work/folder" >/dev/null ||
+  fail "OpenUri refused a folder"
+eventually prop_has Metadata "Five.mp3" || fail "the folder's first file does not play: $(prop Metadata)"
+prop_has Metadata "Track/5005" || fail "the folder's files did not go in after the others: $(prop Metadata)"
+echo "OpenUri of a folder: $(prop Metadata | grep -o '[A-Za-z]*\.mp3' | head -n1)"
+
 timeout 5 gdbus call --session --dest "$player" --object-path /org/mpris/MediaPlayer2 \
   --method org.mpris.MediaPlayer2.Quit >/dev/null
 eventually not kill -0 "$first" 2>/dev/null || fail "velmora did not quit"
