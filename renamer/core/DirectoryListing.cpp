@@ -10,18 +10,7 @@ namespace quillet {
 
 DirectoryListing::DirectoryListing(const std::string& directory, Mp3Entries entries)
     : m_directory(directory) {
-    auto opened = common::OpenDirectoryPath(directory);
-    if (!opened.fd.IsOpen()) {
-        m_error = opened.error;
-        return;
-    }
-    m_fd = std::move(opened.fd);
-    const auto contents = common::ListDirectory(m_fd.Get());
-    if (contents.error != 0) {
-        m_error = contents.error;
-        return;
-    }
-    Take(contents.entries, entries);
+    Open(common::OpenDirectoryPath(directory), entries);
 }
 
 DirectoryListing::DirectoryListing(const std::string& top, const std::string& directory,
@@ -41,6 +30,10 @@ DirectoryListing::DirectoryListing(const std::string& top, const std::string& di
     } else {
         opened = common::OpenDirectoryPath(directory);
     }
+    Open(std::move(opened), entries);
+}
+
+void DirectoryListing::Open(common::OpenedDirectory opened, Mp3Entries entries) {
     if (!opened.fd.IsOpen()) {
         m_error = opened.error;
         return;

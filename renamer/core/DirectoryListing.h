@@ -53,6 +53,7 @@ public:
     void RecordRename(const std::string& from, const std::string& to);
 
 private:
+    void Open(common::OpenedDirectory opened, Mp3Entries entries);
     void Take(const std::vector<common::DirectoryEntry>& entries, Mp3Entries which);
 
     std::string m_directory;
