@@ -87,7 +87,7 @@ void tst_FileTags::reads_data() {
     QTest::newRow("unsynchronised tag")
         << QByteArray("ID3\x03\0\x80\0\0\0\x12"
                       "TIT2\0\0\0\x05\0\0\0a\xFF\0\xE0"
-                      "b",
+                      "b\0\0", // two bytes of padding fill the tag's 18
                       28) +
                Audio()
         << u"windows-1252"_s << Fields{{}, u"aÿàb"_s, {}, {}, {}} << QString();
