@@ -268,6 +268,12 @@ void MpvEngine::SetRate(double rate) {
     m_clock.SetSpeed(speed);
     m_api->mpv_set_property(m_mpv, "speed", MPV_FORMAT_DOUBLE, &speed);
     SetProperty("audio-pitch-correction", speed >= PitchCorrectionFloor ? "yes" : "no");
+    if (m_phase == Phase::Playing && CanSeek()) {
+        // The output and its filters still hold sound made at the old speed, and after a slow
+        // one that is seconds long: the new speed starts at once from the place heard now.
+        Command({"seek", QByteArray::number(m_position, 'f', 3).constData(), "absolute+exact"});
+        m_clock.SetPosition(m_position);
+    }
 }
 
 void MpvEngine::SetGains(double left, double right) {
@@ -359,6 +365,11 @@ void MpvEngine::Handle(const Event& event) {
             break;
         }
         if (event.observed == TimePos) {
+            if (m_length > 0 && event.number >= m_length) {
+                // mpv's mark of a decoded end, which may come just before eof-reached: not a
+                // place heard, as the output still holds the last of the sound.
+                break;
+            }
             // Around a change of speed mpv's estimate can step back, even below zero; playback
             // itself only goes forward.
             m_position = std::max(m_position, event.number);
