@@ -28,6 +28,12 @@ struct NoState {};
 // Each thread runs its tasks with a State of its own, made and destroyed on that thread, so what
 // a task keeps open between tasks (a directory, a buffer) never crosses threads. A helper calls
 // `helperStarted` before its first task.
+//
+// Where the calling thread has much of its own to do between tasks (printing every result), a
+// task it took would wait on that and hold back the run's end: with CallerTakes::No the
+// `threads` are all helpers and the caller only feeds them and delivers.
+enum class CallerTakes { Tasks, No };
+
 template <typename Result, typename State = NoState>
 class OrderedPool {
 public:
@@ -38,11 +44,15 @@ public:
     // nothing more is delivered or started, and Submit and Finish return false from then on.
     template <typename Deliver>
     OrderedPool(unsigned threads, std::size_t window, Deliver deliver,
-                std::function<void()> helperStarted = {})
+                std::function<void()> helperStarted = {},
+                CallerTakes callerTakes = CallerTakes::Tasks)
         : m_window(std::max<std::size_t>(1, window))
         , m_deliver(Wrap(std::move(deliver)))
-        , m_helperStarted(std::move(helperStarted)) {
-        for (unsigned i = 1; i < threads; ++i) {
+        , m_helperStarted(std::move(helperStarted))
+        , m_callerTakes(callerTakes == CallerTakes::Tasks) {
+        // One thread runs each task inside Submit either way.
+        const unsigned helpers = threads <= 1 ? 0 : m_callerTakes ? threads - 1 : threads;
+        for (unsigned i = 0; i < helpers; ++i) {
             m_helpers.emplace_back([this] { Help(); });
         }
     }
@@ -155,7 +165,7 @@ private:
     bool DeliverOldest() {
         std::unique_lock lock(m_mutex);
         while (!m_slots.front().result) {
-            Slot* open = Untaken();
+            Slot* open = m_callerTakes ? Untaken() : nullptr;
             if (open == nullptr) {
                 m_resultReady.wait(lock, [&] { return m_slots.front().result.has_value(); });
                 break;
@@ -208,6 +218,7 @@ private:
     const std::size_t m_window;
     std::function<bool(Result&)> m_deliver;
     std::function<void()> m_helperStarted;
+    const bool m_callerTakes;
     State m_callerState;  // the calling thread's, for the tasks it runs while it would wait
     bool m_ended = false; // set by the calling thread under the lock; helpers read it under it
     std::mutex m_mutex;

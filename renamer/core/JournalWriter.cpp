@@ -89,6 +89,11 @@ bool JournalWriter::Grow(std::size_t needed) {
         }
         return false;
     }
+    // The new pages are made writable in one call here: page by page, each first store would
+    // fault inside the lock and keep every renaming thread waiting on it. Older kernels lack
+    // the call; their stores fault as before.
+    (void)::madvise(static_cast<char*>(map) + m_capacity,
+                    static_cast<std::size_t>(capacity - m_capacity), MADV_POPULATE_WRITE);
     m_map = static_cast<char*>(map);
     m_capacity = capacity;
     return true;

@@ -2,6 +2,8 @@
 
 #include "renamer/core/JournalDirectory.h"
 
+#include "common/SpinningMutex.h"
+
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -61,7 +63,8 @@ private:
     bool m_byWrite = false; // the file system reserves no room ahead: write() each line
     std::size_t m_count = 0;
     int m_error = 0;
-    mutable std::mutex m_mutex;
+    // Held for a store of one line: threads renaming side by side take it in quick turns.
+    mutable common::SpinningMutex m_mutex;
 };
 
 } // namespace quillet

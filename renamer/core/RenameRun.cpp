@@ -99,7 +99,11 @@ void RenameRun::Feed(const WalkedDirectory& entries) {
     const unsigned jobs = std::max(1U, m_options.jobs);
     // A few directories ahead of the output per thread: enough to keep them busy, few enough
     // that the open listings stay bounded.
-    common::OrderedPool<Part> pool(jobs, 4 * std::size_t{jobs}, [this](Part& part) { Tell(part); });
+    // The walk and the printing of every line stay on this thread, so it takes no directory of
+    // its own: one it held would keep the others' lines waiting at the run's end.
+    common::OrderedPool<Part> pool(
+        jobs, 4 * std::size_t{jobs}, [this](Part& part) { Tell(part); }, {},
+        common::CallerTakes::No);
     const common::DirectoryWalk walk({.followLinks = m_options.followLinks});
     const auto directory = [&](const common::DirectoryWalk::Directory& dir) {
         if (m_stopped) {

@@ -93,7 +93,10 @@ public:
               threads, TreeScan::WindowBlocks(threads),
               [this](Block& block) { return Write(block); },
               // Its files are opened and closed there alone, and nothing it opens leaves it.
-              [] { (void)common::UsePrivateDescriptorTable(); }) {}
+              [] { (void)common::UsePrivateDescriptorTable(); },
+              // The walk and the writing of every line stay on this thread, so --jobs threads
+              // read: a block this thread read would hold back the walk and the lines behind it.
+              common::CallerTakes::No) {}
 
     // Queues the files of one listed directory. False once the database has failed.
     bool Add(const std::shared_ptr<const ListedDirectory>& dir) {
