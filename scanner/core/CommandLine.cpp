@@ -72,9 +72,9 @@ std::string CommandLineUsage() {
            "\"\n"
            "  -q, --quotes      write each line between double quotes\n"
            "  -a, --append      add to FILE instead of replacing it\n"
-           "  -j, --jobs N      read tags on N threads (default: one per available CPU, at most\n"
-           "                    16; more threads than CPUs lose time; a larger N is used as "
-           "given)\n"
+           "  -j, --jobs N      read tags on N threads, at most 64 (default: three quarters of\n"
+           "                    the available CPUs past four, at most 11, the walk's own threads\n"
+           "                    counted; more threads than CPUs lose time)\n"
            "  -c, --codepage NAME  the code page of the tags' text (default: the suite's setting,\n")) +
            common::Tr("                    now ") +
            std::string(common::SuiteSettingsFile::CurrentCodePage().Name()) +
