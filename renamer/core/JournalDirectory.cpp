@@ -41,7 +41,7 @@ JournalDirectory::JournalDirectory(std::string path)
 }
 
 std::optional<JournalDirectory> JournalDirectory::Default() {
-    // The base directory specification ignores a relative path.
+    // XDG_STATE_HOME counts only as an absolute path; a relative one is ignored.
     const char* state = std::getenv("XDG_STATE_HOME");
     if (state != nullptr && state[0] == '/') {
         return JournalDirectory(std::string(state) + "/quillet");

@@ -17,8 +17,8 @@ def main():
     count, dest, path = int(sys.argv[1]), sys.argv[2], sys.argv[3]
     bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
     messages = []
-    for spec in sys.argv[4:]:
-        name, has_text, text = spec.partition("=")
+    for call in sys.argv[4:]:
+        name, has_text, text = call.partition("=")
         iface, _, method = name.rpartition(".")
         messages.append((iface, method, GLib.Variant("(s)", (text,)) if has_text else None))
     started = time.monotonic()
