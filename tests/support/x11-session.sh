@@ -13,9 +13,23 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A failure shows the end of every log the test wrote.
 fail() {
   echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do
+    [[ -s $log ]] && { echo "== $log" >&2; tail -20 "$log" >&2; }
+  done
   exit 1
+}
+
+# Skips the test (status 77) unless every tool after the first argument, the packages that
+# hold them, is installed.
+require_tools() {
+  local packages=$1 tool
+  shift
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (packages $packages)"; exit 77; }
+  done
 }
 
 # Waits up to fifteen seconds until "$@" succeeds.

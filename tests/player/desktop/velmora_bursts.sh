@@ -1,31 +1,19 @@
 #!/usr/bin/env bash
 # Bursts of calls at the real velmora on a private session bus, sent without waiting for the
 # answers: 20,000 MPRIS Next calls mixed with 20,000 OpenUri calls of remote URLs, then 3,000
-# --next of later players through the instance interface, then 5,000 OpenUri of a local file. Every call is answered, the player
-# lives on, answers, and stands on the track the steps lead to. A later `velmora -- -platform
-# FILE` hands FILE over: after "--" nothing is Qt's option.
+# --next of later players through the instance interface, then 5,000 OpenUri of a local file.
+# Every call is answered, the player lives on, answers, and stands on the track the steps lead
+# to. A later `velmora -- -platform FILE` hands FILE over: after "--" nothing is Qt's option.
+# Last, OpenUri of a folder walks it and plays its first file.
 set -euo pipefail
 
 bin=${SUITE_BIN_DIR:?SUITE_BIN_DIR must name the directory of the programs}
-for tool in Xvfb openbox xdotool xprop dbus-daemon gdbus timeout; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (packages xvfb, openbox, xdotool, x11-utils, dbus, libglib2.0-bin)"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/../../support/x11-session.sh"
+require_tools "xvfb, openbox, xdotool, x11-utils, dbus, libglib2.0-bin" Xvfb openbox xdotool xprop dbus-daemon gdbus timeout
 if ! /usr/bin/python3 -c "from gi.repository import Gio" 2>/dev/null; then
   echo "SKIP: Python's GObject bindings are not installed (package python3-gi)"
   exit 77
 fi
-
-source "$(dirname "$0")/../../support/x11-session.sh"
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do
-    [[ -s $log ]] && { echo "== $log" >&2; tail -20 "$log" >&2; }
-  done
-  exit 1
-}
 
 start_x_session
 export VELMORA_NULL_OUTPUT=1

@@ -7,22 +7,8 @@
 set -euo pipefail
 
 bin=${SUITE_BIN_DIR:?SUITE_BIN_DIR must name the directory of the programs}
-for tool in Xvfb openbox xdotool xprop dbus-daemon gdbus; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (packages xvfb, openbox, xdotool, x11-utils, dbus, libglib2.0-bin)"
-    exit 77
-  fi
-done
-
 source "$(dirname "$0")/../../support/x11-session.sh"
-# Failures show the end of the players' logs.
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/velmora*.log; do
-    [[ -s $log ]] && { echo "== $log" >&2; tail -20 "$log" >&2; }
-  done
-  exit 1
-}
+require_tools "xvfb, openbox, xdotool, x11-utils, dbus, libglib2.0-bin" Xvfb openbox xdotool xprop dbus-daemon gdbus
 
 start_x_session
 export VELMORA_NULL_OUTPUT=1
