@@ -57,6 +57,19 @@ bool HasId3v2Header(const std::string& path) {
            ReadAt(file.Get(), head, Id3v2Tag::kHeaderSize, 0) && Id3v2Tag::ReadHeader(head).present;
 }
 
+const common::TagFields* FileTags::Preferred(common::TagSource source, bool hasId3v1) const {
+    switch (common::ChooseTag(source, hasId3v1, id3v2.found, ape.found)) {
+    case common::TagChoice::Id3v2:
+        return &id3v2.fields;
+    case common::TagChoice::Ape:
+        return &ape.fields;
+    case common::TagChoice::Id3v1:
+    case common::TagChoice::None:
+        break;
+    }
+    return nullptr;
+}
+
 FileTags ReadFileTags(int dirFd, const char* name, common::CodePage codePage) {
     FileTags tags;
     const common::FileDescriptor file(

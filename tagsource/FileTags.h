@@ -4,6 +4,7 @@
 
 #include "common/CodePage.h"
 #include "common/File_IO.h"
+#include "common/TagSource.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,6 +37,14 @@ struct FileTags {
         }
         return std::string_view(tail).substr(tail.size() - count);
     }
+    // The last `count` bytes where an ID3v1 tag may stand: nothing when the file is shorter or
+    // ends in an APEv2 footer.
+    [[nodiscard]] std::optional<std::string_view> Id3v1Tail(std::size_t count) const {
+        return apeAtEnd ? std::nullopt : Last(count);
+    }
+    // The fields of the tag `source` prefers, given whether the file has an ID3v1 tag; nullptr
+    // when its ID3v1 tag wins or it has no tag.
+    [[nodiscard]] const common::TagFields* Preferred(common::TagSource source, bool hasId3v1) const;
     // Why the tags could not be read whole; empty when they could.
     [[nodiscard]] const std::string& Problem() const {
         return id3v2.problem.empty() ? ape.problem : id3v2.problem;

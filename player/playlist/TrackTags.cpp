@@ -40,24 +40,15 @@ TrackTags TrackTags::Read(const QString& path, const TagReading& reading) {
         tagsource::ReadFileTags(AT_FDCWD, local.c_str(), reading.codePage);
     // The ID3v1 tag by the rules ReadTagRecord reads it with.
     std::optional<common::TagRecord> id3v1;
-    if (const auto tail = tags.Last(common::TagLayout::kTailSize); tail && !tags.apeAtEnd) {
+    if (const auto tail = tags.Id3v1Tail(common::TagLayout::kTailSize)) {
         if (const auto marker = common::FindTagMarker(*tail)) {
             id3v1 = common::FieldsAt(*tail, *marker);
         }
     }
-    switch (
-        common::ChooseTag(reading.source, id3v1.has_value(), tags.id3v2.found, tags.ape.found)) {
-    case common::TagChoice::Id3v1:
-        return FromRecord(*id3v1);
-    case common::TagChoice::Id3v2:
-    case common::TagChoice::Ape: {
-        const common::TagFields& f = tags.id3v2.found ? tags.id3v2.fields : tags.ape.fields;
-        return {Unicode(f.artist), Unicode(f.title), Unicode(f.album)};
+    if (const common::TagFields* f = tags.Preferred(reading.source, id3v1.has_value())) {
+        return {Unicode(f->artist), Unicode(f->title), Unicode(f->album)};
     }
-    case common::TagChoice::None:
-        break;
-    }
-    return {};
+    return id3v1 ? FromRecord(*id3v1) : TrackTags{};
 }
 
 QString TrackTags::ArtistAndTitle() const {

@@ -54,23 +54,14 @@ ReadTags Read(const DirectoryListing& listing, const std::string& name, common::
     const tagsource::FileTags tags = tagsource::ReadFileTags(listing.Fd(), name.c_str(), codePage);
     out.read = tags.read;
     out.problem = tags.Problem();
-    // A file shorter than the tail holds no ID3v1 tag, as ReadTail reads it, nor does one that
-    // ends in an APEv2 footer.
-    if (const auto last = tags.Last(out.tail.size()); last && !tags.apeAtEnd) {
+    // A file shorter than the tail holds no ID3v1 tag, as ReadTail reads it.
+    if (const auto last = tags.Id3v1Tail(out.tail.size())) {
         std::copy(last->begin(), last->end(), out.tail.begin());
     }
     const bool hasId3v1 =
         common::FindTagMarker(std::string_view(out.tail.data(), out.tail.size())).has_value();
-    switch (common::ChooseTag(source, hasId3v1, tags.id3v2.found, tags.ape.found)) {
-    case common::TagChoice::Id3v2:
-        out.fields = tags.id3v2.fields;
-        break;
-    case common::TagChoice::Ape:
-        out.fields = tags.ape.fields;
-        break;
-    case common::TagChoice::Id3v1:
-    case common::TagChoice::None:
-        break;
+    if (const common::TagFields* preferred = tags.Preferred(source, hasId3v1)) {
+        out.fields = *preferred;
     }
     return out;
 }

@@ -93,23 +93,14 @@ void Mp3Entry::ReadTag(std::string_view dirPath, std::string_view fileName, int 
                                 dirFd >= 0 ? m_fileName.c_str() : m_fullPath.c_str(), codePage);
     m_read = tags.read;
     m_problem = tags.Problem();
-    if (const auto last128 = tags.Last(kRecordSize); last128 && !tags.apeAtEnd) {
+    if (const auto last128 = tags.Id3v1Tail(kRecordSize)) {
         std::copy(last128->begin(), last128->end(), m_tagBytes.begin());
         m_tagBytes[kRecordSize] = '\0';
         FindTag();
     }
-    switch (common::ChooseTag(source, m_hasTag, tags.id3v2.found, tags.ape.found)) {
-    case common::TagChoice::Id3v2:
-        m_fields = tags.id3v2.fields;
+    if (const common::TagFields* preferred = tags.Preferred(source, m_hasTag)) {
+        m_fields = *preferred;
         m_useFields = true;
-        break;
-    case common::TagChoice::Ape:
-        m_fields = tags.ape.fields;
-        m_useFields = true;
-        break;
-    case common::TagChoice::Id3v1:
-    case common::TagChoice::None:
-        break;
     }
 }
 
