@@ -306,9 +306,13 @@ void tst_AMov1::nextFileReleasesThePrevious() {
     Session s;
     s.player->SetMediaPath(first);
     QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Running), LoadTimeout);
+    const qsizetype before = s.changes.size();
     s.player->SetMediaPath(fixture.media(QStringLiteral("mp3")));
     QTRY_VERIFY(!OpenHere(first));
-    QCOMPARE(s.changes.last(), Change(2, -1));
+    // The next file replaces the first inside the engine, so by the time the first is closed
+    // the next may have loaded already: the change to "no media" came first all the same.
+    QVERIFY(s.changes.size() > before);
+    QCOMPARE(s.changes.at(before), Change(2, -1));
     QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Running), LoadTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(s.player->PlayState(), int(MediaPlayer::Stopped), PlayTimeout);
     QVERIFY(s.atEnd());
